@@ -1,0 +1,23 @@
+// A decoded background picture: the part of it that the 750 x 500 playfield can show.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+struct Bild {
+    std::int32_t breite = 0; // at most 750
+    std::int32_t hoehe = 0;  // at most 500
+    std::vector<std::uint32_t> pixel; // 0xAARRGGBB, row by row, breite * hoehe entries
+};
+
+// What loading a picture gives: the picture, or the text of the error.
+struct BildErgebnis {
+    std::shared_ptr<const Bild> bild;
+    std::string fehler;
+};
+
+} // namespace quorvel

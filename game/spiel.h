@@ -1,0 +1,64 @@
+// The game: its variables, the visible state, the tick and the menu commands.
+#pragma once
+
+#include "anzeige.h"
+#include "spielzustand.h"
+#include "umgebung.h"
+#include "level/leveldatei.h"
+
+#include <memory>
+
+namespace quorvel {
+
+// One game session of the main window. Every handler runs to its end on the
+// caller's thread; the caller draws Anzeige afterwards.
+class Spiel {
+public:
+    explicit Spiel(Umgebung& umgebung);
+
+    // The menu commands; a disabled item does nothing.
+    void Levelladen1Click();
+    void Spielstarten1Click();
+    void Spielabbrechen1Click();
+    void Pause1Click();
+    void Fortsetzen1Click();
+    void Beenden1Click();
+
+    // One 50 ms tick of the game timer; does nothing while the timer is off.
+    void Timer1Timer();
+
+    const Spielzustand& zustand() const { return z_; }
+    const Anzeige& anzeige() const { return a_; }
+    // For tests that start from a prepared situation.
+    Spielzustand& zustand() { return z_; }
+    Anzeige& anzeige() { return a_; }
+
+private:
+    enum class Weiter { Ja, Nein };
+
+    // Tick stages; each says whether the tick goes on.
+    void tripUhr();
+    Weiter padKontakte();
+    Weiter hindernisse();
+    Weiter pruefeHindernis(const Rechteck& hindernis);
+    void flugschritt();
+    void schubtasten();
+
+    Weiter Absturz();
+    Weiter routenschritt(int pad);
+    void gewonnen();
+    void verloren();
+    void LevelNeu();
+    void schalteMenueAufSpielende();
+    bool ladeHintergrund(const std::string& levelPfad, const std::string& bitmap);
+
+    Rechteck taxiRechteck() const { return rechteckAus(a_.taxi, TaxiBreite, TaxiHoehe); }
+    Rechteck padRechteck(int n) const { return rechteckAus(a_.pad(n), PadBreite, PadHoehe); }
+
+    Umgebung& umgebung_;
+    Spielzustand z_;
+    Anzeige a_;
+    std::unique_ptr<LevelDatei> levelIni_; // the level last loaded
+};
+
+} // namespace quorvel

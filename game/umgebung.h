@@ -1,0 +1,31 @@
+// What the rules ask of the world around them: sounds, boxes, freeze, keys, file dialog, pictures.
+#pragma once
+
+#include "bild.h"
+
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+enum class Pfeil { Links, Rechts, Hoch };
+
+// The desktop program, the replay tool and the tests each answer this.
+// Everything else the player sees is plain data in Anzeige.
+class Umgebung {
+public:
+    virtual ~Umgebung() = default;
+
+    virtual void spieleSound(int nummer) = 0;            // 1 crash, 2 win, 4 landing; never waits
+    virtual void zeigeExplosion() = 0;                   // repaint now: the taxi shows "EXPL"
+    virtual void friere(int millisekunden) = 0;          // nothing runs meanwhile
+    virtual void zeigeMeldung(const std::string& text) = 0; // modal, returns when closed
+    virtual void zeigeGewinnfenster() = 0;               // shown without waiting
+    virtual void zeigeFehler(const std::string& text) = 0;  // modal error box
+    virtual bool gedrueckt(Pfeil pfeil) = 0;             // held now or pressed since the last tick
+    virtual std::optional<std::string> waehleLevel() = 0; // file dialog; nothing when cancelled
+    virtual BildErgebnis ladeBild(const std::string& pfad) = 0;
+    virtual void beende() = 0;                           // "Beenden"
+};
+
+} // namespace quorvel

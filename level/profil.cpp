@@ -1,0 +1,74 @@
+// Reading a profile ("INI") text line by line.
+#include "profil.h"
+
+namespace quorvel {
+namespace {
+
+bool istLeer(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimme(std::string_view s)
+{
+    while (!s.empty() && istLeer(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && istLeer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view wertAus(std::string_view roh)
+{
+    std::string_view wert = trimme(roh);
+    if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
+        wert = wert.substr(1, wert.size() - 2);
+    return wert.substr(0, MaxWertLaenge);
+}
+
+void leseZeile(std::string_view zeile, bool& inAbschnitt, ProfilEmpfaenger& empfaenger)
+{
+    const std::string_view inhalt = trimme(zeile);
+    if (inhalt.empty() || inhalt.front() == ';')
+        return;
+    if (inhalt.front() == '[') {
+        const std::string_view rest = inhalt.substr(1);
+        const std::size_t ende = rest.find(']');
+        empfaenger.abschnitt(trimme(rest.substr(0, ende)));
+        inAbschnitt = true;
+        return;
+    }
+    const std::size_t gleich = inhalt.find('=');
+    if (!inAbschnitt || gleich == std::string_view::npos)
+        return;
+    const std::string_view schluessel = trimme(inhalt.substr(0, gleich));
+    if (schluessel.empty())
+        return;
+    empfaenger.eintrag(schluessel, wertAus(inhalt.substr(gleich + 1)));
+}
+
+} // namespace
+
+bool gleichOhneFall(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (klein(a[i]) != klein(b[i]))
+            return false;
+    return true;
+}
+
+void leseProfil(std::string_view text, ProfilEmpfaenger& empfaenger)
+{
+    bool inAbschnitt = false;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        std::string_view zeile = text.substr(0, ende);
+        text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.remove_suffix(1);
+        leseZeile(zeile, inAbschnitt, empfaenger);
+    }
+}
+
+} // namespace quorvel

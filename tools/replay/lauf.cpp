@@ -1,0 +1,118 @@
+// Playing a replay script through the game and printing the state after every step.
+#include "lauf.h"
+
+#include "json.h"
+#include "skript.h"
+
+#include "game/spiel.h"
+
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+namespace quorvel::replay {
+namespace {
+
+// The world of a replay: boxes close at once, the freeze takes no time, keys
+// and the file dialog come from the script, and everything seen is an event.
+class ReplayUmgebung final : public Umgebung {
+public:
+    explicit ReplayUmgebung(const BildLader& lader)
+        : lader_(lader)
+    {
+    }
+
+    void spieleSound(int nummer) override { ereignisse.push_back("sound " + std::to_string(nummer)); }
+    void zeigeExplosion() override { ereignisse.push_back("explosion"); }
+    void friere(int millisekunden) override { ereignisse.push_back("freeze " + std::to_string(millisekunden)); }
+    void zeigeMeldung(const std::string& text) override { ereignisse.push_back("message " + text); }
+    void zeigeGewinnfenster() override { ereignisse.push_back("win window"); }
+    void zeigeFehler(const std::string& text) override { ereignisse.push_back("error " + text); }
+    bool gedrueckt(Pfeil pfeil) override
+    {
+        switch (pfeil) {
+        case Pfeil::Links: return tasten.links;
+        case Pfeil::Rechts: return tasten.rechts;
+        case Pfeil::Hoch: return tasten.hoch;
+        }
+        return false;
+    }
+    std::optional<std::string> waehleLevel() override { return dialog; }
+    BildErgebnis ladeBild(const std::string& pfad) override { return lader_(pfad); }
+    void beende() override {}
+
+    std::vector<std::string> ereignisse;
+    Tasten tasten;
+    std::optional<std::string> dialog;
+
+private:
+    const BildLader& lader_;
+};
+
+std::string imOrdner(const std::string& ordner, const std::string& pfad)
+{
+    const std::filesystem::path p(pfad);
+    if (p.is_absolute() || ordner.empty())
+        return pfad;
+    return (std::filesystem::path(ordner) / p).string();
+}
+
+} // namespace
+
+int spieleSkript(std::istream& ein, const std::string& skriptName, const std::string& ordner, std::ostream& aus,
+                 std::ostream& fehler, const BildLader& lader)
+{
+    ReplayUmgebung umgebung(lader);
+    Spiel spiel(umgebung);
+    std::int64_t ticks = 0;
+    const auto drucke = [&](const Befehl& befehl) {
+        aus << zustandsZeile(wort(befehl.art), ticks, spiel.zustand(), spiel.anzeige(), umgebung.ereignisse) << '\n';
+        umgebung.ereignisse.clear();
+    };
+
+    std::string zeile;
+    for (long nummer = 1; std::getline(ein, zeile); ++nummer) {
+        const Zeile gelesen = leseZeile(zeile);
+        if (const auto* grund = std::get_if<std::string>(&gelesen)) {
+            aus.flush();
+            fehler << skriptName << ':' << nummer << ": " << *grund << '\n';
+            return 2;
+        }
+        const auto* befehl = std::get_if<Befehl>(&gelesen);
+        if (!befehl)
+            continue;
+        switch (befehl->art) {
+        case Befehl::Art::Load:
+            umgebung.dialog = befehl->pfad ? std::optional(imOrdner(ordner, *befehl->pfad)) : std::nullopt;
+            spiel.Levelladen1Click();
+            break;
+        case Befehl::Art::Start: spiel.Spielstarten1Click(); break;
+        case Befehl::Art::Pause: spiel.Pause1Click(); break;
+        case Befehl::Art::Resume: spiel.Fortsetzen1Click(); break;
+        case Befehl::Art::Abort: spiel.Spielabbrechen1Click(); break;
+        case Befehl::Art::Quit:
+            spiel.Beenden1Click();
+            drucke(*befehl);
+            return 0;
+        case Befehl::Art::Tick:
+            umgebung.tasten = befehl->tasten;
+            for (std::int64_t i = 0; i < befehl->perioden; ++i) {
+                if (spiel.anzeige().timer1) {
+                    spiel.Timer1Timer();
+                    ++ticks;
+                }
+                drucke(*befehl);
+            }
+            continue;
+        }
+        drucke(*befehl);
+    }
+    if (ein.bad()) {
+        aus.flush();
+        fehler << skriptName << ": cannot read the script\n";
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace quorvel::replay

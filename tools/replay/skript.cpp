@@ -1,0 +1,125 @@
+// Reading one line of a replay script into a command.
+#include "skript.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace quorvel::replay {
+namespace {
+
+bool istLeer(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trimme(std::string_view s)
+{
+    while (!s.empty() && istLeer(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && istLeer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> woerter(std::string_view s)
+{
+    std::vector<std::string_view> liste;
+    while (true) {
+        s = trimme(s);
+        if (s.empty())
+            return liste;
+        std::size_t ende = 0;
+        while (ende < s.size() && !istLeer(s[ende]))
+            ++ende;
+        liste.push_back(s.substr(0, ende));
+        s.remove_prefix(ende);
+    }
+}
+
+std::string zitiert(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+constexpr std::array<std::pair<std::string_view, Befehl::Art>, 7> Befehle{{
+    {"load", Befehl::Art::Load},
+    {"start", Befehl::Art::Start},
+    {"pause", Befehl::Art::Pause},
+    {"resume", Befehl::Art::Resume},
+    {"abort", Befehl::Art::Abort},
+    {"quit", Befehl::Art::Quit},
+    {"tick", Befehl::Art::Tick},
+}};
+
+std::optional<Tasten> leseTasten(std::string_view text)
+{
+    Tasten tasten;
+    if (text == "-")
+        return tasten;
+    for (const char c : text) {
+        bool* taste = c == 'L' ? &tasten.links : c == 'R' ? &tasten.rechts : c == 'U' ? &tasten.hoch : nullptr;
+        if (!taste || *taste)
+            return std::nullopt;
+        *taste = true;
+    }
+    return tasten;
+}
+
+bool istZahl(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+Zeile leseTick(const std::vector<std::string_view>& w)
+{
+    Befehl befehl;
+    befehl.art = Befehl::Art::Tick;
+    std::size_t i = 1;
+    if (i < w.size() && (istZahl(w[i]) || w[i].starts_with('+') || (w[i].starts_with('-') && w[i].size() > 1))) {
+        std::int64_t n = 0;
+        const auto [ende, fehler] = std::from_chars(w[i].data(), w[i].data() + w[i].size(), n);
+        if (fehler != std::errc{} || ende != w[i].data() + w[i].size() || n < 1 || n > 2147483647)
+            return "tick count must be a whole number from 1 to 2147483647, not " + zitiert(w[i]);
+        befehl.perioden = n;
+        ++i;
+    }
+    if (i < w.size()) {
+        const std::optional<Tasten> tasten = leseTasten(w[i]);
+        if (!tasten)
+            return "unknown keys " + zitiert(w[i]) + " (use any of L, R, U, or - for none)";
+        befehl.tasten = *tasten;
+        ++i;
+    }
+    if (i < w.size())
+        return "unexpected " + zitiert(w[i]) + " after 'tick' (usage: tick [N] [KEYS])";
+    return befehl;
+}
+
+} // namespace
+
+std::string_view wort(Befehl::Art art)
+{
+    for (const auto& [name, a] : Befehle)
+        if (a == art)
+            return name;
+    return "?";
+}
+
+Zeile leseZeile(std::string_view text)
+{
+    const std::vector<std::string_view> w = woerter(text);
+    if (w.empty() || w.front().starts_with('#'))
+        return Leerzeile{};
+    for (const auto& [name, art] : Befehle) {
+        if (w.front() != name)
+            continue;
+        if (art == Befehl::Art::Tick)
+            return leseTick(w);
+        Befehl befehl;
+        befehl.art = art;
+        if (art == Befehl::Art::Load) {
+            // The rest of the line is the path, so that names with blanks work.
+            const std::string_view rest = trimme(trimme(text).substr(name.size()));
+            if (!rest.empty())
+                befehl.pfad = std::string(rest);
+        } else if (w.size() > 1) {
+            return zitiert(name) + " takes no argument, got " + zitiert(w[1]);
+        }
+        return befehl;
+    }
+    return "unknown command " + zitiert(w.front());
+}
+
+} // namespace quorvel::replay
