@@ -1,0 +1,239 @@
+// Loading a background picture: decoder by extension, opening only regular files, cropping to the playfield.
+#include "level/bildladen.h"
+
+#include "level/bmp_pruefen.h"
+#include "level/jpeg_lesen.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+
+namespace {
+
+// The playfield shows this much of a background picture, from its top-left corner.
+constexpr int sichtBreite = 750;
+constexpr int sichtHoehe = 500;
+
+// Qt's allocation limit for one decoded picture, in megabytes.
+constexpr int qtGrenzeMB = static_cast<int>(bmpGrenzeBytes / (1024 * 1024));
+
+enum class Bildart { bmp, ico, jpeg, metafile, unbekannt };
+
+// The text after the last dot of the file's own name (not of a folder), as written.
+std::string_view endungVon(const std::string_view pfad)
+{
+    const std::size_t schraeg = pfad.rfind('/');
+    const std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);
+    const std::size_t punkt = name.rfind('.');
+    return punkt == std::string_view::npos ? std::string_view{} : name.substr(punkt + 1);
+}
+
+bool gleichOhneGross(const std::string_view a, const std::string_view klein)
+{
+    return a.size() == klein.size() &&
+           std::equal(a.begin(), a.end(), klein.begin(), [](const char x, const char k) {
+               return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == k;
+           });
+}
+
+Bildart artZurEndung(const std::string_view endung)
+{
+    if (gleichOhneGross(endung, "bmp"))
+        return Bildart::bmp;
+    if (gleichOhneGross(endung, "ico"))
+        return Bildart::ico;
+    if (gleichOhneGross(endung, "jpg") || gleichOhneGross(endung, "jpeg"))
+        return Bildart::jpeg;
+    if (gleichOhneGross(endung, "wmf") || gleichOhneGross(endung, "emf"))
+        return Bildart::metafile;
+    return Bildart::unbekannt;
+}
+
+BildErgebnis fehler(std::string text)
+{
+    return BildErgebnis{nullptr, std::move(text)};
+}
+
+// An open file descriptor, closed when it goes out of scope.
+class Dateideskriptor {
+public:
+    explicit Dateideskriptor(const int fd) : fd_(fd) {}
+    Dateideskriptor(Dateideskriptor&& anderer) noexcept : fd_(anderer.abgeben()) {}
+    Dateideskriptor(const Dateideskriptor&) = delete;
+    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
+    Dateideskriptor& operator=(Dateideskriptor&&) = delete;
+    ~Dateideskriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    int abgeben() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Opens pfad for reading if it is a regular file; fd -1 otherwise. O_NONBLOCK keeps the open
+// of a FIFO from waiting for a writer, and nothing is read before fstat has shown a regular file.
+Dateideskriptor oeffneRegulaereDatei(const std::string& pfad, std::uint64_t& groesse)
+{
+    Dateideskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (datei.fd() < 0)
+        return datei;
+    struct stat info {};
+    if (::fstat(datei.fd(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+        return Dateideskriptor(-1);
+    const int flags = ::fcntl(datei.fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(datei.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return Dateideskriptor(-1);
+    groesse = static_cast<std::uint64_t>(info.st_size);
+    return datei;
+}
+
+// Reads up to puffer.size() bytes from the start of the file; the number read, or -1.
+long liesAnfang(const int fd, std::vector<std::uint8_t>& puffer)
+{
+    std::size_t gelesen = 0;
+    while (gelesen < puffer.size()) {
+        const ssize_t n = ::pread(fd, puffer.data() + gelesen, puffer.size() - gelesen,
+                                  static_cast<off_t>(gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(gelesen);
+}
+
+// The visible top-left part of a decoded picture, as 0xAARRGGBB.
+BildErgebnis sichtbarerTeil(const QImage& ganz, const char* const fehlertext)
+{
+    const int breite = std::min(ganz.width(), sichtBreite);
+    const int hoehe = std::min(ganz.height(), sichtHoehe);
+    const QImage teil = ganz.copy(0, 0, breite, hoehe).convertToFormat(QImage::Format_ARGB32);
+    if (teil.isNull() || teil.width() != breite || teil.height() != hoehe)
+        return fehler(fehlertext);
+
+    auto bild = std::make_shared<Bild>();
+    bild->breite = breite;
+    bild->hoehe = hoehe;
+    bild->pixel.resize(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y)
+        std::memcpy(bild->pixel.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite),
+                    teil.constScanLine(y), static_cast<std::size_t>(breite) * 4);
+    return BildErgebnis{std::move(bild), {}};
+}
+
+// Decodes the first picture of the open file with Qt's reader for format.
+BildErgebnis ladeMitQt(const Dateideskriptor& datei, const char* const format,
+                       const char* const fehlertext)
+{
+    QFile quelle;
+    if (!quelle.open(datei.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return fehler(fehlertext);
+    QImageReader leser(&quelle, QByteArray(format));
+    leser.setAutoDetectImageFormat(false); // never fall back to another format
+    leser.setAllocationLimit(qtGrenzeMB);
+    QImage ganz;
+    if (!leser.read(&ganz) || ganz.isNull() || ganz.width() <= 0 || ganz.height() <= 0)
+        return fehler(fehlertext);
+    return sichtbarerTeil(ganz, fehlertext);
+}
+
+BildErgebnis ladeBmp(const Dateideskriptor& datei, const std::uint64_t groesse)
+{
+    constexpr const char* ungueltig = "Bitmap image is not valid";
+    // Qt's reader takes pixel data cut short or starting past the end without complaint,
+    // so the headers are checked against the file's length first.
+    std::vector<std::uint8_t> anfang(static_cast<std::size_t>(
+        std::min<std::uint64_t>(groesse, bmpKopfBytes)));
+    if (liesAnfang(datei.fd(), anfang) != static_cast<long>(anfang.size()))
+        return fehler(ungueltig);
+    switch (pruefeBmpKopf(anfang, groesse)) {
+    case BmpBefund::gueltig:
+        return ladeMitQt(datei, "bmp", ungueltig);
+    case BmpBefund::zuGross:
+        return fehler("Bitmap image is too large");
+    case BmpBefund::ungueltig:
+        break;
+    }
+    return fehler(ungueltig);
+}
+
+BildErgebnis ladeJpeg(Dateideskriptor& datei, const std::string& pfad)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> strom(::fdopen(datei.fd(), "rb"),
+                                                                &std::fclose);
+    if (!strom)
+        return fehler("Cannot open file " + pfad);
+    datei.abgeben(); // the stream closes it now
+
+    std::vector<std::uint32_t> pixel(static_cast<std::size_t>(sichtBreite) * sichtHoehe);
+    int breite = 0;
+    int hoehe = 0;
+    int meldung = 0;
+    if (leseJpegAusschnitt(strom.get(), pixel.data(), sichtBreite, sichtHoehe, &breite, &hoehe,
+                           &meldung) != 0)
+        return fehler("JPEG error #" + std::to_string(meldung));
+    assert(breite > 0 && breite <= sichtBreite && hoehe > 0 && hoehe <= sichtHoehe);
+
+    pixel.resize(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    pixel.shrink_to_fit();
+    auto bild = std::make_shared<Bild>();
+    bild->breite = breite;
+    bild->hoehe = hoehe;
+    bild->pixel = std::move(pixel);
+    return BildErgebnis{std::move(bild), {}};
+}
+
+} // namespace
+
+BildErgebnis ladeHintergrundbild(const std::string& pfad)
+{
+    const std::string_view endung = endungVon(pfad);
+    const Bildart art = artZurEndung(endung);
+    if (art == Bildart::unbekannt)
+        return fehler("Unknown picture file extension (." + std::string(endung) + ")");
+
+    std::uint64_t groesse = 0;
+    Dateideskriptor datei = oeffneRegulaereDatei(pfad, groesse);
+    if (datei.fd() < 0)
+        return fehler("Cannot open file " + pfad);
+
+    switch (art) {
+    case Bildart::bmp:
+        return ladeBmp(datei, groesse);
+    case Bildart::ico:
+        return ladeMitQt(datei, "ico", "Icon image is not valid");
+    case Bildart::jpeg:
+        return ladeJpeg(datei, pfad);
+    case Bildart::metafile:
+        return fehler("Metafile pictures (.wmf, .emf) are not supported");
+    case Bildart::unbekannt:
+        break;
+    }
+    assert(false && "unknown kinds are refused above");
+    return fehler("Unknown picture file extension (." + std::string(endung) + ")");
+}
+
+} // namespace quorvel
