@@ -90,6 +90,21 @@ TEST_F(SpielTest, ladenEinerDateiNurMitKollision)
     EXPECT_FALSE(a().hintergrund);
 }
 
+TEST_F(SpielTest, extremePadwerteLaufenUm)
+{
+    lade("[2]\nLeft=2147483647\ntop=-2147483648\n[9]\nLeft=$7FFFFFF0\ntop=$80000005\n");
+    EXPECT_EQ(a().marker, (Punkt{INT32_MIN + 4, INT32_MAX - 19}));
+    spiel.Spielstarten1Click();
+    tick(); // the pads' rectangles wrap too; the taxi is far from them
+    EXPECT_EQ(z().Leben, 3);
+    z().Ziel = 2;
+    a().pad(2) = {INT32_MAX - 20, 100};
+    a().taxi = {INT32_MAX - 30, 80}; // off the field: a crash, not a landing
+    z().GeschwY = 1;
+    tick();
+    EXPECT_EQ(z().Leben, 2);
+}
+
 TEST_F(SpielTest, fehlendeLeveldateiGibtVorgaben)
 {
     umgebung.dialog = ordner.pfad("gibtsnicht.qv");
