@@ -1,0 +1,41 @@
+// Setting up the application for the game: style, German dialogs, quiet sound system, window title rule.
+#include "anwendung.h"
+
+#include "meldungsfilter.h"
+#include "ressourcen.h"
+#include "stil.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cassert>
+
+namespace quorvel::ui {
+
+QString anwendungsTitel(const QString& programmPfad)
+{
+    const QString name = QFileInfo(programmPfad).fileName();
+    const QString vorDemPunkt = name.section(QLatin1Char('.'), 0, 0);
+    if (vorDemPunkt.isEmpty())
+        return vorDemPunkt;
+    return vorDemPunkt.left(1).toUpper() + vorDemPunkt.mid(1).toLower();
+}
+
+void richteAnwendungEin(QApplication& anwendung)
+{
+    assert(QApplication::instance() == &anwendung);
+    installiereMeldungsfilter();
+    sichereRessourcen();
+    anwendung.setStyle(new MenueStil);
+
+    // The game speaks German, so do the file dialog and the boxes' buttons.
+    auto* deutsch = new QTranslator(&anwendung);
+    if (deutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        anwendung.installTranslator(deutsch);
+    else
+        delete deutsch; // without the translations the dialogs stay English, the game still runs
+}
+
+} // namespace quorvel::ui

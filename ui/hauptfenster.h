@@ -1,0 +1,68 @@
+// The main window Form1: menu, game timer and client area wired to the game; it keeps no game state of its own.
+#pragma once
+
+#include "sprites.h"
+
+#include "game/spiel.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class QAction;
+
+namespace quorvel::ui {
+
+class Gewinnfenster;
+class QtUmgebung;
+class Spielfeld;
+class Taktprotokoll;
+class Tastatur;
+
+class Hauptfenster final : public QMainWindow {
+public:
+    // titel: the application's title, the caption of the game's boxes.
+    explicit Hauptfenster(const QString& titel, QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    // The game timer's handler: one tick, unless a command or tick of the
+    // game is still running (a box or the freeze is open), then nothing.
+    void takt();
+
+    Spiel& spiel() { return *spiel_; }
+    QtUmgebung& umgebung() { return *umgebung_; }
+    Spielfeld& spielfeld() { return *spielfeld_; }
+    Tastatur& tastatur() { return *tastatur_; }
+    Gewinnfenster& gewinnfenster() { return *gewinnfenster_; }
+    QTimer& timer1() { return timer1_; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void baueMenue();
+    QAction* neueAktion(QMenu& menue, const char* name, const QString& titel, const QKeySequence& kuerzel);
+    // Runs a command or tick of the game, then shows what it left.
+    void fuehreAus(void (Spiel::*handler)());
+    void gleicheAb();
+    void zeigeUeber();
+
+    const Spritebilder bilder_;
+    std::unique_ptr<Tastatur> tastatur_;
+    std::unique_ptr<Gewinnfenster> gewinnfenster_;
+    std::unique_ptr<QtUmgebung> umgebung_;
+    std::unique_ptr<Spiel> spiel_;
+    std::unique_ptr<Taktprotokoll> protokoll_;
+    Spielfeld* spielfeld_ = nullptr;
+    QTimer timer1_;
+    bool imHandler_ = false;
+
+    QAction* levelladen1_ = nullptr;
+    QAction* spielstarten1_ = nullptr;
+    QAction* spielabbrechen1_ = nullptr;
+    QAction* pause1_ = nullptr;
+    QAction* fortsetzen1_ = nullptr;
+};
+
+} // namespace quorvel::ui

@@ -1,0 +1,58 @@
+// The file dialog of "Level laden": which folder it opens in, and the dialog itself.
+#include "leveldialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <cassert>
+
+namespace quorvel::ui {
+
+Leveldialog::Leveldialog(QString startordner, Frage frage)
+    : ordner_(std::move(startordner))
+    , frage_(std::move(frage))
+{
+    assert(frage_);
+}
+
+std::optional<std::string> Leveldialog::waehle()
+{
+    const QString gewaehlt = frage_(ordner_);
+    if (gewaehlt.isEmpty())
+        return std::nullopt;
+    const QFileInfo datei(gewaehlt);
+    ordner_ = datei.absolutePath();
+    return QFile::encodeName(datei.absoluteFilePath()).toStdString();
+}
+
+QString frageNachLevel(QWidget* eltern, const QString& ordner)
+{
+    QFileDialog dialog(eltern);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Quorvel-Level (*.qv)"));
+    dialog.setDefaultSuffix(QStringLiteral("qv"));
+    dialog.setDirectory(ordner);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString levelOrdner()
+{
+    const QDir installiert(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvel/levels"));
+    if (installiert.exists())
+        return installiert.canonicalPath();
+#ifdef QUORVEL_LEVELORDNER_BAU
+    if (QDir(QStringLiteral(QUORVEL_LEVELORDNER_BAU)).exists())
+        return QStringLiteral(QUORVEL_LEVELORDNER_BAU);
+#endif
+    return QDir::homePath();
+}
+
+} // namespace quorvel::ui

@@ -1,0 +1,99 @@
+// The game's surroundings over Qt: sounds, the explosion's repaint, the freeze, boxes, win window, keys, file dialog.
+#include "qt_umgebung.h"
+
+#include "gewinnfenster.h"
+#include "spielfeld.h"
+#include "tastatur.h"
+
+#include "level/bildladen.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cassert>
+
+namespace quorvel::ui {
+namespace {
+
+void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, const std::string& text)
+{
+    QMessageBox box(symbol, titel, QString::fromStdString(text), QMessageBox::Ok, &eltern);
+    box.exec();
+}
+
+} // namespace
+
+QtUmgebung::QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewinnfenster, QString titel)
+    : fenster_(fenster)
+    , tastatur_(tastatur)
+    , gewinnfenster_(gewinnfenster)
+    , titel_(std::move(titel))
+    , leveldialog_(levelOrdner(), [this](const QString& ordner) { return frageNachLevel(&fenster_, ordner); })
+{
+    dateiwahl = [this] { return leveldialog_.waehle(); };
+    beenden = [this] {
+        fenster_.close();
+        QCoreApplication::quit();
+    };
+}
+
+void QtUmgebung::spieleSound(int nummer)
+{
+    klaenge_.spiele(nummer);
+}
+
+void QtUmgebung::zeigeExplosion()
+{
+    // Only the taxi: the rest of the window shows its news after the freeze.
+    assert(spielfeld_);
+    spielfeld_->repaint(spielfeld_->taxiRechteck());
+}
+
+void QtUmgebung::friere(int millisekunden)
+{
+    frost_.friere(frostLaenge.value_or(millisekunden));
+}
+
+void QtUmgebung::zeigeMeldung(const std::string& text)
+{
+    assert(spielfeld_);
+    spielfeld_->update();
+    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, text);
+}
+
+void QtUmgebung::zeigeGewinnfenster()
+{
+    gewinnfenster_.zeige();
+}
+
+void QtUmgebung::zeigeFehler(const std::string& text)
+{
+    assert(spielfeld_);
+    spielfeld_->update();
+    zeigeBox(fenster_, QMessageBox::Critical, titel_, text);
+}
+
+bool QtUmgebung::gedrueckt(Pfeil pfeil)
+{
+    return tastatur_.gedrueckt(pfeil);
+}
+
+std::optional<std::string> QtUmgebung::waehleLevel()
+{
+    assert(dateiwahl);
+    return dateiwahl();
+}
+
+BildErgebnis QtUmgebung::ladeBild(const std::string& pfad)
+{
+    return ladeHintergrundbild(pfad);
+}
+
+void QtUmgebung::beende()
+{
+    assert(beenden);
+    beenden();
+}
+
+} // namespace quorvel::ui

@@ -1,0 +1,64 @@
+// The game's surroundings over Qt: sounds, the explosion's repaint, the freeze, boxes, win window, keys, file dialog.
+#pragma once
+
+#include "frost.h"
+#include "klaenge.h"
+#include "leveldialog.h"
+
+#include "game/umgebung.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace quorvel::ui {
+
+class Gewinnfenster;
+class Spielfeld;
+class Tastatur;
+
+class QtUmgebung final : public Umgebung {
+public:
+    // titel is the application's title, the caption of the game's boxes.
+    QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewinnfenster, QString titel);
+
+    // The client area that shows the game; set once, before the game's first command.
+    void setzeSpielfeld(Spielfeld& spielfeld) { spielfeld_ = &spielfeld; }
+
+    void spieleSound(int nummer) override;
+    void zeigeExplosion() override;
+    void friere(int millisekunden) override;
+    void zeigeMeldung(const std::string& text) override;
+    void zeigeGewinnfenster() override;
+    void zeigeFehler(const std::string& text) override;
+    bool gedrueckt(Pfeil pfeil) override;
+    std::optional<std::string> waehleLevel() override;
+    BildErgebnis ladeBild(const std::string& pfad) override;
+    void beende() override;
+
+    const QString& titel() const { return titel_; }
+    Klaenge& klaenge() { return klaenge_; }
+    Frost& frost() { return frost_; }
+
+    // Replaceable for tests: the file dialog behind "Level laden" (by default
+    // the game's open dialog with its folder memory), the length of the crash
+    // freeze (by default what the game asks for) and the end of the program.
+    std::function<std::optional<std::string>()> dateiwahl;
+    std::optional<int> frostLaenge;
+    std::function<void()> beenden;
+
+private:
+    QWidget& fenster_;
+    Spielfeld* spielfeld_ = nullptr;
+    Tastatur& tastatur_;
+    Gewinnfenster& gewinnfenster_;
+    const QString titel_;
+    Klaenge klaenge_;
+    Frost frost_;
+    Leveldialog leveldialog_;
+};
+
+} // namespace quorvel::ui

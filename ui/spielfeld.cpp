@@ -1,0 +1,118 @@
+// The main window's client area: playfield with background and sprites, "PAUSE" caption and status bar, drawn from Anzeige.
+#include "spielfeld.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cassert>
+
+namespace quorvel::ui {
+namespace {
+
+constexpr QColor Silber(192, 192, 192);
+constexpr QColor Grau(128, 128, 128);
+constexpr int LampenGroesse = 17;
+
+// Lamps Shape1 to Shape8 in the status bar, relative to it.
+constexpr std::array<QPoint, 8> LampenOrte{{{520, 4}, {520, 21}, {544, 4}, {544, 21},
+                                           {568, 4}, {568, 21}, {592, 4}, {592, 21}}};
+
+const QRect PauseRechteck(256, 245, 237, 50);
+
+QRect rechteck(Punkt p, int breite, int hoehe)
+{
+    return QRect(p.left, p.top, breite, hoehe);
+}
+
+} // namespace
+
+QColor lampenFarbe(const Lampe& lampe)
+{
+    if (!lampe)
+        return Grau;
+    const std::uint32_t wert = *lampe;
+    return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
+                  static_cast<int>((wert >> 16) & 0xFF));
+}
+
+Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern)
+    : QWidget(eltern)
+    , anzeige_(anzeige)
+    , bilder_(bilder)
+    , textFont_(QApplication::font())
+    , pauseFont_(QStringLiteral("Liberation Sans"))
+{
+    setObjectName(QStringLiteral("Spielfeld"));
+    setFixedSize(Breite, Hoehe);
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted
+    textFont_.setPixelSize(11);
+    pauseFont_.setPixelSize(32);
+    pauseFont_.setBold(true);
+}
+
+QRect Spielfeld::taxiRechteck() const
+{
+    return rechteck(anzeige_.taxi, TaxiBreite, TaxiHoehe);
+}
+
+const QImage& Spielfeld::hintergrund()
+{
+    if (anzeige_.hintergrund != hintergrundQuelle_) {
+        hintergrundQuelle_ = anzeige_.hintergrund;
+        hintergrundBild_ = QImage();
+        if (const Bild* bild = hintergrundQuelle_.get()) {
+            assert(bild->breite >= 0 && bild->hoehe >= 0);
+            assert(bild->pixel.size() == static_cast<std::size_t>(bild->breite) * static_cast<std::size_t>(bild->hoehe));
+            if (bild->breite > 0 && bild->hoehe > 0) {
+                const QImage ansicht(reinterpret_cast<const uchar*>(bild->pixel.data()), bild->breite, bild->hoehe,
+                                     bild->breite * 4, QImage::Format_ARGB32);
+                hintergrundBild_ = ansicht.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            }
+        }
+    }
+    return hintergrundBild_;
+}
+
+void Spielfeld::paintEvent(QPaintEvent* ereignis)
+{
+    QPainter maler(this);
+    maler.setClipRegion(ereignis->region());
+
+    // Playfield: the window's face colour wherever the level picture doesn't reach.
+    maler.fillRect(0, 0, Breite, PanelTop, palette().color(QPalette::Button));
+    if (const QImage& bild = hintergrund(); !bild.isNull())
+        maler.drawImage(QPoint(0, 0), bild, QRect(0, 0, Breite, PanelTop));
+
+    maler.drawImage(rechteck(anzeige_.taxi, TaxiBreite, TaxiHoehe), bilder_.fuerTaxi(anzeige_.taxiBild));
+    for (int n = ErstesPad; n <= LetztesPad; ++n)
+        maler.drawImage(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), bilder_.pad(n));
+    maler.drawImage(rechteck(anzeige_.marker, MarkerGroesse, MarkerGroesse), bilder_.fuerMarker(anzeige_.markerBild));
+
+    if (anzeige_.pauseSichtbar) {
+        maler.setFont(pauseFont_);
+        maler.setPen(QColor(255, 0, 0));
+        maler.drawText(PauseRechteck, Qt::AlignCenter, QStringLiteral("PAUSE"));
+    }
+
+    // The status bar covers whatever reaches below the playfield.
+    maler.translate(0, PanelTop);
+    maler.fillRect(0, 0, Breite, PanelHoehe, Silber);
+    maler.setFont(textFont_);
+    maler.setPen(Qt::black);
+    const auto text = [&](int x, const std::string& inhalt) {
+        maler.drawText(QRect(x, 16, Breite - x, PanelHoehe - 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       QString::fromStdString(inhalt));
+    };
+    text(16, anzeige_.label1);
+    text(96, anzeige_.label2);
+    text(232, anzeige_.label4);
+    text(328, anzeige_.label5);
+    maler.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < LampenOrte.size(); ++i) {
+        maler.setBrush(lampenFarbe(anzeige_.lampen[i]));
+        maler.drawEllipse(QRect(LampenOrte[i], QSize(LampenGroesse, LampenGroesse)));
+    }
+}
+
+} // namespace quorvel::ui

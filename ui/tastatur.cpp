@@ -1,0 +1,87 @@
+// The arrow keys for the whole application: held now or pressed since the last question, whichever window has the focus.
+#include "tastatur.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <cassert>
+#include <optional>
+
+namespace quorvel::ui {
+namespace {
+
+std::optional<std::size_t> tastenIndex(int taste)
+{
+    switch (taste) {
+    case Qt::Key_Left: return 0;
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Up: return 2;
+    default: return std::nullopt;
+    }
+}
+
+std::size_t pfeilIndex(Pfeil pfeil)
+{
+    switch (pfeil) {
+    case Pfeil::Links: return 0;
+    case Pfeil::Rechts: return 1;
+    case Pfeil::Hoch: return 2;
+    }
+    assert(false);
+    return 0;
+}
+
+} // namespace
+
+Tastatur::Tastatur(QObject* eltern)
+    : QObject(eltern)
+{
+    assert(QGuiApplication::instance() && "the key tracker watches the application");
+    QGuiApplication::instance()->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
+        if (zustand != Qt::ApplicationActive)
+            allesLoslassen();
+    });
+}
+
+Tastatur::~Tastatur()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool Tastatur::gedrueckt(Pfeil pfeil)
+{
+    Taste& taste = tasten_[pfeilIndex(pfeil)];
+    const bool ergebnis = taste.gehalten || taste.gemerkt;
+    taste.gemerkt = false;
+    return ergebnis;
+}
+
+void Tastatur::allesLoslassen()
+{
+    tasten_.fill(Taste{});
+}
+
+bool Tastatur::eventFilter(QObject* empfaenger, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    // Every key event reaches the filter twice, for the window and for the
+    // focus widget; the window's copy is the one that counts.
+    if ((art != QEvent::KeyPress && art != QEvent::KeyRelease) || !empfaenger->isWindowType())
+        return false;
+    const auto* taste = static_cast<const QKeyEvent*>(ereignis);
+    const std::optional<std::size_t> index = tastenIndex(taste->key());
+    if (!index || taste->isAutoRepeat())
+        return false;
+    Taste& t = tasten_[*index];
+    if (art == QEvent::KeyPress) {
+        t.gehalten = true;
+        t.gemerkt = true;
+    } else {
+        t.gehalten = false;
+    }
+    return false;
+}
+
+} // namespace quorvel::ui

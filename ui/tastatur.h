@@ -1,0 +1,37 @@
+// The arrow keys for the whole application: held now or pressed since the last question, whichever window has the focus.
+#pragma once
+
+#include "game/umgebung.h"
+
+#include <QObject>
+
+#include <array>
+
+namespace quorvel::ui {
+
+// Watches every key event of the application. A key counts from its press
+// until its release and, once pressed, until the next question about it even
+// if it was released meanwhile. Key repeat is ignored; when the application
+// loses the focus, every key counts as released.
+class Tastatur final : public QObject {
+public:
+    explicit Tastatur(QObject* eltern = nullptr);
+    ~Tastatur() override;
+
+    // Held now or pressed since the last call for this key.
+    bool gedrueckt(Pfeil pfeil);
+
+    void allesLoslassen();
+
+protected:
+    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
+
+private:
+    struct Taste {
+        bool gehalten = false;
+        bool gemerkt = false; // pressed since the last question
+    };
+    std::array<Taste, 3> tasten_{};
+};
+
+} // namespace quorvel::ui
