@@ -1,15 +1,23 @@
 // quorvel-autopilot: flies a level's whole route with the arrow keys and writes the replay script.
 //
+//   quorvel-autopilot LEVEL.qv [CRUISE_TOP] [SCRIPT_LEVEL_PATH] [--wege FILE]
+//
 // A level maker's helper: it plays the level through the game's own rules and
 // prints a script that quorvel-replay can play back, or says where it failed.
-// The pilot is simple: climb to a cruising height, fly over the target pad,
-// sink slowly onto it. Levels whose pads hide under overhangs need waypoints.
+// Without waypoints the pilot climbs to a cruising height, flies over the
+// target pad and sinks onto it. Pads in caves, gaps or under overhangs need
+// waypoints: the "weg" lines of FILE (a level description) give, for a
+// target pad, the taxi positions to pass on the way there, and "reise Y"
+// sets the cruising height (CRUISE_TOP overrides it). Before each tick
+// the pilot looks ahead and never picks keys that lead into an obstacle.
+#include "tools/levelbau/beschreibung.h"
+#include "pilot.h"
+
 #include "game/spiel.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,16 +26,13 @@
 namespace {
 
 using namespace quorvel;
+using autopilot::Tasten;
 
-struct Tasten {
-    bool links = false, rechts = false, hoch = false;
-    std::string text() const
-    {
-        std::string t = std::string(links ? "L" : "") + (rechts ? "R" : "") + (hoch ? "U" : "");
-        return t.empty() ? "-" : t;
-    }
-    bool operator==(const Tasten&) const = default;
-};
+std::string text(const Tasten& t)
+{
+    const std::string s = std::string(t.links ? "L" : "") + (t.rechts ? "R" : "") + (t.hoch ? "U" : "");
+    return s.empty() ? "-" : s;
+}
 
 class PilotUmgebung final : public Umgebung {
 public:
@@ -52,81 +57,109 @@ public:
     bool gewonnen = false;
 };
 
-struct Einstellung {
-    int reiseHoehe = 40;   // taxi top while cruising between pads
-    double sinkGeschw = 1.2; // speed onto the pad
+struct Aufruf {
+    std::string level;
+    std::string levelImSkript;
+    std::string wegeDatei;
+    std::optional<int> reiseHoehe;
 };
 
-// The keys for this tick, from the taxi's state and its target pad.
-Tasten steuere(const Spiel& spiel, const Einstellung& e)
+std::optional<Aufruf> leseAufruf(int argc, char** argv)
 {
-    const Anzeige& a = spiel.anzeige();
-    const Spielzustand& z = spiel.zustand();
-    const Punkt pad = a.pad(z.Ziel);
-    const int zielX = pad.left + (PadBreite - TaxiBreite) / 2;
-    const int landeY = pad.top - TaxiHoehe;
-    const int dx = zielX - a.taxi.left;
-    const bool ueberPad = std::abs(dx) <= 8 && std::abs(z.GeschwX) < 1.0;
-    const bool hochGenug = a.taxi.top <= e.reiseHoehe + 8 || a.taxi.top <= landeY - 10;
-
-    Tasten t;
-    double wunschVy;
-    if (ueberPad) {
-        wunschVy = std::clamp((landeY - a.taxi.top) * 0.08, 0.7, e.sinkGeschw);
-    } else {
-        const int zielY = std::min(e.reiseHoehe, landeY - 10);
-        wunschVy = std::clamp((zielY - a.taxi.top) * 0.1, -2.5, 2.0);
+    Aufruf a;
+    std::vector<std::string> frei;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--wege" && i + 1 < argc)
+            a.wegeDatei = argv[++i];
+        else if (arg.starts_with("-"))
+            return std::nullopt;
+        else
+            frei.push_back(arg);
     }
-    if (z.GeschwY > wunschVy || (z.Gelandet && !ueberPad))
-        t.hoch = true;
+    if (frei.empty() || frei.size() > 3)
+        return std::nullopt;
+    a.level = frei[0];
+    if (frei.size() >= 2)
+        a.reiseHoehe = std::atoi(frei[1].c_str());
+    a.levelImSkript = frei.size() >= 3 ? frei[2] : std::filesystem::path(frei[0]).filename().string();
+    return a;
+}
 
-    if (hochGenug || ueberPad) {
-        // The taxi moves only once its speed rounds to a whole pixel.
-        const double betrag = std::abs(dx) <= 2 ? 0.0 : std::clamp(std::abs(dx) * 0.12, 0.7, 3.5);
-        const double wunschVx = dx < 0 ? -betrag : betrag;
-        if (z.GeschwX < wunschVx - 0.25)
-            t.rechts = true;
-        else if (z.GeschwX > wunschVx + 0.25)
-            t.links = true;
-    } else if (z.GeschwX > 0.3) {
-        t.links = true;
-    } else if (z.GeschwX < -0.3) {
-        t.rechts = true;
-    }
-    return t;
+// The waypoints per target pad, and a cruising height that the description may set.
+std::map<int, std::vector<Punkt>> leseWege(const std::string& pfad, autopilot::Einstellung& einstellung)
+{
+    std::map<int, std::vector<Punkt>> wege;
+    if (pfad.empty())
+        return wege;
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei)
+        throw std::runtime_error("cannot read " + pfad);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    const levelbau::PilotAngaben angaben = levelbau::lesePilotAngaben(inhalt.str(), pfad);
+    for (const levelbau::Weg& weg : angaben.wege)
+        wege[weg.pad].insert(wege[weg.pad].end(), weg.punkte.begin(), weg.punkte.end());
+    if (angaben.reise)
+        einstellung.reiseHoehe = *angaben.reise;
+    return wege;
+}
+
+autopilot::Gelaende gelaendeVon(const std::string& levelPfad, const Spiel& spiel)
+{
+    autopilot::Gelaende g;
+    LevelDatei datei(levelPfad);
+    const std::shared_ptr<const LevelInhalt> inhalt = datei.inhalt();
+    for (const Hindernis& h : inhalt->hindernisse)
+        if (h.index <= inhalt->anzahl)
+            g.hindernisse.push_back(h.rechteck);
+    for (int n = 2; n <= 9; ++n)
+        g.pads[n - 2] = spiel.anzeige().pad(n);
+    return g;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::cerr << "usage: quorvel-autopilot LEVEL.qv [CRUISE_TOP] [SCRIPT_LEVEL_PATH]\n"
+    const std::optional<Aufruf> aufruf = leseAufruf(argc, argv);
+    if (!aufruf) {
+        std::cerr << "usage: quorvel-autopilot LEVEL.qv [CRUISE_TOP] [SCRIPT_LEVEL_PATH] [--wege DESCRIPTION.txt]\n"
                      "Prints a replay script that wins LEVEL.qv, or fails with exit status 1.\n";
         return 2;
     }
-    Einstellung einstellung;
-    if (argc >= 3)
-        einstellung.reiseHoehe = std::atoi(argv[2]);
-    const std::string levelImSkript = argc >= 4 ? argv[3] : std::filesystem::path(argv[1]).filename().string();
-
     PilotUmgebung umgebung;
-    umgebung.level = argv[1];
+    umgebung.level = aufruf->level;
     Spiel spiel(umgebung);
     spiel.Levelladen1Click();
     if (!spiel.anzeige().menue.spielstarten) {
         std::cerr << "the level does not load: " << umgebung.fehler << '\n';
         return 1;
     }
+    autopilot::Einstellung einstellung;
+    std::map<int, std::vector<Punkt>> wege;
+    try {
+        wege = leseWege(aufruf->wegeDatei, einstellung);
+    } catch (const std::exception& fehler) {
+        std::cerr << fehler.what() << '\n';
+        return 1;
+    }
+    if (aufruf->reiseHoehe)
+        einstellung.reiseHoehe = *aufruf->reiseHoehe;
+    autopilot::Pilot pilot(gelaendeVon(aufruf->level, spiel), std::move(wege), einstellung);
     spiel.Spielstarten1Click();
 
+    const bool spur = std::getenv("QUORVEL_PILOT_SPUR") != nullptr;
     std::vector<std::pair<Tasten, int>> folge;
     for (int takt = 0; takt < 20 * 60 * 10 && !umgebung.gewonnen; ++takt) {
-        umgebung.tasten = steuere(spiel, einstellung);
+        const Spielzustand& z = spiel.zustand();
+        const autopilot::Flug flug{spiel.anzeige().taxi, z.GeschwX, z.GeschwY, z.Gelandet};
+        umgebung.tasten = pilot.steuere(flug, z.Ziel);
         spiel.Timer1Timer();
-        if (std::getenv("QUORVEL_PILOT_SPUR"))
+        if (spur)
             std::cerr << takt << ' ' << spiel.anzeige().taxi.left << ',' << spiel.anzeige().taxi.top << " v "
-                      << spiel.zustand().GeschwX << ',' << spiel.zustand().GeschwY << ' ' << umgebung.tasten.text() << '\n';
+                      << z.GeschwX << ',' << z.GeschwY << ' ' << text(umgebung.tasten) << " -> "
+                      << pilot.naechsterPunkt().left << ',' << pilot.naechsterPunkt().top << '\n';
         if (umgebung.abstuerze > 0) {
             std::cerr << "crashed on tick " << takt + 1 << " at " << spiel.anzeige().taxi.left << ","
                       << spiel.anzeige().taxi.top << " flying to pad " << spiel.zustand().Ziel << '\n';
@@ -138,12 +171,13 @@ int main(int argc, char** argv)
             folge.push_back({umgebung.tasten, 1});
     }
     if (!umgebung.gewonnen) {
-        std::cerr << "no win within ten minutes; stuck flying to pad " << spiel.zustand().Ziel << '\n';
+        std::cerr << "no win within ten minutes; stuck flying to pad " << spiel.zustand().Ziel << " near "
+                  << pilot.naechsterPunkt().left << "," << pilot.naechsterPunkt().top << '\n';
         return 1;
     }
-    std::cout << "# Flies the whole route of " << levelImSkript << " and wins.\n"
-              << "load " << levelImSkript << "\nstart\n";
+    std::cout << "# Flies the whole route of " << aufruf->levelImSkript << " and wins.\n"
+              << "load " << aufruf->levelImSkript << "\nstart\n";
     for (const auto& [tasten, anzahl] : folge)
-        std::cout << "tick " << anzahl << ' ' << tasten.text() << '\n';
+        std::cout << "tick " << anzahl << ' ' << text(tasten) << '\n';
     return 0;
 }

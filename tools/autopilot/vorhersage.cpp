@@ -1,0 +1,84 @@
+// The taxi's flight, replayed ahead of the game to see whether a choice of keys ends in a crash.
+#include "vorhersage.h"
+
+#include "game/runden.h"
+
+namespace quorvel::autopilot {
+namespace {
+
+// Speeds are summed in extended precision and stored as doubles, as the game does.
+double plus(double geschw, long double schritt)
+{
+    return static_cast<double>(static_cast<long double>(geschw) + schritt);
+}
+
+Rechteck groesser(const Rechteck& r, int rand)
+{
+    return {r.left - rand, r.top - rand, r.right + rand, r.bottom + rand};
+}
+
+} // namespace
+
+Ausgang takt(Flug& f, const Tasten& tasten, const Gelaende& g)
+{
+    const Rechteck taxi = rechteckAus(f.taxi, TaxiBreite, TaxiHoehe);
+    if (!Ueberlappen(Spielfeld, taxi))
+        return Ausgang::Absturz;
+    const Rechteck fuss = rechteckAus(f.taxi, TaxiBreite, TaxiHoehe + 3);
+    for (const Punkt& pad : g.pads) {
+        if (!Ueberlappen(fuss, rechteckAus(pad, PadBreite, PadHoehe)) || !(f.geschwY > 0))
+            continue;
+        if (f.geschwY > 3.0 || f.geschwX > 4.0 || f.geschwX < -4.0)
+            return Ausgang::Absturz;
+        return Ausgang::Gelandet;
+    }
+    if (!f.gelandet)
+        for (const Rechteck& h : g.hindernisse)
+            if (Ueberlappen(taxi, groesser(h, g.rand)))
+                return Ausgang::Absturz;
+    if (f.geschwX > 0)
+        f.geschwX = plus(f.geschwX, -0.1L);
+    if (f.geschwX < 0)
+        f.geschwX = plus(f.geschwX, 0.1L);
+    if (f.geschwY > 0)
+        f.geschwY = plus(f.geschwY, -0.1L);
+    if (!f.gelandet)
+        f.geschwY = plus(f.geschwY, 0.2L);
+    f.taxi.left = addiere(f.taxi.left, rundeGerade(f.geschwX));
+    f.taxi.top = addiere(f.taxi.top, rundeGerade(f.geschwY));
+    if (tasten.links)
+        f.geschwX = plus(f.geschwX, -0.4L);
+    if (tasten.rechts)
+        f.geschwX = plus(f.geschwX, 0.4L);
+    if (tasten.hoch) {
+        f.gelandet = false;
+        f.geschwY = plus(f.geschwY, -0.4L);
+    }
+    return Ausgang::Fliegt;
+}
+
+Tasten bremse(const Flug& f)
+{
+    Tasten t;
+    t.links = f.geschwX > 0.25;
+    t.rechts = f.geschwX < -0.25;
+    t.hoch = !f.gelandet && f.geschwY > 0;
+    return t;
+}
+
+bool sicher(const Flug& flug, const Tasten& tasten, const Gelaende& g, int takte)
+{
+    Flug f = flug;
+    Tasten t = tasten;
+    for (int i = 0; i < takte; ++i) {
+        switch (takt(f, t, g)) {
+        case Ausgang::Absturz: return false;
+        case Ausgang::Gelandet: return true;
+        case Ausgang::Fliegt: break;
+        }
+        t = bremse(f);
+    }
+    return true;
+}
+
+} // namespace quorvel::autopilot

@@ -1,0 +1,94 @@
+// A level's description: name, picture, sky and decoration, solid shapes, pads and the pilot's waypoints.
+#pragma once
+
+#include "game/geometrie.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::levelbau {
+
+struct Farbe {
+    float r = 0, g = 0, b = 0; // 0 .. 255
+    friend bool operator==(const Farbe&, const Farbe&) = default;
+};
+
+// The kinds of solid shape; each is one rectangle and becomes one obstacle.
+enum class Art { Fels, Boden, Sims, Decke, Haus, Saeule };
+
+struct Form {
+    Art art = Art::Fels;
+    Rechteck rechteck;            // Right > Left, Bottom > Top
+    std::optional<Farbe> farbe;   // none: the theme's colour for the kind
+    int zeile = 0;                // line of the description, for messages
+};
+
+// A distant range of hills: background, never solid.
+struct Huegel {
+    Farbe farbe;
+    int basis = 0;  // y of its foot
+    int hoehe = 0;  // how far its ridge rises above the foot
+};
+
+// Sun or moon: a glowing disc in the sky.
+struct Gestirn {
+    int x = 0, y = 0, radius = 0;
+    Farbe farbe;
+};
+
+// Positions (taxi Left, Top) that the pilot passes on its way to one pad.
+struct Weg {
+    int pad = 0;
+    std::vector<Punkt> punkte;
+};
+
+struct Beschreibung {
+    std::string name;                 // German level name, for the comment in the level file
+    std::string bildtyp = "jpg";      // "jpg" or "bmp"
+    std::uint32_t samen = 1;          // seed of all texture and placement
+    std::string thema = "fels";       // palette of the solid shapes
+    Farbe himmelOben{20, 30, 70}, himmelUnten{120, 150, 200};
+    std::optional<Gestirn> gestirn;
+    int sterne = 0;
+    int wolken = 0;
+    std::vector<Huegel> huegel;
+    std::optional<Farbe> wand;        // a cave's back wall instead of the sky
+    int glimmer = 0;                  // glowing dots on the back wall
+    std::vector<Form> formen;
+    std::array<std::optional<Punkt>, 8> pads; // pads 2..9
+    std::vector<Weg> wege;
+    std::optional<int> reise;         // the pilot's cruising height on legs without waypoints
+};
+
+// A description that can't be read; the text names the line.
+class Beschreibungsfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a description (see docs/levels.md). quelle names it in messages.
+// Throws Beschreibungsfehler for unknown words, wrong numbers, missing pads,
+// pads standing in rock, or a start position inside a shape.
+Beschreibung leseBeschreibung(std::string_view text, const std::string& quelle);
+
+// What the pilot needs of a description: its "weg" and "reise" lines; other lines are skipped.
+struct PilotAngaben {
+    std::vector<Weg> wege;
+    std::optional<int> reise;
+};
+PilotAngaben lesePilotAngaben(std::string_view text, const std::string& quelle);
+
+// The theme's colour for a shape kind (and for the top layer of ground and ledges).
+struct Thema {
+    Farbe fels, boden, oberflaeche, sims, decke, haus, fenster, saeule;
+};
+std::optional<Thema> themaNamens(std::string_view name);
+
+std::string_view artName(Art art); // German, for the level file's comments
+
+} // namespace quorvel::levelbau

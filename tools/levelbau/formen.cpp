@@ -1,0 +1,149 @@
+// Painting the solid shapes: rock, ground, ledge, cave ceiling, building and pillar, each inside its rectangle.
+#include "malen.h"
+#include "zufall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quorvel::levelbau {
+namespace {
+
+// Where a pixel lies in its shape: picture position, offset from the corner, size.
+struct Ort {
+    int x, y;  // on the picture
+    int u, v;  // from the shape's top-left corner
+    int w, h;  // the shape's size
+    int rechts() const { return w - 1 - u; }
+    int unten() const { return h - 1 - v; }
+};
+
+// Layered rock lit from the upper left, with strata, cracks and grit.
+Farbe gestein(const Ort& o, Farbe grund, std::uint32_t s)
+{
+    const float n = fraktal(s, o.x / 22.0f, o.y / 22.0f);
+    const float fein = fraktal(s + 7, o.x / 6.0f, o.y / 6.0f);
+    float k = 0.7f + 0.45f * n + 0.16f * (fein - 0.5f);
+    k += 0.05f * std::sin((o.y + 10.0f * n) * 0.45f);
+    if (std::abs(fraktal(s + 13, o.x / 34.0f, o.y / 34.0f) - 0.5f) < 0.005f)
+        k *= 0.7f; // a crack
+    const float korn = anteil(s + 3, o.x, o.y);
+    if (korn < 0.05f)
+        k *= 0.84f;
+    else if (korn > 0.975f)
+        k *= 1.14f;
+    k *= 1.0f - 0.22f * std::min(1.0f, static_cast<float>(o.v) / 120.0f); // darker deeper down
+    if (o.v < 2)
+        k *= 1.32f;
+    else if (o.v < 4)
+        k *= 1.12f;
+    if (o.u < 2)
+        k *= 1.1f;
+    if (o.rechts() < 3)
+        k *= 0.74f;
+    if (o.unten() < 3)
+        k *= 0.7f;
+    return mal(grund, k);
+}
+
+// Rock under a layer of grass, sand or snow; a ledge also throws a shadow on its own underside.
+Farbe schicht(const Ort& o, Farbe gestein_, Farbe decke, std::uint32_t s, int dicke, bool schatten)
+{
+    const int lage = dicke + static_cast<int>(std::lround(2.0f * rauschen(s + 17, o.x / 9.0f, 0.5f)));
+    if (o.v < lage) {
+        float k = 0.82f + 0.3f * fraktal(s + 19, o.x / 5.0f, o.y / 3.0f);
+        if (o.v == 0)
+            k *= 1.2f;
+        if (o.rechts() < 2)
+            k *= 0.8f;
+        return mal(decke, k);
+    }
+    Farbe f = gestein(o, gestein_, s);
+    if (o.v == lage)
+        f = mal(f, 0.55f);
+    if (schatten && o.unten() < 4)
+        f = mal(f, 0.55f + 0.1f * o.unten());
+    return f;
+}
+
+// A cave ceiling: dark rock with wet streaks running down to its lower edge.
+Farbe decke(const Ort& o, Farbe grund, std::uint32_t s)
+{
+    Farbe f = gestein(o, grund, s);
+    const int streifen = static_cast<int>(14.0f * anteil(s + 23, o.x / 3, 0));
+    if (o.unten() < streifen)
+        f = mal(f, 0.78f);
+    if (o.unten() < 2)
+        f = mal(f, 0.75f);
+    return f;
+}
+
+// A building: lit from the left, a roof edge, a grid of windows, some of them lit.
+Farbe haus(const Ort& o, Farbe wand, Farbe licht, std::uint32_t s)
+{
+    float k = 1.12f - 0.28f * (static_cast<float>(o.u) / o.w) + 0.1f * (fraktal(s, o.x / 4.0f, o.y / 9.0f) - 0.5f);
+    if (o.u < 1)
+        k *= 1.2f;
+    if (o.rechts() < 2)
+        k *= 0.7f;
+    if (o.v < 4)
+        return mal(wand, o.v == 0 ? 1.25f * k : 0.62f * k); // the roof's coping
+    const int spalten = std::max(0, (o.w - 6) / 12), zeilen = std::max(0, (o.h - 10) / 16);
+    const int rand = (o.w - spalten * 12) / 2;
+    const int su = o.u - rand, sv = o.v - 8;
+    if (su >= 0 && sv >= 0 && su < spalten * 12 && sv < zeilen * 16) {
+        const int zu = su % 12, zv = sv % 16, spalte = su / 12, zeile = sv / 16;
+        if (zu >= 3 && zu < 10 && zv >= 3 && zv < 13) {
+            if (zu == 3 || zv == 3 || zu == 9 || zv == 12)
+                return mal(wand, 0.45f * k); // frame
+            const float an = anteil(s + 29, spalte, zeile);
+            if (an < 0.45f) {
+                const float glut = 0.75f + 0.5f * anteil(s + 31, spalte, zeile);
+                return mal(licht, glut * (1.0f - 0.04f * (zv - 4)));
+            }
+            return mal(zwischen(wand, Farbe{40, 60, 90}, 0.6f), 0.55f + 0.1f * ((zu + zv) % 3 == 0));
+        }
+    }
+    return mal(wand, k);
+}
+
+// A fluted pillar: round shading lit from the left, a capital and a base.
+Farbe saeule(const Ort& o, Farbe stein, std::uint32_t s)
+{
+    const float p = (o.u + 0.5f) / o.w;
+    float k = 0.42f + 0.8f * std::pow(std::sin(std::numbers::pi_v<float> * p), 0.6f) * (1.08f - 0.4f * p);
+    k += 0.1f * (fraktal(s, o.x / 8.0f, o.y / 8.0f) - 0.5f);
+    const int band = std::min(7, o.h / 4);
+    if (o.v < band || o.unten() < band) {
+        if (o.v == band - 1 || o.unten() == band - 1 || o.v == 0)
+            k *= o.v == 0 ? 1.2f : 0.6f;
+        return mal(stein, k * 1.1f);
+    }
+    if (o.w >= 10 && o.u % 6 == 3)
+        k *= 0.82f;
+    return mal(stein, k);
+}
+
+} // namespace
+
+void maleForm(const Form& form, const Thema& thema, std::uint32_t samen, Leinwand& l)
+{
+    const Rechteck& r = form.rechteck;
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    for (int y = std::max(0, r.top); y < std::min(BildHoehe, r.bottom); ++y)
+        for (int x = std::max(0, r.left); x < std::min(BildBreite, r.right); ++x) {
+            const Ort o{x, y, x - r.left, y - r.top, w, h};
+            Farbe f;
+            switch (form.art) {
+            case Art::Fels: f = gestein(o, form.farbe.value_or(thema.fels), samen); break;
+            case Art::Boden: f = schicht(o, form.farbe.value_or(thema.boden), thema.oberflaeche, samen, 5, false); break;
+            case Art::Sims: f = schicht(o, form.farbe.value_or(thema.sims), thema.oberflaeche, samen, 3, true); break;
+            case Art::Decke: f = decke(o, form.farbe.value_or(thema.decke), samen); break;
+            case Art::Haus: f = haus(o, form.farbe.value_or(thema.haus), thema.fenster, samen); break;
+            case Art::Saeule: f = saeule(o, form.farbe.value_or(thema.saeule), samen); break;
+            }
+            l.setzeFest(x, y, f);
+        }
+}
+
+} // namespace quorvel::levelbau
