@@ -1,0 +1,22 @@
+# The shipped levels: each one won by its replay script, and the generator that makes them.
+
+# Every level in levels/ must be won by levels/NAME-sieg.txt: its last line ends with the win.
+file(GLOB quorvel_level_dateien CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/*.qv)
+foreach(level_datei IN LISTS quorvel_level_dateien)
+    get_filename_component(level_name ${level_datei} NAME_WE)
+    add_test(NAME level_sieg_${level_name}
+             COMMAND quorvel-replay ${PROJECT_SOURCE_DIR}/levels/${level_name}-sieg.txt)
+    set_tests_properties(level_sieg_${level_name} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\"sound 2\",\"win window\"\\]}[\r\n]*$")
+endforeach()
+
+# The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.
+add_executable(levelbau_test levelbau_test.cpp)
+target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_bild GTest::gtest_main)
+target_compile_definitions(levelbau_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
+gtest_discover_tests(levelbau_test)
+
+# The autopilot's look-ahead against the game's own tick.
+add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp ${PROJECT_SOURCE_DIR}/tools/autopilot/vorhersage.cpp)
+target_link_libraries(autopilot_test PRIVATE quorvel_game GTest::gtest_main)
+gtest_discover_tests(autopilot_test)
