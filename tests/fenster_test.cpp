@@ -1,5 +1,6 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
+#include "ui/frost.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/klaenge.h"
@@ -589,7 +590,7 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
     bool gesehen = false;
     QImage waehrend;
     Spielzustand zustandWaehrend;
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(0, [&] { // fires in the freeze's own event loop
         gesehen = fenster->umgebung().frost().aktiv();
         waehrend = bild();
         zustandWaehrend = fenster->spiel().zustand();
@@ -623,6 +624,48 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
     EXPECT_EQ(anzeige().taxiBild, TaxiBild::Taxi);
     EXPECT_EQ(anzeige().label1, "Leben: 2");
     waehle("Spielabbrechen1");
+}
+
+// The freeze on its own: widgets get no input meanwhile, but still paint.
+TEST(Frost, WidgetsBekommenKeineEingabenUndMalenWeiter)
+{
+    class Zaehler : public QWidget {
+    public:
+        int tasten = 0, klicks = 0, gemalt = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent*) override { ++tasten; }
+        void mousePressEvent(QMouseEvent*) override { ++klicks; }
+        void paintEvent(QPaintEvent*) override { ++gemalt; }
+    };
+    Zaehler widget;
+    widget.resize(50, 50);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.setFocus();
+    Frost frost;
+    auto eingaben = [&] {
+        QTest::keyClick(&widget, Qt::Key_X);
+        QTest::mouseClick(&widget, Qt::LeftButton);
+    };
+    int gemaltWaehrend = 0;
+    QTimer::singleShot(0, [&] { // fires in the freeze's own event loop
+        eingaben();
+        const int vorher = widget.gemalt;
+        widget.repaint();
+        gemaltWaehrend = widget.gemalt - vorher;
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    frost.friere(100);
+    EXPECT_GE(uhr.elapsed(), 99);
+    EXPECT_FALSE(frost.aktiv());
+    EXPECT_EQ(widget.tasten, 0);
+    EXPECT_EQ(widget.klicks, 0);
+    EXPECT_EQ(gemaltWaehrend, 1);
+    eingaben();
+    EXPECT_EQ(widget.tasten, 1) << "input counts again after the freeze";
+    EXPECT_EQ(widget.klicks, 1);
 }
 
 // ---------------------------------------------------------------------------
