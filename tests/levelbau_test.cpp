@@ -209,6 +209,7 @@ TEST(Levelbau, FehlerhafteBeschreibungenWerdenMitZeileAbgelehnt)
         {"name X\n" + pads + "berg 0 0 10 10\n", "probe.txt:10: unknown word 'berg'"},
         {"name X\n" + pads + "fels 0 0 10\n", "probe.txt:10: 'fels' takes 4 to 5 values, not 3"},
         {"name X\n" + pads + "fels 0 0 1o 10\n", "probe.txt:10: '1o' is not a whole number"},
+        {"name X\n" + pads + "fels 0 0 +-5 10\n", "probe.txt:10: '+-5' is not a whole number"},
         {"name X\n" + pads + "fels 10 0 10 10\n", "probe.txt:10: a shape needs Right > Left and Bottom > Top"},
         {"name X\n" + pads + "fels 0 0 5000 10\n", "probe.txt:10: 5000 is outside -1000 .. 2000"},
         {"name X\n" + pads + "fels 0 0 10 10 #12345\n", "probe.txt:10: '#12345' is not a colour #rrggbb"},

@@ -90,7 +90,7 @@ public:
     {
         const std::string_view w = zeile_.werte.at(i);
         int wert = 0;
-        const char* anfang = w.data() + (w.starts_with('+') ? 1 : 0);
+        const char* anfang = w.data() + (w.size() > 1 && w[0] == '+' && w[1] != '-' ? 1 : 0);
         const auto [ende, ec] = std::from_chars(anfang, w.data() + w.size(), wert);
         if (ec != std::errc{} || ende != w.data() + w.size() || anfang == ende)
             fehler("'" + std::string(w) + "' is not a whole number");
