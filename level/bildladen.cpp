@@ -188,21 +188,21 @@ BildErgebnis ladeJpeg(Dateideskriptor& datei, const std::string& pfad)
         return fehler("Cannot open file " + pfad);
     datei.abgeben(); // the stream closes it now
 
-    std::vector<std::uint32_t> pixel(static_cast<std::size_t>(sichtBreite) * sichtHoehe);
+    // Room for the largest visible part, left uninitialised: the decoder writes rows without
+    // gaps, so a small picture touches only its own few pages.
+    const std::unique_ptr<std::uint32_t[]> puffer(new std::uint32_t[static_cast<std::size_t>(sichtBreite) * sichtHoehe]);
     int breite = 0;
     int hoehe = 0;
     int meldung = 0;
-    if (leseJpegAusschnitt(strom.get(), pixel.data(), sichtBreite, sichtHoehe, &breite, &hoehe,
+    if (leseJpegAusschnitt(strom.get(), puffer.get(), sichtBreite, sichtHoehe, &breite, &hoehe,
                            &meldung) != 0)
         return fehler("JPEG error #" + std::to_string(meldung));
     assert(breite > 0 && breite <= sichtBreite && hoehe > 0 && hoehe <= sichtHoehe);
 
-    pixel.resize(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
-    pixel.shrink_to_fit();
     auto bild = std::make_shared<Bild>();
     bild->breite = breite;
     bild->hoehe = hoehe;
-    bild->pixel = std::move(pixel);
+    bild->pixel.assign(puffer.get(), puffer.get() + static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
     return BildErgebnis{std::move(bild), {}};
 }
 
