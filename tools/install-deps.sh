@@ -2,8 +2,9 @@
 # Installs the Debian packages that building, playing and testing Quorvel need, only those missing.
 set -eu
 
+# Further packages may be named as arguments (tools/install-fuzz-deps.sh names its own).
 pakete="cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
-libjpeg62-turbo-dev libgtest-dev"
+libjpeg62-turbo-dev libgtest-dev libbenchmark-dev $*"
 
 fehlend=""
 for paket in $pakete; do

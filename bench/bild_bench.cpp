@@ -1,0 +1,70 @@
+// Benchmarks of loading a JPEG background: the playfield's size against ever larger pictures.
+#include "bench/spielaufbau.h"
+#include "bench/testjpeg.h"
+
+#include "level/bildladen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace quorvel::bench {
+namespace {
+
+// The test pictures, written once per run (the largest takes a while) and removed at the end.
+const std::string& testbild(const int breite, const int hoehe)
+{
+    static const BenchOrdner ordner;
+    static std::map<std::pair<int, int>, std::string> bilder;
+    auto [stelle, neu] = bilder.try_emplace({breite, hoehe});
+    if (neu) {
+        stelle->second = ordner.pfad(std::to_string(breite) + "x" + std::to_string(hoehe) + ".jpg");
+        if (!schreibeTestJpeg(stelle->second, breite, hoehe))
+            std::abort();
+    }
+    return stelle->second;
+}
+
+void LadeJpeg(benchmark::State& state)
+{
+    const int breite = static_cast<int>(state.range(0));
+    const int hoehe = static_cast<int>(state.range(1));
+    const std::string& pfad = testbild(breite, hoehe);
+    for (auto _ : state) {
+        const BildErgebnis e = ladeHintergrundbild(pfad);
+        if (!e.bild)
+            state.SkipWithError(e.fehler.c_str());
+        benchmark::DoNotOptimize(e.bild);
+    }
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(pfad)) / (1 << 20);
+}
+// The playfield's own size, taller and wider pictures, and the largest.
+BENCHMARK(LadeJpeg)
+    ->Args({750, 500})
+    ->Args({750, 20000})
+    ->Args({20000, 500})
+    ->Args({20000, 20000})
+    ->Unit(benchmark::kMillisecond);
+
+// "Level laden" on a level whose background is the picture: the whole load as the player waits for it.
+void LevelLadenMitJpeg(benchmark::State& state)
+{
+    const int seite = static_cast<int>(state.range(0));
+    const std::string& bild = testbild(seite == 750 ? 750 : seite, seite == 750 ? 500 : seite);
+    const BenchOrdner ordner;
+    const std::string level = ordner.schreibe("level.qv", "[Level]\nBitmap=" + bild + "\n");
+    for (auto _ : state) {
+        StilleUmgebung umgebung(level);
+        Spiel spiel(umgebung);
+        spiel.Levelladen1Click();
+        if (!spiel.anzeige().hintergrund)
+            state.SkipWithError("no background");
+    }
+}
+BENCHMARK(LevelLadenMitJpeg)->Arg(750)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quorvel::bench

@@ -1,0 +1,150 @@
+// Fuzz target: a level file and its background picture loaded through "Level laden", then a short game.
+//
+// Input: the first byte picks the picture's file name (and the keys held in the game), the bytes up to
+// the first NUL are the level file "level.qv", the rest is the picture. The seeds name the picture in
+// their "Bitmap" value.
+#include "hilfe.h"
+
+#include "game/spiel.h"
+#include "level/bildladen.h"
+#include "level/levelinhalt.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace quorvel;
+
+// Qt's image readers report damaged pictures on standard error; the load's result says enough.
+const bool qtStill = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+
+constexpr std::array<std::string_view, 8> BildNamen{
+    "bild.bmp", "bild.jpg", "bild.jpeg", "bild.ico", "bild.BMP", "bild.JPG", "bild.gif", "bild.emf",
+};
+
+// Ticks of the short game after a successful load: enough for a fall off the field, crashes and a landing.
+constexpr int Takte = 120;
+
+// The world of the game: the real picture loader, keys from the input, boxes closed at once.
+class FuzzUmgebung final : public Umgebung {
+public:
+    FuzzUmgebung(std::string level, const unsigned tastenMuster)
+        : level_(std::move(level))
+        , tastenMuster_(tastenMuster)
+    {
+    }
+
+    void spieleSound(int) override {}
+    void zeigeExplosion() override {}
+    void friere(int) override {}
+    void zeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
+    void zeigeGewinnfenster() override { ++gewinnfenster; }
+    void zeigeFehler(const std::string& text) override { fehler.push_back(text); }
+    bool gedrueckt(const Pfeil pfeil) override
+    {
+        // The keys change with the tick, so that a game both climbs and falls.
+        const unsigned bits = tastenMuster_ >> (takt % 3);
+        switch (pfeil) {
+        case Pfeil::Links: return (bits & 1) != 0;
+        case Pfeil::Rechts: return (bits & 2) != 0;
+        case Pfeil::Hoch: return (bits & 4) != 0 && takt % 4 != 0;
+        }
+        return false;
+    }
+    std::optional<std::string> waehleLevel() override { return level_; }
+    BildErgebnis ladeBild(const std::string& pfad) override
+    {
+        ++bilderGeladen;
+        return ladeHintergrundbild(pfad);
+    }
+    void beende() override {}
+
+    std::vector<std::string> meldungen;
+    std::vector<std::string> fehler;
+    int gewinnfenster = 0;
+    int bilderGeladen = 0;
+    int takt = 0;
+
+private:
+    std::string level_;
+    unsigned tastenMuster_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std::size_t groesse)
+{
+    if (groesse == 0)
+        return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
+    const std::size_t trenner = rest.find('\0');
+    const std::string_view leveltext = rest.substr(0, trenner);
+    const std::string_view bild = trenner == std::string_view::npos ? std::string_view{} : rest.substr(trenner + 1);
+
+    // Pictures are looked for only beside the level, so that no input reaches other files.
+    const LevelInhalt soll = leseLevelInhalt(leveltext);
+    if (soll.bitmap.find('/') != std::string::npos)
+        return 0;
+
+    const std::filesystem::path& ordner = fuzz::eigenerOrdner();
+    std::filesystem::remove(ordner / "level.qv");
+    for (const std::string_view name : BildNamen)
+        std::filesystem::remove(ordner / name);
+    fuzz::schreibeDatei(ordner / "level.qv", leveltext);
+    fuzz::schreibeDatei(ordner / BildNamen[daten[0] % BildNamen.size()], bild);
+    const std::string was = "level " + fuzz::zumZeigen(leveltext) + " with " +
+                            std::string(BildNamen[daten[0] % BildNamen.size()]);
+
+    FuzzUmgebung umgebung((ordner / "level.qv").string(), daten[0] >> 3);
+    Spiel spiel(umgebung);
+    spiel.Levelladen1Click();
+    const Anzeige& a = spiel.anzeige();
+    const Spielzustand& z = spiel.zustand();
+
+    QUORVEL_PRUEFE(a.pads == soll.pads, "pads differ from the file: " + was);
+    QUORVEL_PRUEFE(umgebung.bilderGeladen <= 1, was);
+    QUORVEL_PRUEFE(umgebung.fehler.size() <= 1, was);
+    if (!umgebung.fehler.empty()) {
+        // A picture that can't be loaded stops the load: the player may load again.
+        QUORVEL_PRUEFE(a.menue.levelladen && !a.menue.spielstarten, was);
+        // The box's text ends in a dot, or in a character that sorts before it such as ")".
+        const std::string& box = umgebung.fehler[0];
+        QUORVEL_PRUEFE(!box.empty() && static_cast<unsigned char>(box.back()) <= '.',
+                       "error box '" + box + "' for " + was);
+        QUORVEL_PRUEFE(a.hintergrund == nullptr, was);
+        return 0;
+    }
+    QUORVEL_PRUEFE(!a.menue.levelladen && a.menue.spielstarten, was);
+    QUORVEL_PRUEFE(z.AnzahlKollision == soll.anzahl && z.Leben == 3 && z.Ziel == 2, was);
+    if (a.hintergrund) {
+        QUORVEL_PRUEFE(umgebung.bilderGeladen == 1, was);
+        QUORVEL_PRUEFE(a.hintergrund->breite >= 1 && a.hintergrund->breite <= 750, was);
+        QUORVEL_PRUEFE(a.hintergrund->hoehe >= 1 && a.hintergrund->hoehe <= 500, was);
+        QUORVEL_PRUEFE(a.hintergrund->pixel.size() ==
+                           static_cast<std::size_t>(a.hintergrund->breite) * static_cast<std::size_t>(a.hintergrund->hoehe),
+                       was);
+    }
+
+    // A short game on the level: it ends only by a loss or a win, and lives only go down.
+    spiel.Spielstarten1Click();
+    QUORVEL_PRUEFE(a.timer1, was);
+    std::int32_t leben = z.Leben;
+    for (umgebung.takt = 0; umgebung.takt < Takte && a.timer1; ++umgebung.takt) {
+        spiel.Timer1Timer();
+        QUORVEL_PRUEFE(z.Leben >= 0 && z.Leben <= leben, was);
+        leben = z.Leben;
+        if (!a.timer1) {
+            QUORVEL_PRUEFE(a.menue.levelladen && !a.menue.pause && !a.menue.spielabbrechen, was);
+            QUORVEL_PRUEFE((z.Leben == 0 && umgebung.meldungen == std::vector<std::string>{"Verloren!"}) ||
+                               umgebung.gewinnfenster == 1,
+                           was);
+        }
+    }
+    return 0;
+}
