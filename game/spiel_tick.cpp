@@ -1,21 +1,12 @@
 // One tick of the game timer: trip clock, contacts, speed text, obstacles, flight and keys.
 #include "spiel.h"
 
-#include "runden.h"
+#include "flugmodell.h"
 #include "texte.h"
 
 #include <cassert>
 
 namespace quorvel {
-namespace {
-
-// Every speed update forms its sum in extended precision and stores a double.
-double plus(double geschw, long double schritt)
-{
-    return static_cast<double>(static_cast<long double>(geschw) + schritt);
-}
-
-} // namespace
 
 void Spiel::Timer1Timer()
 {
@@ -55,7 +46,7 @@ Spiel::Weiter Spiel::padKontakte()
         const Rechteck fuss = rechteckAus(a_.taxi, TaxiBreite, TaxiHoehe + 3);
         if (!Ueberlappen(fuss, padRechteck(n)) || !(z_.GeschwY > 0))
             continue;
-        if (z_.GeschwY > 3.0 || z_.GeschwX > 4.0 || z_.GeschwX < -4.0) {
+        if (zuHartFuerLandung(z_.GeschwX, z_.GeschwY)) {
             Absturz();
             return Weiter::Nein;
         }
@@ -103,28 +94,15 @@ Spiel::Weiter Spiel::pruefeHindernis(const Rechteck& hindernis)
 
 void Spiel::flugschritt()
 {
-    if (z_.GeschwX > 0)
-        z_.GeschwX = plus(z_.GeschwX, -0.1L);
-    if (z_.GeschwX < 0)
-        z_.GeschwX = plus(z_.GeschwX, 0.1L);
-    if (z_.GeschwY > 0)
-        z_.GeschwY = plus(z_.GeschwY, -0.1L);
-    if (!z_.Gelandet)
-        z_.GeschwY = plus(z_.GeschwY, 0.2L);
-    a_.taxi.left = addiere(a_.taxi.left, rundeGerade(z_.GeschwX));
-    a_.taxi.top = addiere(a_.taxi.top, rundeGerade(z_.GeschwY));
+    fliege({z_.GeschwX, z_.GeschwY, z_.Gelandet, a_.taxi});
 }
 
 void Spiel::schubtasten()
 {
-    if (umgebung_.gedrueckt(Pfeil::Links))
-        z_.GeschwX = plus(z_.GeschwX, -0.4L);
-    if (umgebung_.gedrueckt(Pfeil::Rechts))
-        z_.GeschwX = plus(z_.GeschwX, 0.4L);
-    if (umgebung_.gedrueckt(Pfeil::Hoch)) {
-        z_.Gelandet = false;
-        z_.GeschwY = plus(z_.GeschwY, -0.4L);
-    }
+    const bool links = umgebung_.gedrueckt(Pfeil::Links);
+    const bool rechts = umgebung_.gedrueckt(Pfeil::Rechts);
+    const bool hoch = umgebung_.gedrueckt(Pfeil::Hoch);
+    gibSchub({z_.GeschwX, z_.GeschwY, z_.Gelandet, a_.taxi}, links, rechts, hoch);
 }
 
 } // namespace quorvel

@@ -1,16 +1,10 @@
 // The taxi's flight, replayed ahead of the game to see whether a choice of keys ends in a crash.
 #include "vorhersage.h"
 
-#include "game/runden.h"
+#include "game/flugmodell.h"
 
 namespace quorvel::autopilot {
 namespace {
-
-// Speeds are summed in extended precision and stored as doubles, as the game does.
-double plus(double geschw, long double schritt)
-{
-    return static_cast<double>(static_cast<long double>(geschw) + schritt);
-}
 
 Rechteck groesser(const Rechteck& r, int rand)
 {
@@ -28,7 +22,7 @@ Ausgang takt(Flug& f, const Tasten& tasten, const Gelaende& g)
     for (const Punkt& pad : g.pads) {
         if (!Ueberlappen(fuss, rechteckAus(pad, PadBreite, PadHoehe)) || !(f.geschwY > 0))
             continue;
-        if (f.geschwY > 3.0 || f.geschwX > 4.0 || f.geschwX < -4.0)
+        if (zuHartFuerLandung(f.geschwX, f.geschwY))
             return Ausgang::Absturz;
         return Ausgang::Gelandet;
     }
@@ -36,24 +30,8 @@ Ausgang takt(Flug& f, const Tasten& tasten, const Gelaende& g)
         for (const Rechteck& h : g.hindernisse)
             if (Ueberlappen(taxi, groesser(h, g.rand)))
                 return Ausgang::Absturz;
-    if (f.geschwX > 0)
-        f.geschwX = plus(f.geschwX, -0.1L);
-    if (f.geschwX < 0)
-        f.geschwX = plus(f.geschwX, 0.1L);
-    if (f.geschwY > 0)
-        f.geschwY = plus(f.geschwY, -0.1L);
-    if (!f.gelandet)
-        f.geschwY = plus(f.geschwY, 0.2L);
-    f.taxi.left = addiere(f.taxi.left, rundeGerade(f.geschwX));
-    f.taxi.top = addiere(f.taxi.top, rundeGerade(f.geschwY));
-    if (tasten.links)
-        f.geschwX = plus(f.geschwX, -0.4L);
-    if (tasten.rechts)
-        f.geschwX = plus(f.geschwX, 0.4L);
-    if (tasten.hoch) {
-        f.gelandet = false;
-        f.geschwY = plus(f.geschwY, -0.4L);
-    }
+    fliege({f.geschwX, f.geschwY, f.gelandet, f.taxi});
+    gibSchub({f.geschwX, f.geschwY, f.gelandet, f.taxi}, tasten.links, tasten.rechts, tasten.hoch);
     return Ausgang::Fliegt;
 }
 
