@@ -1,7 +1,8 @@
-// Loading a background picture: decoder by extension, opening only regular files, cropping to the playfield.
+// Loading a background picture: decoder by extension, regular files only, bmp and ico checked before Qt, cropping to the playfield.
 #include "level/bildladen.h"
 
 #include "level/bmp_pruefen.h"
+#include "level/ico_pruefen.h"
 #include "level/jpeg_lesen.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -107,13 +109,13 @@ Dateideskriptor oeffneRegulaereDatei(const std::string& pfad, std::uint64_t& gro
     return datei;
 }
 
-// Reads up to puffer.size() bytes from the start of the file; the number read, or -1.
-long liesAnfang(const int fd, std::vector<std::uint8_t>& puffer)
+// Reads up to puffer.size() bytes from the file, starting at byte ab; the number read, or -1.
+long liesAb(const int fd, std::vector<std::uint8_t>& puffer, const std::uint64_t ab = 0)
 {
     std::size_t gelesen = 0;
     while (gelesen < puffer.size()) {
         const ssize_t n = ::pread(fd, puffer.data() + gelesen, puffer.size() - gelesen,
-                                  static_cast<off_t>(gelesen));
+                                  static_cast<off_t>(ab + gelesen));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -167,7 +169,7 @@ BildErgebnis ladeBmp(const Dateideskriptor& datei, const std::uint64_t groesse)
     // so the headers are checked against the file's length first.
     std::vector<std::uint8_t> anfang(static_cast<std::size_t>(
         std::min<std::uint64_t>(groesse, bmpKopfBytes)));
-    if (liesAnfang(datei.fd(), anfang) != static_cast<long>(anfang.size()))
+    if (liesAb(datei.fd(), anfang) != static_cast<long>(anfang.size()))
         return fehler(ungueltig);
     switch (pruefeBmpKopf(anfang, groesse)) {
     case BmpBefund::gueltig:
@@ -178,6 +180,32 @@ BildErgebnis ladeBmp(const Dateideskriptor& datei, const std::uint64_t groesse)
         break;
     }
     return fehler(ungueltig);
+}
+
+BildErgebnis ladeIco(const Dateideskriptor& datei, const std::uint64_t groesse)
+{
+    constexpr const char* ungueltig = "Icon image is not valid";
+    // Qt hands a PNG inside an icon to libpng, which takes a chunk's declared length in memory
+    // before it finds the data missing; so the chunks are checked against the data first.
+    std::vector<std::uint8_t> kopf(icoKopfBytes);
+    if (liesAb(datei.fd(), kopf) == static_cast<long>(kopf.size())) {
+        const std::optional<IcoEintrag> eintrag = ersterIcoEintrag(kopf);
+        if (eintrag && eintrag->ab < groesse) {
+            // Qt reads the declared length, or up to the end of a shorter file.
+            const std::uint64_t laenge = std::min(eintrag->laenge, groesse - eintrag->ab);
+            std::vector<std::uint8_t> signatur(static_cast<std::size_t>(std::min<std::uint64_t>(laenge, 8)));
+            if (liesAb(datei.fd(), signatur, eintrag->ab) != static_cast<long>(signatur.size()))
+                return fehler(ungueltig);
+            if (istPng(signatur)) {
+                if (laenge > bmpGrenzeBytes)
+                    return fehler(ungueltig);
+                std::vector<std::uint8_t> png(static_cast<std::size_t>(laenge));
+                if (liesAb(datei.fd(), png, eintrag->ab) != static_cast<long>(png.size()) || !pngChunksImRahmen(png))
+                    return fehler(ungueltig);
+            }
+        }
+    }
+    return ladeMitQt(datei, "ico", ungueltig);
 }
 
 BildErgebnis ladeJpeg(Dateideskriptor& datei, const std::string& pfad)
@@ -224,7 +252,7 @@ BildErgebnis ladeHintergrundbild(const std::string& pfad)
     case Bildart::bmp:
         return ladeBmp(datei, groesse);
     case Bildart::ico:
-        return ladeMitQt(datei, "ico", "Icon image is not valid");
+        return ladeIco(datei, groesse);
     case Bildart::jpeg:
         return ladeJpeg(datei, pfad);
     case Bildart::metafile:

@@ -1,6 +1,10 @@
-// Tests of background-picture loading: extensions, file errors, the bitmap header check, bmp/ico/jpeg decoding.
+// Tests of background-picture loading: extensions, file errors, the bitmap and icon checks, bmp/ico/jpeg decoding.
 #include "level/bildladen.h"
 #include "level/bmp_pruefen.h"
+#include "level/ico_pruefen.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -706,6 +710,91 @@ TEST_F(HintergrundbildIco, BeschaedigteIcons)
         EXPECT_EQ(e.fehler, "Icon image is not valid");
         EXPECT_EQ(e.bild, nullptr);
     }
+}
+
+// A PNG of the picture, written by Qt, and an icon file whose only entry is that PNG.
+Bytes pngVon(const IconBild& bild)
+{
+    QImage bildQt(bild.breite, bild.hoehe, QImage::Format_ARGB32);
+    for (int y = 0; y < bild.hoehe; ++y)
+        for (int x = 0; x < bild.breite; ++x)
+            bildQt.setPixel(x, y, bild.pixel[static_cast<std::size_t>(y * bild.breite + x)]);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bildQt.save(&puffer, "PNG"));
+    return Bytes(png.begin(), png.end());
+}
+
+Bytes icoMitPng(const Bytes& png)
+{
+    Bytes b;
+    haenge16(b, 0);
+    haenge16(b, 1);
+    haenge16(b, 1);
+    b.insert(b.end(), {16, 16, 0, 0});
+    haenge16(b, 1);
+    haenge16(b, 32);
+    haenge32(b, static_cast<std::uint32_t>(png.size()));
+    haenge32(b, 22);
+    b.insert(b.end(), png.begin(), png.end());
+    return b;
+}
+
+// The PNG with one more chunk before its end, declaring laenge bytes but holding four.
+Bytes mitChunkVorEnde(Bytes png, const std::uint32_t laenge)
+{
+    const Bytes chunk{static_cast<std::uint8_t>(laenge >> 24), static_cast<std::uint8_t>(laenge >> 16),
+                      static_cast<std::uint8_t>(laenge >> 8), static_cast<std::uint8_t>(laenge),
+                      't', 'E', 'X', 't', 'a', '\0', 'b', 'c', 0, 0, 0, 0};
+    png.insert(png.end() - 12, chunk.begin(), chunk.end());
+    return png;
+}
+
+TEST(IcoPruefung, ErsterEintragUndPngChunks)
+{
+    const IconBild bild{3, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF000000u, 0xFFFFFFFFu, 0xFF808080u}};
+    const Bytes png = pngVon(bild);
+    const Bytes ico = icoMitPng(png);
+    const std::optional<IcoEintrag> eintrag = ersterIcoEintrag(ico);
+    ASSERT_TRUE(eintrag.has_value());
+    EXPECT_EQ(eintrag->ab, 22u);
+    EXPECT_EQ(eintrag->laenge, png.size());
+    Bytes keinIcon = ico;
+    keinIcon[2] = 3;
+    EXPECT_FALSE(ersterIcoEintrag(keinIcon).has_value());
+    EXPECT_FALSE(ersterIcoEintrag(Bytes(ico.begin(), ico.begin() + 21)).has_value());
+
+    const struct {
+        const char* name;
+        Bytes png;
+        bool imRahmen;
+    } faelle[] = {
+        {"as written", png, true},
+        {"a chunk that fits", mitChunkVorEnde(png, 4), true},
+        {"cut between chunks", Bytes(png.begin(), png.end() - 12), true},
+        {"a chunk declaring 1.4 GB", mitChunkVorEnde(png, 0x54000025u), false},
+        {"cut inside the last chunk", Bytes(png.begin(), png.end() - 1), false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(istPng(fall.png));
+        EXPECT_EQ(pngChunksImRahmen(fall.png), fall.imRahmen);
+    }
+}
+
+TEST_F(HintergrundbildIco, PngImIcon)
+{
+    const IconBild bild{3, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF000000u, 0xFFFFFFFFu, 0xFF808080u}};
+    const Bytes png = pngVon(bild);
+    const BildErgebnis gut = ladeHintergrundbild(schreibe("png.ico", icoMitPng(png)));
+    ASSERT_NE(gut.bild, nullptr) << gut.fehler;
+    EXPECT_EQ(gut.bild->pixel, bild.pixel);
+
+    // libpng would take the declared 1.4 GB before it found the data missing.
+    const BildErgebnis riesig = ladeHintergrundbild(schreibe("riesig.ico", icoMitPng(mitChunkVorEnde(png, 0x54000025u))));
+    EXPECT_EQ(riesig.fehler, "Icon image is not valid");
+    EXPECT_EQ(riesig.bild, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
