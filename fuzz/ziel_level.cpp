@@ -7,6 +7,7 @@
 
 #include "game/spiel.h"
 #include "level/bildladen.h"
+#include "level/leveldatei.h"
 #include "level/levelinhalt.h"
 
 #include <QtGlobal>
@@ -76,6 +77,11 @@ private:
     unsigned tastenMuster_;
 };
 
+bool gleicheWerte(const LevelInhalt& a, const LevelInhalt& b)
+{
+    return a.pads == b.pads && a.bitmap == b.bitmap && a.anzahl == b.anzahl && a.hindernisse == b.hindernisse;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std::size_t groesse)
@@ -100,6 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     fuzz::schreibeDatei(ordner / BildNamen[daten[0] % BildNamen.size()], bild);
     const std::string was = "level " + fuzz::zumZeigen(leveltext) + " with " +
                             std::string(BildNamen[daten[0] % BildNamen.size()]);
+
+    // The level file as the tick reads it: what is on disk, and again after it was saved anew
+    // (here one line longer, so that its size tells the change).
+    {
+        LevelDatei datei((ordner / "level.qv").string());
+        QUORVEL_PRUEFE(gleicheWerte(*datei.inhalt(), soll), "level file reads differently: " + was);
+        const std::string neu = "[Kollision]\nAnzahl=7\n" + std::string(leveltext);
+        fuzz::schreibeDatei(ordner / "level.qv", neu);
+        QUORVEL_PRUEFE(gleicheWerte(*datei.inhalt(), leseLevelInhalt(neu)), "change not seen: " + was);
+        fuzz::schreibeDatei(ordner / "level.qv", leveltext);
+    }
 
     FuzzUmgebung umgebung((ordner / "level.qv").string(), daten[0] >> 3);
     Spiel spiel(umgebung);
