@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The desktop game under Xvfb: start-up to its first shown window, and its CPU use while a game runs and while paused.
+#
+#   bench/fenster_messen.sh [PROGRAM] [SECONDS]
+#
+# PROGRAM defaults to build/ui/quorvel; each CPU figure is taken over SECONDS (default 60).
+# Needs Xvfb and xdotool. CPU is given in percent of one core, for the game and for the X server
+# that shows its pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quelle="$PWD"
+programm="$(realpath "${1:-build/ui/quorvel}")"
+sekunden="${2:-60}"
+# shellcheck source=../tools/fenster_hilfe.sh
+source tools/fenster_hilfe.sh
+ordner="$(mktemp -d)"
+trap 'beende_alles; rm -rf "$ordner"' EXIT
+export XDG_RUNTIME_DIR="$ordner"
+starte_xvfb
+
+# Start-up: from starting the program to its main window shown, ten times after one warm-up.
+zeiten=()
+for lauf in $(seq 0 10); do
+    beginn=$(date +%s%N)
+    starte_quorvel "$programm"
+    ende=$(date +%s%N)
+    [ "$lauf" -gt 0 ] && zeiten+=($(( (ende - beginn) / 1000000 )))
+    kill "$QPID" && wait "$QPID" 2>/dev/null || true
+done
+sortiert=($(printf '%s\n' "${zeiten[@]}" | sort -n))
+echo "start-up to the first shown window: median ${sortiert[5]} ms (min ${sortiert[0]}, max ${sortiert[9]}, 10 runs)"
+
+# A level whose pad 2 stands below the taxi's start: the taxi lands on it with its passenger
+# and the game runs on, a tick every 50 ms, over the example's picture.
+printf '[Level]\nBitmap=%s\n[2]\nLeft=350\ntop=40\n[Kollision]\nAnzahl=-1\n' "$quelle/examples/beispiel.jpg" \
+    > "$ordner/messen.qv"
+starte_quorvel "$programm"
+lade_level "$ordner/messen.qv" || { echo "the level did not load" >&2; exit 1; }
+taste ctrl+s
+sleep 5
+
+miss() {
+    local q0 x0 q1 x1
+    q0=$(cpu_sekunden "$QPID"); x0=$(cpu_sekunden "$XPID")
+    sleep "$sekunden"
+    q1=$(cpu_sekunden "$QPID"); x1=$(cpu_sekunden "$XPID")
+    awk -v was="$1" -v s="$sekunden" -v q0="$q0" -v q1="$q1" -v x0="$x0" -v x1="$x1" 'BEGIN {
+        printf "CPU %s: game %.2f %% of one core, X server %.2f %% (over %d s)\n", was, 100 * (q1 - q0) / s, 100 * (x1 - x0) / s, s }'
+}
+miss "while a game runs"
+taste ctrl+p
+sleep 2
+miss "while paused"
