@@ -1,7 +1,8 @@
-// Writing large baseline JPEG test pictures row by row with libjpeg.
+// Writing large baseline JPEG test pictures (bands or noise) row by row with libjpeg.
 #include "bench/testjpeg.h"
 
 #include <cassert>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace quorvel::bench {
 
-bool schreibeTestJpeg(const std::string& pfad, const int breite, const int hoehe)
+bool schreibeTestJpeg(const std::string& pfad, const int breite, const int hoehe, const Muster muster)
 {
     assert(breite > 0 && breite <= 65500 && hoehe > 0 && hoehe <= 65500);
     std::FILE* const datei = std::fopen(pfad.c_str(), "wb");
@@ -38,8 +39,19 @@ bool schreibeTestJpeg(const std::string& pfad, const int breite, const int hoehe
             p[1] = static_cast<JSAMPLE>((x / 64) * 16);
             p[2] = static_cast<JSAMPLE>(255 - b * 24);
         }
+    std::vector<JSAMPLE> rauschen(muster == Muster::Rauschen ? static_cast<std::size_t>(breite) * 3 : 0);
+    std::uint32_t zufall = 2463534242u;
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW zeile = baender[(cinfo.next_scanline / 64) % baender.size()].data();
+        if (muster == Muster::Rauschen) {
+            for (JSAMPLE& probe : rauschen) {
+                zufall ^= zufall << 13; // xorshift32
+                zufall ^= zufall >> 17;
+                zufall ^= zufall << 5;
+                probe = static_cast<JSAMPLE>(zufall >> 24);
+            }
+            zeile = rauschen.data();
+        }
         jpeg_write_scanlines(&cinfo, &zeile, 1);
     }
     jpeg_finish_compress(&cinfo);

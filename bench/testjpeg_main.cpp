@@ -1,4 +1,4 @@
-// quorvel-testjpeg: writes a baseline JPEG test picture of the given size.
+// quorvel-testjpeg: writes a baseline JPEG test picture of the given size, in bands or as noise.
 #include "bench/testjpeg.h"
 
 #include <cstdio>
@@ -12,11 +12,13 @@ int main(int argc, char** argv)
         const long wert = std::strtol(text, &ende, 10);
         return (*ende == '\0' && wert > 0 && wert <= 65500) ? static_cast<int>(wert) : 0;
     };
-    if (argc != 4 || zahl(argv[1]) == 0 || zahl(argv[2]) == 0) {
-        std::fprintf(stderr, "usage: quorvel-testjpeg WIDTH HEIGHT FILE.jpg   (sizes 1 to 65500)\n");
+    const bool rauschen = argc == 5 && std::string(argv[4]) == "noise";
+    if ((argc != 4 && !rauschen) || zahl(argv[1]) == 0 || zahl(argv[2]) == 0) {
+        std::fprintf(stderr, "usage: quorvel-testjpeg WIDTH HEIGHT FILE.jpg [noise]   (sizes 1 to 65500)\n");
         return 2;
     }
-    if (!quorvel::bench::schreibeTestJpeg(argv[3], zahl(argv[1]), zahl(argv[2]))) {
+    const auto muster = rauschen ? quorvel::bench::Muster::Rauschen : quorvel::bench::Muster::Baender;
+    if (!quorvel::bench::schreibeTestJpeg(argv[3], zahl(argv[1]), zahl(argv[2]), muster)) {
         std::fprintf(stderr, "quorvel-testjpeg: cannot write %s\n", argv[3]);
         return 1;
     }

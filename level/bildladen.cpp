@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -216,21 +217,27 @@ BildErgebnis ladeJpeg(Dateideskriptor& datei, const std::string& pfad)
         return fehler("Cannot open file " + pfad);
     datei.abgeben(); // the stream closes it now
 
-    // Room for the largest visible part, left uninitialised: the decoder writes rows without
-    // gaps, so a small picture touches only its own few pages.
-    const std::unique_ptr<std::uint32_t[]> puffer(new std::uint32_t[static_cast<std::size_t>(sichtBreite) * sichtHoehe]);
+    // The decoder writes straight into the picture's own pixels, sized once the header is read.
+    auto bild = std::make_shared<Bild>();
+    const JpegZiel platz = [](void* const kontext, const int b, const int h) noexcept -> std::uint32_t* {
+        try {
+            std::vector<std::uint32_t>& pixel = static_cast<Bild*>(kontext)->pixel;
+            pixel.resize(static_cast<std::size_t>(b) * static_cast<std::size_t>(h));
+            return pixel.data();
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    };
     int breite = 0;
     int hoehe = 0;
     int meldung = 0;
-    if (leseJpegAusschnitt(strom.get(), puffer.get(), sichtBreite, sichtHoehe, &breite, &hoehe,
+    if (leseJpegAusschnitt(strom.get(), platz, bild.get(), sichtBreite, sichtHoehe, &breite, &hoehe,
                            &meldung) != 0)
         return fehler("JPEG error #" + std::to_string(meldung));
     assert(breite > 0 && breite <= sichtBreite && hoehe > 0 && hoehe <= sichtHoehe);
-
-    auto bild = std::make_shared<Bild>();
+    assert(bild->pixel.size() == static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
     bild->breite = breite;
     bild->hoehe = hoehe;
-    bild->pixel.assign(puffer.get(), puffer.get() + static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
     return BildErgebnis{std::move(bild), {}};
 }
 

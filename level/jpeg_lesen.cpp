@@ -67,7 +67,7 @@ std::uint32_t ausCmyk(const JSAMPLE* const p, const bool invertiert)
 // The whole libjpeg session. Only plain C data lives here: a fatal error longjmps back into
 // this function, past libjpeg's frames, and nothing may need a destructor on the way. No
 // local is read after the jump, so none needs to be volatile.
-int dekodiere(Sitzung* const s, std::FILE* const datei, std::uint32_t* const ziel,
+int dekodiere(Sitzung* const s, std::FILE* const datei, const JpegZiel ziel, void* const kontext,
               const JDIMENSION maxBreite, const JDIMENSION maxHoehe, int* const breite,
               int* const hoehe)
 {
@@ -99,9 +99,14 @@ int dekodiere(Sitzung* const s, std::FILE* const datei, std::uint32_t* const zie
         reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
         cinfo->output_width * static_cast<JDIMENSION>(cinfo->output_components), 1);
     const bool invertiert = cinfo->saw_Adobe_marker;
+    std::uint32_t* const pixel = ziel(kontext, static_cast<int>(b), static_cast<int>(h));
+    if (pixel == nullptr) {
+        s->fehler.pub.msg_code = JERR_OUT_OF_MEMORY;
+        return 1;
+    }
 
     while (cinfo->output_scanline < h) {
-        std::uint32_t* const aus = ziel + static_cast<std::size_t>(cinfo->output_scanline) * b;
+        std::uint32_t* const aus = pixel + static_cast<std::size_t>(cinfo->output_scanline) * b;
         // A file source never suspends; should it still deliver nothing, stop instead of spinning.
         if (jpeg_read_scanlines(cinfo, zeile, 1) != 1) {
             s->fehler.pub.msg_code = JERR_INPUT_EOF;
@@ -124,7 +129,7 @@ int dekodiere(Sitzung* const s, std::FILE* const datei, std::uint32_t* const zie
 
 } // namespace
 
-int leseJpegAusschnitt(std::FILE* const datei, std::uint32_t* const ziel, const int maxBreite,
+int leseJpegAusschnitt(std::FILE* const datei, const JpegZiel ziel, void* const kontext, const int maxBreite,
                        const int maxHoehe, int* const breite, int* const hoehe, int* const meldung)
 {
     assert(datei != nullptr && ziel != nullptr);
@@ -138,7 +143,7 @@ int leseJpegAusschnitt(std::FILE* const datei, std::uint32_t* const ziel, const 
     s.fehler.pub.emit_message = quorvelJpegMeldung;
     s.fehler.pub.output_message = quorvelJpegAusgabe;
 
-    const int ergebnis = dekodiere(&s, datei, ziel, static_cast<JDIMENSION>(maxBreite),
+    const int ergebnis = dekodiere(&s, datei, ziel, kontext, static_cast<JDIMENSION>(maxBreite),
                                    static_cast<JDIMENSION>(maxHoehe), breite, hoehe);
     if (ergebnis != 0)
         *meldung = s.fehler.pub.msg_code;
