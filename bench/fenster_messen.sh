@@ -47,7 +47,26 @@ miss() {
     awk -v was="$1" -v s="$sekunden" -v q0="$q0" -v q1="$q1" -v x0="$x0" -v x1="$x1" 'BEGIN {
         printf "CPU %s: game %.2f %% of one core, X server %.2f %% (over %d s)\n", was, 100 * (q1 - q0) / s, 100 * (x1 - x0) / s, s }'
 }
-miss "while a game runs"
+miss "while a game runs, the taxi standing on its pad"
+
+# Left and right in turn: the taxi, still counted as landed, glides to and fro on its pad's
+# height and moves in every tick, as in flight.
+(
+    while :; do
+        for pfeil in Left Right; do
+            xdotool windowfocus "$FENSTER" 2>/dev/null || true
+            xdotool keydown "$pfeil"
+            sleep 0.3
+            xdotool keyup "$pfeil"
+            sleep 0.7
+        done
+    done
+) &
+pendel=$!
+sleep 2
+miss "while a game runs, the taxi moving in every tick"
+kill "$pendel" && wait "$pendel" 2>/dev/null || true
+sleep 2
 taste ctrl+p
 sleep 2
 miss "while paused"

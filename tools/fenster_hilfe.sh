@@ -39,12 +39,16 @@ starte_quorvel() {
 }
 
 # "Level laden" (Ctrl+L) and the level's absolute path typed into the file dialog; fails when
-# the menu item is disabled and no dialog opens.
+# the menu item is disabled and no dialog opens. A window just shown may miss the first key,
+# so the shortcut is given up to three times.
 lade_level() {
-    xdotool windowfocus --sync "$FENSTER" 2>/dev/null || true
-    xdotool key ctrl+l
-    local dialog
-    dialog=$(warte_auf_fenster '^Öffnen$' 3) || return 1
+    local dialog="" versuch
+    for versuch in 1 2 3; do
+        xdotool windowfocus --sync "$FENSTER" 2>/dev/null || true
+        xdotool key ctrl+l
+        dialog=$(warte_auf_fenster '^Öffnen$' 2) && break
+    done
+    [ -n "$dialog" ] || return 1
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     xdotool type --delay 2 "$1"
     xdotool key Return
