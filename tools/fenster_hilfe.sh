@@ -71,10 +71,16 @@ cpu_sekunden() {
     awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f\n", ($14 + $15) / hz }' "/proc/$1/stat"
 }
 
+# Ends the game and the X server; safe under set -e (a killed process's status is not an error).
 beende_alles() {
-    [ -n "${QPID:-}" ] && kill "$QPID" 2>/dev/null && wait "$QPID" 2>/dev/null
-    [ -n "${XPID:-}" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null
+    if [ -n "${QPID:-}" ]; then
+        kill "$QPID" 2>/dev/null || true
+        wait "$QPID" 2>/dev/null || true
+    fi
+    if [ -n "${XPID:-}" ]; then
+        kill "$XPID" 2>/dev/null || true
+        wait "$XPID" 2>/dev/null || true
+    fi
     QPID=""
     XPID=""
-    return 0
 }
