@@ -8,8 +8,8 @@
 # is closed and the level loaded and started again. Every 10 seconds the game's resident memory
 # (VmRSS and its anonymous part from /proc), threads and open files are written as CSV to
 # $QUORVEL_STRESS_CSV (default stress.csv in the current folder). At the end the first sample
-# after a one-minute warm-up is compared with the last: the run fails (exit 1) when resident
-# memory grew by more than 2 MB or threads or open files grew at all.
+# after a one-minute warm-up (in a shorter run the first sample) is compared with the last: the
+# run fails (exit 1) when resident memory grew by more than 2 MB or threads or open files grew.
 # QUORVEL names the program (default build/ui/quorvel). Needs Xvfb and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,12 +92,13 @@ done
 probe
 
 # The first sample after the warm-up against the last, and the highest in between.
-awk -F, 'NR > 1 && $1 >= 60 && !erste { erste = 1; rss0 = $2; anon0 = $3; thr0 = $4; fd0 = $5 }
+awk -F, 'NR == 2 { rss0 = $2; anon0 = $3; thr0 = $4; fd0 = $5; von = $1 }
+         NR > 2 && $1 >= 60 && !erste { erste = 1; rss0 = $2; anon0 = $3; thr0 = $4; fd0 = $5; von = $1 }
          NR > 1 { rss = $2; anon = $3; thr = $4; fd = $5; if ($2 > hoechst) hoechst = $2; spiele = $6; pausen = $7; zeit = $1 }
          END {
              printf "after %d s: %d games, %d pauses\n", zeit, spiele, pausen
-             printf "resident memory: %d kB at 60 s, %d kB at the end (%+d kB), at most %d kB\n", rss0, rss, rss - rss0, hoechst
-             printf "anonymous memory: %d kB at 60 s, %d kB at the end (%+d kB)\n", anon0, anon, anon - anon0
+             printf "resident memory: %d kB at %d s, %d kB at the end (%+d kB), at most %d kB\n", rss0, von, rss, rss - rss0, hoechst
+             printf "anonymous memory: %d kB at %d s, %d kB at the end (%+d kB)\n", anon0, von, anon, anon - anon0
              printf "threads: %d -> %d, open files: %d -> %d\n", thr0, thr, fd0, fd
              gewachsen = (rss - rss0 > 2048) || thr > thr0 || fd > fd0
              print (gewachsen ? "GROWN" : "nothing grew")
