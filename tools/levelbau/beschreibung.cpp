@@ -1,6 +1,8 @@
 // Reading a level description, line by line, with checks that the level can be flown.
 #include "beschreibung.h"
 
+#include "tools/zeilentext.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -18,16 +20,8 @@ struct Zeile {
     int nummer = 0;
 };
 
-bool istLeer(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trimme(std::string_view s)
-{
-    while (!s.empty() && istLeer(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && istLeer(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+constexpr auto istLeer = istZeilenLeer;
+constexpr auto trimme = trimmeZeile;
 
 // Splits the text into lines without comments (";" to the end of the line) and blank lines.
 std::vector<Zeile> zerlege(std::string_view text)

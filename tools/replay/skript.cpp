@@ -1,6 +1,8 @@
 // Reading one line of a replay script into a command.
 #include "skript.h"
 
+#include "tools/zeilentext.h"
+
 #include <array>
 #include <charconv>
 #include <vector>
@@ -8,16 +10,8 @@
 namespace quorvel::replay {
 namespace {
 
-bool istLeer(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trimme(std::string_view s)
-{
-    while (!s.empty() && istLeer(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && istLeer(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+constexpr auto istLeer = istZeilenLeer;
+constexpr auto trimme = trimmeZeile;
 
 std::vector<std::string_view> woerter(std::string_view s)
 {
