@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -209,7 +210,7 @@ protected:
     QRgb flaeche() const { return fenster->spielfeld().palette().color(QPalette::Button).rgb() & 0x00FFFFFFu; }
 
     // One tick with the given arrow keys held down on the window, as a player would.
-    void takt(std::initializer_list<Qt::Key> tasten = {})
+    void takt(const std::vector<Qt::Key>& tasten = {})
     {
         QWindow* w = fenster->windowHandle();
         for (Qt::Key t : tasten)
@@ -394,6 +395,60 @@ TEST_F(FensterTest, SpritesUeberDemHintergrund)
     EXPECT_EQ(rgb(b, 599, 399), grund);
     EXPECT_EQ(rgb(b, 600, 399), flaeche());
     EXPECT_EQ(rgb(b, 599, 400), flaeche());
+}
+
+// What the screen shows after every step of a game equals a fresh painting of
+// the whole playfield: a tick repaints only what changed, and nothing that
+// changed is left out (a sprite's old place, the status bar, "PAUSE").
+TEST_F(FensterTest, BildschirmZeigtNachJedemSchrittDasGanzeBild)
+{
+    schreibeHintergrund(QColor(30, 90, 160), QSize(750, 500));
+    // Pad 4 as far out as an int goes; an obstacle to crash into right of the start.
+    ladeLevel(level({{2, 351, 300}, {3, 600, 200}, {4, 2147483647, -2147483647 - 1}},
+                    QStringLiteral("hintergrund.bmp"), {QRect(450, 0, 40, 80)}));
+    auto& feld = fenster->spielfeld();
+    const QPoint ecke = feld.mapTo(fenster.get(), QPoint(0, 0));
+    int schritt = 0;
+    const auto wieGanz = [&]() -> ::testing::AssertionResult {
+        // Paint what is pending now, as the event loop would, and read the screen back.
+        QCoreApplication::sendPostedEvents(fenster.get(), QEvent::UpdateRequest);
+        const QImage schirm = fenster->screen()
+                                  ->grabWindow(fenster->winId(), ecke.x(), ecke.y(), feld.width(), feld.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage ganz = bild();
+        ++schritt;
+        if (schirm.size() != ganz.size())
+            return ::testing::AssertionFailure() << "the screen shows no playfield";
+        for (int y = 0; y < ganz.height(); ++y)
+            for (int x = 0; x < ganz.width(); ++x)
+                if (rgb(schirm, x, y) != rgb(ganz, x, y))
+                    return ::testing::AssertionFailure() << "stale pixel at " << x << "," << y << " after step " << schritt;
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(wieGanz());
+    waehle("Spielstarten1");
+    ASSERT_TRUE(wieGanz());
+
+    // Up, right into the obstacle, back to the start after the crash, left,
+    // sinking, with a pause now and then, until the game is over or lost.
+    const std::vector<std::vector<Qt::Key>> muster{
+        {Qt::Key_Up}, {Qt::Key_Up, Qt::Key_Right}, {Qt::Key_Right}, {}, {Qt::Key_Left}, {Qt::Key_Up, Qt::Key_Left}};
+    for (int i = 0; i < 300 && !aktion("Levelladen1")->isEnabled(); ++i) {
+        takt(muster[static_cast<std::size_t>(i / 7) % muster.size()]);
+        ASSERT_TRUE(wieGanz());
+        if (i % 97 == 50) {
+            waehle("Pause1");
+            ASSERT_TRUE(wieGanz());
+            waehle("Fortsetzen1");
+            ASSERT_TRUE(wieGanz());
+        }
+    }
+    EXPECT_NE(anzeige().label1, "Leben: 3") << "the pattern crashes at least once";
+    if (!aktion("Levelladen1")->isEnabled()) {
+        waehle("Spielabbrechen1");
+        ASSERT_TRUE(wieGanz());
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -123,7 +123,7 @@ void Hauptfenster::gleicheAb()
         timer1_.start();
     else if (!a.timer1 && timer1_.isActive())
         timer1_.stop();
-    spielfeld_->update();
+    spielfeld_->zeigeAenderungen();
 }
 
 void Hauptfenster::zeigeUeber()

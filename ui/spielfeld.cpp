@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cassert>
 
 namespace quorvel::ui {
@@ -20,9 +21,23 @@ constexpr std::array<QPoint, 8> LampenOrte{{{520, 4}, {520, 21}, {544, 4}, {544,
 
 const QRect PauseRechteck(256, 245, 237, 50);
 
+// A level may put a pad anywhere an int reaches; so far off the playfield
+// every place looks the same, and the rectangle's far edge cannot overflow.
+constexpr std::int32_t Weitab = 1 << 20;
+
 QRect rechteck(Punkt p, int breite, int hoehe)
 {
-    return QRect(p.left, p.top, breite, hoehe);
+    return QRect(std::clamp(p.left, -Weitab, Weitab), std::clamp(p.top, -Weitab, Weitab), breite, hoehe);
+}
+
+// A sprite that moved or changed its picture: where it was and where it is.
+template <typename BildArt>
+void vergleiche(QRegion& region, Punkt vorher, BildArt bildVorher, Punkt jetzt, BildArt bildJetzt, int breite, int hoehe)
+{
+    if (vorher != jetzt || bildVorher != bildJetzt) {
+        region += rechteck(vorher, breite, hoehe);
+        region += rechteck(jetzt, breite, hoehe);
+    }
 }
 
 } // namespace
@@ -42,6 +57,7 @@ Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget
     , bilder_(bilder)
     , textFont_(QApplication::font())
     , pauseFont_(QStringLiteral("Liberation Sans"))
+    , gezeigt_(anzeige)
 {
     setObjectName(QStringLiteral("Spielfeld"));
     setFixedSize(Breite, Hoehe);
@@ -54,6 +70,34 @@ Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget
 QRect Spielfeld::taxiRechteck() const
 {
     return rechteck(anzeige_.taxi, TaxiBreite, TaxiHoehe);
+}
+
+QRegion Spielfeld::nimmAenderungen()
+{
+    const Anzeige& a = anzeige_;
+    QRegion region;
+    if (a.hintergrund != gezeigt_.hintergrund) {
+        region = rect();
+    } else {
+        vergleiche(region, gezeigt_.taxi, gezeigt_.taxiBild, a.taxi, a.taxiBild, TaxiBreite, TaxiHoehe);
+        vergleiche(region, gezeigt_.marker, gezeigt_.markerBild, a.marker, a.markerBild, MarkerGroesse, MarkerGroesse);
+        for (int n = ErstesPad; n <= LetztesPad; ++n)
+            vergleiche(region, gezeigt_.pad(n), n, a.pad(n), n, PadBreite, PadHoehe);
+        if (a.pauseSichtbar != gezeigt_.pauseSichtbar)
+            region += PauseRechteck;
+        if (a.label1 != gezeigt_.label1 || a.label2 != gezeigt_.label2 || a.label4 != gezeigt_.label4 ||
+            a.label5 != gezeigt_.label5 || a.lampen != gezeigt_.lampen)
+            region += QRect(0, PanelTop, Breite, PanelHoehe);
+    }
+    gezeigt_ = a;
+    return region & rect();
+}
+
+void Spielfeld::zeigeAenderungen()
+{
+    const QRegion region = nimmAenderungen();
+    if (!region.isEmpty())
+        update(region);
 }
 
 const QImage& Spielfeld::hintergrund()

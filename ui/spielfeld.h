@@ -5,6 +5,7 @@
 #include "sprites.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -12,8 +13,9 @@
 namespace quorvel::ui {
 
 // Draws what the game's Anzeige says, back to front: level picture, taxi,
-// pads 2 to 9, marker, "PAUSE", status bar. Keeps nothing of the game; the
-// background is only converted once for drawing.
+// pads 2 to 9, marker, "PAUSE", status bar. Keeps nothing of the game but a
+// copy of what it last asked to show, so that a tick repaints only what
+// changed; the background is only converted once for drawing.
 class Spielfeld final : public QWidget {
 public:
     static constexpr int Breite = 750;
@@ -26,6 +28,12 @@ public:
     // Where the taxi stands now, in this widget's coordinates.
     QRect taxiRechteck() const;
 
+    // What the Anzeige changed since the last call, in this widget's
+    // coordinates; from then on the present Anzeige counts as shown.
+    QRegion nimmAenderungen();
+    // Schedules a repaint of what changed.
+    void zeigeAenderungen();
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
@@ -36,6 +44,7 @@ private:
     const Spritebilder& bilder_;
     QFont textFont_;
     QFont pauseFont_;
+    Anzeige gezeigt_; // as the last repaint that was asked for shows it
     std::shared_ptr<const Bild> hintergrundQuelle_; // the picture hintergrundBild_ was made from
     QImage hintergrundBild_;
 };
