@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPixmapCache>
 
 #include <cassert>
 
@@ -28,7 +29,9 @@ std::optional<std::string> Leveldialog::waehle()
     return QFile::encodeName(datei.absoluteFilePath()).toStdString();
 }
 
-QString frageNachLevel(QWidget* eltern, const QString& ordner)
+namespace {
+
+QString zeigeDialog(QWidget* eltern, const QString& ordner)
 {
     QFileDialog dialog(eltern);
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
@@ -41,6 +44,17 @@ QString frageNachLevel(QWidget* eltern, const QString& ordner)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString frageNachLevel(QWidget* eltern, const QString& ordner)
+{
+    QString gewaehlt = zeigeDialog(eltern, ordner);
+    // Every new dialog puts its icons into Qt's global pixmap cache under new
+    // keys; without this, each "Level laden" would leave some 20 kB behind.
+    QPixmapCache::clear();
+    return gewaehlt;
 }
 
 QString levelOrdner()
