@@ -958,6 +958,15 @@ TEST(Klaenge, JederKlangEinmalGeladenUndDerNeueSchneidetDenAltenAb)
         QFile eingebaut(QStringLiteral(":/sounds/sound%1.wav").arg(n));
         EXPECT_GT(QFileInfo(quelle.toLocalFile()).size(), eingebaut.size());
     }
+    // Every padded sound decodes. Waiting for it also keeps the test from ending while Qt's
+    // loader thread still works on a sample, which Qt does not survive at exit.
+    const auto geladen = [&] {
+        return klaenge.effekt(1).status() != QSoundEffect::Loading && klaenge.effekt(2).status() != QSoundEffect::Loading &&
+               klaenge.effekt(4).status() != QSoundEffect::Loading;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(geladen, 10000));
+    for (int n : {1, 2, 4})
+        EXPECT_EQ(klaenge.effekt(n).status(), QSoundEffect::Ready) << "sound " << n;
     QSoundEffect* vorher = &klaenge.effekt(1);
     klaenge.spiele(1);
     klaenge.spiele(4);
