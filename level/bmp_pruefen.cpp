@@ -1,6 +1,8 @@
 // Header check of bitmap files: signature, header kinds, sizes, and pixel data inside the file.
 #include "level/bmp_pruefen.h"
 
+#include "level/bytefolge.h"
+
 #include <cassert>
 #include <cstdint>
 #include <limits>
@@ -28,21 +30,9 @@ constexpr std::uint32_t biAlphaBitfields = 6;
 
 constexpr std::size_t dateiKopf = 14;
 
-std::uint16_t lies16(const std::span<const std::uint8_t> b, const std::size_t stelle)
-{
-    return static_cast<std::uint16_t>(b[stelle] | (b[stelle + 1] << 8));
-}
-
-std::uint32_t lies32(const std::span<const std::uint8_t> b, const std::size_t stelle)
-{
-    return static_cast<std::uint32_t>(b[stelle]) | (static_cast<std::uint32_t>(b[stelle + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[stelle + 2]) << 16) |
-           (static_cast<std::uint32_t>(b[stelle + 3]) << 24);
-}
-
 std::int32_t liesI32(const std::span<const std::uint8_t> b, const std::size_t stelle)
 {
-    return static_cast<std::int32_t>(lies32(b, stelle));
+    return static_cast<std::int32_t>(lies32Le(b, stelle));
 }
 
 constexpr bool istBekannteTiefe(const std::uint32_t bits)
@@ -59,8 +49,8 @@ BmpBefund pruefeBmpKopf(const std::span<const std::uint8_t> anfang, const std::u
 
     if (anfang.size() < dateiKopf + 4 || anfang[0] != 'B' || anfang[1] != 'M')
         return BmpBefund::ungueltig;
-    const std::uint64_t datenAb = lies32(anfang, 10);
-    const std::uint32_t kopfGroesse = lies32(anfang, 14);
+    const std::uint64_t datenAb = lies32Le(anfang, 10);
+    const std::uint32_t kopfGroesse = lies32Le(anfang, 14);
     if (!istBekannterKopf(kopfGroesse) || anfang.size() < dateiKopf + kopfGroesse)
         return BmpBefund::ungueltig;
 
@@ -74,10 +64,10 @@ BmpBefund pruefeBmpKopf(const std::span<const std::uint8_t> anfang, const std::u
     std::uint32_t farbenAngegeben = 0;
     std::uint64_t palettenEintrag = 4;
     if (kopfGroesse == kernKopf) {
-        breite = lies16(anfang, 18);
-        hoehe = lies16(anfang, 20);
-        ebenen = lies16(anfang, 22);
-        bits = lies16(anfang, 24);
+        breite = lies16Le(anfang, 18);
+        hoehe = lies16Le(anfang, 20);
+        ebenen = lies16Le(anfang, 22);
+        bits = lies16Le(anfang, 24);
         palettenEintrag = 3;
     } else {
         const std::int32_t b = liesI32(anfang, 18);
@@ -87,10 +77,10 @@ BmpBefund pruefeBmpKopf(const std::span<const std::uint8_t> anfang, const std::u
         breite = static_cast<std::uint64_t>(b);
         vonOben = h < 0;
         hoehe = static_cast<std::uint64_t>(vonOben ? -static_cast<std::int64_t>(h) : h);
-        ebenen = lies16(anfang, 26);
-        bits = lies16(anfang, 28);
-        kompression = lies32(anfang, 30);
-        farbenAngegeben = lies32(anfang, 46);
+        ebenen = lies16Le(anfang, 26);
+        bits = lies16Le(anfang, 28);
+        kompression = lies32Le(anfang, 30);
+        farbenAngegeben = lies32Le(anfang, 46);
     }
     if (breite == 0 || hoehe == 0 || ebenen != 1 || !istBekannteTiefe(bits))
         return BmpBefund::ungueltig;

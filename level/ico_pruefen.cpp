@@ -1,6 +1,8 @@
 // Checking an icon (.ico) file's first picture before Qt decodes it: where it lies, and a PNG's chunks.
 #include "level/ico_pruefen.h"
 
+#include "level/bytefolge.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -10,22 +12,6 @@ namespace quorvel {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> pngSignatur{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::uint32_t lies16Le(const std::span<const std::uint8_t> b, const std::size_t stelle)
-{
-    return static_cast<std::uint32_t>(b[stelle]) | (static_cast<std::uint32_t>(b[stelle + 1]) << 8);
-}
-
-std::uint32_t lies32Le(const std::span<const std::uint8_t> b, const std::size_t stelle)
-{
-    return lies16Le(b, stelle) | (lies16Le(b, stelle + 2) << 16);
-}
-
-std::uint32_t lies32Be(const std::span<const std::uint8_t> b, const std::size_t stelle)
-{
-    return (static_cast<std::uint32_t>(b[stelle]) << 24) | (static_cast<std::uint32_t>(b[stelle + 1]) << 16) |
-           (static_cast<std::uint32_t>(b[stelle + 2]) << 8) | static_cast<std::uint32_t>(b[stelle + 3]);
-}
 
 } // namespace
 
