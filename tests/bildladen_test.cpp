@@ -1,4 +1,5 @@
 // Tests of background-picture loading: extensions, file errors, the bitmap and icon checks, bmp/ico/jpeg decoding.
+#include "bench/testjpeg.h"
 #include "level/bildladen.h"
 #include "level/bmp_pruefen.h"
 #include "level/ico_pruefen.h"
@@ -184,50 +185,7 @@ Bytes baueIco(const std::vector<IconBild>& bilder)
     return b;
 }
 
-// How a test JPEG is written.
-struct JpegArt {
-    J_COLOR_SPACE eingabe = JCS_RGB;   // samples handed to the compressor
-    J_COLOR_SPACE gespeichert = JCS_YCbCr; // colour space inside the file
-    int komponenten = 3;
-    bool progressiv = false;
-    bool adobeMarke = true; // only for CMYK/YCCK: libjpeg writes it unless told not to
-    int chromaTeiler = 2;   // 2: 4:2:0, 1: 4:4:4
-};
-
-// Writes a JPEG whose row y the callback gives (komponenten samples per pixel).
-void schreibeJpeg(const fs::path& pfad, const int breite, const int hoehe, const JpegArt& art,
-                  const std::function<const JSAMPLE*(int)>& zeile)
-{
-    std::FILE* const datei = std::fopen(pfad.c_str(), "wb");
-    ASSERT_NE(datei, nullptr);
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr fehler{};
-    cinfo.err = jpeg_std_error(&fehler);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, datei);
-    cinfo.image_width = static_cast<JDIMENSION>(breite);
-    cinfo.image_height = static_cast<JDIMENSION>(hoehe);
-    cinfo.input_components = art.komponenten;
-    cinfo.in_color_space = art.eingabe;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, art.gespeichert);
-    if (art.gespeichert == JCS_YCbCr) {
-        cinfo.comp_info[0].h_samp_factor = art.chromaTeiler;
-        cinfo.comp_info[0].v_samp_factor = art.chromaTeiler;
-    }
-    cinfo.write_Adobe_marker = art.adobeMarke && art.komponenten == 4;
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    if (art.progressiv)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW z = const_cast<JSAMPROW>(zeile(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &z, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(datei);
-}
+using bench::JpegArt;
 
 // A test JPEG of four solid quadrants; the samples of each are given per component.
 using Proben = std::array<std::uint8_t, 4>;
@@ -242,9 +200,9 @@ void schreibeViertelJpeg(const fs::path& pfad, const int breite, const int hoehe
             std::vector<JSAMPLE>& z = zeilen[static_cast<std::size_t>(haelfte)];
             z.insert(z.end(), p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n));
         }
-    schreibeJpeg(pfad, breite, hoehe, art, [&](const int y) {
+    ASSERT_TRUE(bench::schreibeJpeg(pfad, breite, hoehe, art, [&](const int y) {
         return zeilen[y < hoehe / 2 ? 0 : 1].data();
-    });
+    }));
 }
 
 Bytes liesDatei(const fs::path& pfad)
@@ -886,9 +844,9 @@ TEST_F(HintergrundbildJpeg, RiesigesBaselineBildNurObenLinks)
     const std::vector<JSAMPLE> mitte = zeile(0x2020E0, 0xE0E020);
     const std::vector<JSAMPLE> unten(3 * seite, 0x20);
     const fs::path p = pfad("riesig.jpg");
-    schreibeJpeg(p, seite, seite, {}, [&](const int y) {
+    ASSERT_TRUE(bench::schreibeJpeg(p, seite, seite, {}, [&](const int y) {
         return (y < 256 ? oben : y < 600 ? mitte : unten).data();
-    });
+    }));
 
     const BildErgebnis e = ladeHintergrundbild(p);
     ASSERT_EQ(e.fehler, "");
