@@ -31,10 +31,9 @@ QRect rechteck(Punkt p, int breite, int hoehe)
 }
 
 // A sprite that moved or changed its picture: where it was and where it is.
-template <typename BildArt>
-void vergleiche(QRegion& region, Punkt vorher, BildArt bildVorher, Punkt jetzt, BildArt bildJetzt, int breite, int hoehe)
+void vergleiche(QRegion& region, Punkt vorher, Punkt jetzt, bool neuesBild, int breite, int hoehe)
 {
-    if (vorher != jetzt || bildVorher != bildJetzt) {
+    if (vorher != jetzt || neuesBild) {
         region += rechteck(vorher, breite, hoehe);
         region += rechteck(jetzt, breite, hoehe);
     }
@@ -79,10 +78,10 @@ QRegion Spielfeld::nimmAenderungen()
     if (a.hintergrund != gezeigt_.hintergrund) {
         region = rect();
     } else {
-        vergleiche(region, gezeigt_.taxi, gezeigt_.taxiBild, a.taxi, a.taxiBild, TaxiBreite, TaxiHoehe);
-        vergleiche(region, gezeigt_.marker, gezeigt_.markerBild, a.marker, a.markerBild, MarkerGroesse, MarkerGroesse);
+        vergleiche(region, gezeigt_.taxi, a.taxi, a.taxiBild != gezeigt_.taxiBild, TaxiBreite, TaxiHoehe);
+        vergleiche(region, gezeigt_.marker, a.marker, a.markerBild != gezeigt_.markerBild, MarkerGroesse, MarkerGroesse);
         for (int n = ErstesPad; n <= LetztesPad; ++n)
-            vergleiche(region, gezeigt_.pad(n), n, a.pad(n), n, PadBreite, PadHoehe);
+            vergleiche(region, gezeigt_.pad(n), a.pad(n), false, PadBreite, PadHoehe);
         if (a.pauseSichtbar != gezeigt_.pauseSichtbar)
             region += PauseRechteck;
         if (a.label1 != gezeigt_.label1 || a.label2 != gezeigt_.label2 || a.label4 != gezeigt_.label4 ||
