@@ -77,11 +77,6 @@ private:
     unsigned tastenMuster_;
 };
 
-bool gleicheWerte(const LevelInhalt& a, const LevelInhalt& b)
-{
-    return a.pads == b.pads && a.bitmap == b.bitmap && a.anzahl == b.anzahl && a.hindernisse == b.hindernisse;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std::size_t groesse)
@@ -111,10 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     // (here one line longer, so that its size tells the change).
     {
         LevelDatei datei((ordner / "level.qv").string());
-        QUORVEL_PRUEFE(gleicheWerte(*datei.inhalt(), soll), "level file reads differently: " + was);
+        QUORVEL_PRUEFE(*datei.inhalt() == soll, "level file reads differently: " + was);
         const std::string neu = "[Kollision]\nAnzahl=7\n" + std::string(leveltext);
         fuzz::schreibeDatei(ordner / "level.qv", neu);
-        QUORVEL_PRUEFE(gleicheWerte(*datei.inhalt(), leseLevelInhalt(neu)), "change not seen: " + was);
+        QUORVEL_PRUEFE(*datei.inhalt() == leseLevelInhalt(neu), "change not seen: " + was);
         fuzz::schreibeDatei(ordner / "level.qv", leveltext);
     }
 

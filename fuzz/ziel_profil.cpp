@@ -111,11 +111,6 @@ std::string alsLeveltext(const LevelInhalt& l)
     return text;
 }
 
-bool gleicheWerte(const LevelInhalt& a, const LevelInhalt& b)
-{
-    return a.pads == b.pads && a.bitmap == b.bitmap && a.anzahl == b.anzahl && a.hindernisse == b.hindernisse;
-}
-
 std::string mitFall(std::string text, const bool gross)
 {
     for (char& c : text) {
@@ -154,7 +149,7 @@ void pruefeLevel(const std::string_view text)
 
     // What the game took from the file, written again, reads the same.
     const std::string nochmal = alsLeveltext(inhalt);
-    QUORVEL_PRUEFE(gleicheWerte(leseLevelInhalt(nochmal), inhalt), "rewritten level reads differently: " + zumZeigen(text));
+    QUORVEL_PRUEFE(leseLevelInhalt(nochmal) == inhalt, "rewritten level reads differently: " + zumZeigen(text));
 
     // Names are matched without regard to case, values are kept byte for byte (the picture name
     // changes with the text, numbers do not).
@@ -162,12 +157,12 @@ void pruefeLevel(const std::string_view text)
         LevelInhalt umgeschrieben = leseLevelInhalt(mitFall(std::string(text), gross));
         QUORVEL_PRUEFE(umgeschrieben.bitmap == mitFall(inhalt.bitmap, gross), zumZeigen(text));
         umgeschrieben.bitmap = inhalt.bitmap;
-        QUORVEL_PRUEFE(gleicheWerte(umgeschrieben, inhalt),
+        QUORVEL_PRUEFE(umgeschrieben == inhalt,
                        std::string(gross ? "upper" : "lower") + " case reads differently: " + zumZeigen(text));
     }
 
     // Windows line ends read like Unix ones.
-    QUORVEL_PRUEFE(gleicheWerte(leseLevelInhalt(mitCrLf(text)), inhalt), "CR LF reads differently: " + zumZeigen(text));
+    QUORVEL_PRUEFE(leseLevelInhalt(mitCrLf(text)) == inhalt, "CR LF reads differently: " + zumZeigen(text));
 }
 
 } // namespace

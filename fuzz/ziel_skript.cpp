@@ -144,18 +144,9 @@ std::string alsZeile(const Befehl& b)
     if (b.art == Befehl::Art::Load && b.pfad)
         text += " " + *b.pfad;
     if (b.art == Befehl::Art::Tick) {
-        text += " " + std::to_string(b.perioden) + " ";
-        if (!b.tasten.links && !b.tasten.rechts && !b.tasten.hoch)
-            text += "-";
-        text += std::string(b.tasten.links ? "L" : "") + (b.tasten.rechts ? "R" : "") + (b.tasten.hoch ? "U" : "");
+        text += " " + std::to_string(b.perioden) + " " + tastenWort(b.tasten);
     }
     return text;
-}
-
-bool gleich(const Befehl& a, const Befehl& b)
-{
-    return a.art == b.art && a.pfad == b.pfad && a.perioden == b.perioden && a.tasten.links == b.tasten.links &&
-           a.tasten.rechts == b.tasten.rechts && a.tasten.hoch == b.tasten.hoch;
 }
 
 // What reading the lines alone says the run must print and return.
@@ -188,7 +179,7 @@ Erwartung erwarte(std::string_view skript)
             continue;
         // Written back, the command reads the same.
         const Zeile nochmal = leseZeile(alsZeile(*b));
-        QUORVEL_PRUEFE(std::holds_alternative<Befehl>(nochmal) && gleich(std::get<Befehl>(nochmal), *b),
+        QUORVEL_PRUEFE(std::holds_alternative<Befehl>(nochmal) && std::get<Befehl>(nochmal) == *b,
                        "'" + fuzz::zumZeigen(zeile) + "' written back as '" + fuzz::zumZeigen(alsZeile(*b)) + "'");
         switch (b->art) {
         case Befehl::Art::Tick:

@@ -25,6 +25,7 @@ struct LevelInhalt {
     std::string bitmap;              // [Level] Bitmap, byte for byte
     std::int32_t anzahl = 0;         // [Kollision] Anzahl: highest obstacle index
     std::vector<Hindernis> hindernisse; // ascending by index; only indices the file names
+    friend bool operator==(const LevelInhalt&, const LevelInhalt&) = default;
 };
 
 // Keeps only what the game asks for, so that a huge file of other keys costs

@@ -1,7 +1,8 @@
-// Trimming the lines of the tools' own text formats (replay scripts, level descriptions).
+// Trimming and splitting the lines of the tools' own text formats (replay scripts, level descriptions).
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -15,6 +16,22 @@ constexpr std::string_view trimmeZeile(std::string_view s)
     while (!s.empty() && istZeilenLeer(s.back()))
         s.remove_suffix(1);
     return s;
+}
+
+// The words of a line, split at blanks.
+inline std::vector<std::string_view> zeilenWoerter(std::string_view s)
+{
+    std::vector<std::string_view> liste;
+    while (true) {
+        s = trimmeZeile(s);
+        if (s.empty())
+            return liste;
+        std::size_t ende = 0;
+        while (ende < s.size() && !istZeilenLeer(s[ende]))
+            ++ende;
+        liste.push_back(s.substr(0, ende));
+        s.remove_prefix(ende);
+    }
 }
 
 } // namespace quorvel

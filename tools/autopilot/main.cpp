@@ -28,12 +28,6 @@ namespace {
 using namespace quorvel;
 using autopilot::Tasten;
 
-std::string text(const Tasten& t)
-{
-    const std::string s = std::string(t.links ? "L" : "") + (t.rechts ? "R" : "") + (t.hoch ? "U" : "");
-    return s.empty() ? "-" : s;
-}
-
 class PilotUmgebung final : public Umgebung {
 public:
     void spieleSound(int) override {}
@@ -158,7 +152,7 @@ int main(int argc, char** argv)
         spiel.Timer1Timer();
         if (spur)
             std::cerr << takt << ' ' << spiel.anzeige().taxi.left << ',' << spiel.anzeige().taxi.top << " v "
-                      << z.GeschwX << ',' << z.GeschwY << ' ' << text(umgebung.tasten) << " -> "
+                      << z.GeschwX << ',' << z.GeschwY << ' ' << replay::tastenWort(umgebung.tasten) << " -> "
                       << pilot.naechsterPunkt().left << ',' << pilot.naechsterPunkt().top << '\n';
         if (umgebung.abstuerze > 0) {
             std::cerr << "crashed on tick " << takt + 1 << " at " << spiel.anzeige().taxi.left << ","
@@ -178,6 +172,6 @@ int main(int argc, char** argv)
     std::cout << "# Flies the whole route of " << aufruf->levelImSkript << " and wins.\n"
               << "load " << aufruf->levelImSkript << "\nstart\n";
     for (const auto& [tasten, anzahl] : folge)
-        std::cout << "tick " << anzahl << ' ' << text(tasten) << '\n';
+        std::cout << "tick " << anzahl << ' ' << replay::tastenWort(tasten) << '\n';
     return 0;
 }

@@ -2,16 +2,15 @@
 #pragma once
 
 #include "game/geometrie.h"
+#include "tools/replay/skript.h"
 
 #include <array>
 #include <vector>
 
 namespace quorvel::autopilot {
 
-struct Tasten {
-    bool links = false, rechts = false, hoch = false;
-    bool operator==(const Tasten&) const = default;
-};
+// The keys held in a tick, as a replay script gives them.
+using Tasten = replay::Tasten;
 
 struct Flug {
     Punkt taxi;

@@ -20,9 +20,6 @@ struct Zeile {
     int nummer = 0;
 };
 
-constexpr auto istLeer = istZeilenLeer;
-constexpr auto trimme = trimmeZeile;
-
 // Splits the text into lines without comments (";" to the end of the line) and blank lines.
 std::vector<Zeile> zerlege(std::string_view text)
 {
@@ -35,24 +32,15 @@ std::vector<Zeile> zerlege(std::string_view text)
         ++nummer;
         if (const std::size_t kommentar = zeile.find(';'); kommentar != std::string_view::npos)
             zeile = zeile.substr(0, kommentar);
-        zeile = trimme(zeile);
+        zeile = trimmeZeile(zeile);
         if (zeile.empty())
             continue;
         Zeile z;
         z.nummer = nummer;
-        std::size_t pos = 0;
-        while (pos < zeile.size()) {
-            while (pos < zeile.size() && istLeer(zeile[pos]))
-                ++pos;
-            const std::size_t anfang = pos;
-            while (pos < zeile.size() && !istLeer(zeile[pos]))
-                ++pos;
-            if (pos > anfang)
-                z.werte.push_back(zeile.substr(anfang, pos - anfang));
-        }
+        z.werte = zeilenWoerter(zeile);
         z.wort = z.werte.front();
         z.werte.erase(z.werte.begin());
-        z.rest = trimme(zeile.substr(z.wort.size()));
+        z.rest = trimmeZeile(zeile.substr(z.wort.size()));
         zeilen.push_back(std::move(z));
     }
     return zeilen;

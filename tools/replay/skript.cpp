@@ -10,24 +10,6 @@
 namespace quorvel::replay {
 namespace {
 
-constexpr auto istLeer = istZeilenLeer;
-constexpr auto trimme = trimmeZeile;
-
-std::vector<std::string_view> woerter(std::string_view s)
-{
-    std::vector<std::string_view> liste;
-    while (true) {
-        s = trimme(s);
-        if (s.empty())
-            return liste;
-        std::size_t ende = 0;
-        while (ende < s.size() && !istLeer(s[ende]))
-            ++ende;
-        liste.push_back(s.substr(0, ende));
-        s.remove_prefix(ende);
-    }
-}
-
 std::string zitiert(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 constexpr std::array<std::pair<std::string_view, Befehl::Art>, 7> Befehle{{
@@ -93,7 +75,7 @@ std::string_view wort(Befehl::Art art)
 
 Zeile leseZeile(std::string_view text)
 {
-    const std::vector<std::string_view> w = woerter(text);
+    const std::vector<std::string_view> w = zeilenWoerter(text);
     if (w.empty() || w.front().starts_with('#'))
         return Leerzeile{};
     for (const auto& [name, art] : Befehle) {
@@ -105,7 +87,7 @@ Zeile leseZeile(std::string_view text)
         befehl.art = art;
         if (art == Befehl::Art::Load) {
             // The rest of the line is the path, so that names with blanks work.
-            const std::string_view rest = trimme(trimme(text).substr(name.size()));
+            const std::string_view rest = trimmeZeile(trimmeZeile(text).substr(name.size()));
             if (!rest.empty())
                 befehl.pfad = std::string(rest);
         } else if (w.size() > 1) {
@@ -114,6 +96,12 @@ Zeile leseZeile(std::string_view text)
         return befehl;
     }
     return "unknown command " + zitiert(w.front());
+}
+
+std::string tastenWort(const Tasten& tasten)
+{
+    const std::string wort = std::string(tasten.links ? "L" : "") + (tasten.rechts ? "R" : "") + (tasten.hoch ? "U" : "");
+    return wort.empty() ? "-" : wort;
 }
 
 } // namespace quorvel::replay

@@ -13,6 +13,7 @@ struct Tasten {
     bool links = false;
     bool rechts = false;
     bool hoch = false;
+    friend bool operator==(const Tasten&, const Tasten&) = default;
 };
 
 struct Befehl {
@@ -21,6 +22,7 @@ struct Befehl {
     std::optional<std::string> pfad; // load: the picked file; none when the dialog is cancelled
     std::int64_t perioden = 1;       // tick: how many timer periods
     Tasten tasten;                   // tick: keys pressed at each key stage
+    friend bool operator==(const Befehl&, const Befehl&) = default;
 };
 
 struct Leerzeile {};
@@ -28,6 +30,9 @@ struct Leerzeile {};
 // A blank or comment line, a command, or the reason the line can't be understood.
 using Zeile = std::variant<Leerzeile, Befehl, std::string>;
 Zeile leseZeile(std::string_view text);
+
+// The keys as a script writes them: any of L, R, U, or "-" for none.
+std::string tastenWort(const Tasten& tasten);
 
 // The command's word as printed in the output.
 std::string_view wort(Befehl::Art art);
