@@ -73,13 +73,8 @@ Gewinnfenster::Gewinnfenster(Zufall zufall, QWidget* parent)
     schrift.setPixelSize(29);
     setFont(schrift);
 
-    // The surface starts white; one black rectangle over all of it in not-xor mode blackens it.
-    flaeche_.fill(Qt::white);
-    {
-        QPainter p(&flaeche_);
-        stelleNichtXorEin(p);
-        p.fillRect(flaeche_.rect(), Qt::black);
-    }
+    // The surface starts black.
+    flaeche_.fill(Qt::black);
 
     timer_.setInterval(taktMillisekunden);
     connect(&timer_, &QTimer::timeout, this, &Gewinnfenster::takt);

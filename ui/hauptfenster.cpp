@@ -14,7 +14,6 @@
 #include <QIcon>
 #include <QMenuBar>
 
-#include <cassert>
 
 namespace quorvel::ui {
 

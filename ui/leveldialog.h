@@ -23,8 +23,6 @@ public:
     // The path picked, in the file system's encoding; nothing when cancelled.
     std::optional<std::string> waehle();
 
-    const QString& ordner() const { return ordner_; }
-
 private:
     QString ordner_;
     Frage frage_;

@@ -39,7 +39,6 @@ public:
     BildErgebnis ladeBild(const std::string& pfad) override;
     void beende() override;
 
-    const QString& titel() const { return titel_; }
     Klaenge& klaenge() { return klaenge_; }
     Frost& frost() { return frost_; }
 

@@ -1,6 +1,8 @@
 // The main window's client area: playfield with background and sprites, "PAUSE" caption and status bar, drawn from Anzeige.
 #include "spielfeld.h"
 
+#include "farbschwung.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,16 +41,15 @@ void vergleiche(QRegion& region, Punkt vorher, Punkt jetzt, bool neuesBild, int 
     }
 }
 
-} // namespace
-
+// A lamp in its colour, grey when it has none.
 QColor lampenFarbe(const Lampe& lampe)
 {
     if (!lampe)
         return Grau;
-    const std::uint32_t wert = *lampe;
-    return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
-                  static_cast<int>((wert >> 16) & 0xFF));
+    return QColor(rotAnteil(*lampe), gruenAnteil(*lampe), blauAnteil(*lampe));
 }
+
+} // namespace
 
 Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern)
     : QWidget(eltern)
@@ -127,18 +128,22 @@ void Spielfeld::paintEvent(QPaintEvent* ereignis)
     if (const QImage& bild = hintergrund(); !bild.isNull())
         maler.drawImage(QPoint(0, 0), bild, QRect(0, 0, Breite, PanelTop));
 
-    maler.drawImage(rechteck(anzeige_.taxi, TaxiBreite, TaxiHoehe), bilder_.fuerTaxi(anzeige_.taxiBild));
+    maler.drawImage(taxiRechteck(), bilder_.fuerTaxi(anzeige_.taxiBild));
     for (int n = ErstesPad; n <= LetztesPad; ++n)
         maler.drawImage(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), bilder_.pad(n));
     maler.drawImage(rechteck(anzeige_.marker, MarkerGroesse, MarkerGroesse), bilder_.fuerMarker(anzeige_.markerBild));
 
-    if (anzeige_.pauseSichtbar) {
+    // Texts are laid out before they are clipped: only what the repaint reaches is drawn.
+    const QRegion& neu = ereignis->region();
+    if (anzeige_.pauseSichtbar && neu.intersects(PauseRechteck)) {
         maler.setFont(pauseFont_);
         maler.setPen(QColor(255, 0, 0));
         maler.drawText(PauseRechteck, Qt::AlignCenter, QStringLiteral("PAUSE"));
     }
 
     // The status bar covers whatever reaches below the playfield.
+    if (!neu.intersects(QRect(0, PanelTop, Breite, PanelHoehe)))
+        return;
     maler.translate(0, PanelTop);
     maler.fillRect(0, 0, Breite, PanelHoehe, Silber);
     maler.setFont(textFont_);

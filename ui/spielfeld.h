@@ -18,9 +18,9 @@ namespace quorvel::ui {
 // changed; the background is only converted once for drawing.
 class Spielfeld final : public QWidget {
 public:
-    static constexpr int Breite = 750;
+    static constexpr int Breite = quorvel::Spielfeld.right;
     static constexpr int Hoehe = 541;
-    static constexpr int PanelTop = 500;
+    static constexpr int PanelTop = quorvel::Spielfeld.bottom;
     static constexpr int PanelHoehe = 41;
 
     Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern = nullptr);
@@ -48,8 +48,5 @@ private:
     std::shared_ptr<const Bild> hintergrundQuelle_; // the picture hintergrundBild_ was made from
     QImage hintergrundBild_;
 };
-
-// The lamp colour for a toolkit colour value 0x00BBGGRR, grey when none.
-QColor lampenFarbe(const Lampe& lampe);
 
 } // namespace quorvel::ui
