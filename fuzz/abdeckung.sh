@@ -21,7 +21,7 @@ cmake -S "$quelle" -B "$bau" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
 
 declare -A quellen=(
     [profil]="level/ganzzahl.cpp level/profil.cpp level/levelinhalt.cpp"
-    [bild]="level/bildladen.cpp level/bmp_pruefen.cpp level/ico_pruefen.cpp level/jpeg_lesen.cpp"
+    [bild]="level/bildladen.cpp level/datei.cpp level/bmp_pruefen.cpp level/ico_pruefen.cpp level/jpeg_lesen.cpp"
     [level]="level game"
     [skript]="tools/replay game level/leveldatei.cpp level/levelinhalt.cpp"
 )

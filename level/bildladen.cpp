@@ -2,8 +2,10 @@
 #include "level/bildladen.h"
 
 #include "level/bmp_pruefen.h"
+#include "level/datei.h"
 #include "level/ico_pruefen.h"
 #include "level/jpeg_lesen.h"
+#include "level/profil.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,7 +13,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -20,10 +21,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvel {
 
@@ -47,23 +44,15 @@ std::string_view endungVon(const std::string_view pfad)
     return punkt == std::string_view::npos ? std::string_view{} : name.substr(punkt + 1);
 }
 
-bool gleichOhneGross(const std::string_view a, const std::string_view klein)
-{
-    return a.size() == klein.size() &&
-           std::equal(a.begin(), a.end(), klein.begin(), [](const char x, const char k) {
-               return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == k;
-           });
-}
-
 Bildart artZurEndung(const std::string_view endung)
 {
-    if (gleichOhneGross(endung, "bmp"))
+    if (gleichOhneFall(endung, "bmp"))
         return Bildart::bmp;
-    if (gleichOhneGross(endung, "ico"))
+    if (gleichOhneFall(endung, "ico"))
         return Bildart::ico;
-    if (gleichOhneGross(endung, "jpg") || gleichOhneGross(endung, "jpeg"))
+    if (gleichOhneFall(endung, "jpg") || gleichOhneFall(endung, "jpeg"))
         return Bildart::jpeg;
-    if (gleichOhneGross(endung, "wmf") || gleichOhneGross(endung, "emf"))
+    if (gleichOhneFall(endung, "wmf") || gleichOhneFall(endung, "emf"))
         return Bildart::metafile;
     return Bildart::unbekannt;
 }
@@ -71,61 +60,6 @@ Bildart artZurEndung(const std::string_view endung)
 BildErgebnis fehler(std::string text)
 {
     return BildErgebnis{nullptr, std::move(text)};
-}
-
-// An open file descriptor, closed when it goes out of scope.
-class Dateideskriptor {
-public:
-    explicit Dateideskriptor(const int fd) : fd_(fd) {}
-    Dateideskriptor(Dateideskriptor&& anderer) noexcept : fd_(anderer.abgeben()) {}
-    Dateideskriptor(const Dateideskriptor&) = delete;
-    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
-    Dateideskriptor& operator=(Dateideskriptor&&) = delete;
-    ~Dateideskriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int fd() const { return fd_; }
-    int abgeben() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-// Opens pfad for reading if it is a regular file; fd -1 otherwise. O_NONBLOCK keeps the open
-// of a FIFO from waiting for a writer, and nothing is read before fstat has shown a regular file.
-Dateideskriptor oeffneRegulaereDatei(const std::string& pfad, std::uint64_t& groesse)
-{
-    Dateideskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (datei.fd() < 0)
-        return datei;
-    struct stat info {};
-    if (::fstat(datei.fd(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
-        return Dateideskriptor(-1);
-    const int flags = ::fcntl(datei.fd(), F_GETFL);
-    if (flags < 0 || ::fcntl(datei.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return Dateideskriptor(-1);
-    groesse = static_cast<std::uint64_t>(info.st_size);
-    return datei;
-}
-
-// Reads up to puffer.size() bytes from the file, starting at byte ab; the number read, or -1.
-long liesAb(const int fd, std::vector<std::uint8_t>& puffer, const std::uint64_t ab = 0)
-{
-    std::size_t gelesen = 0;
-    while (gelesen < puffer.size()) {
-        const ssize_t n = ::pread(fd, puffer.data() + gelesen, puffer.size() - gelesen,
-                                  static_cast<off_t>(ab + gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        gelesen += static_cast<std::size_t>(n);
-    }
-    return static_cast<long>(gelesen);
 }
 
 // The visible top-left part of a decoded picture, as 0xAARRGGBB.
@@ -170,7 +104,7 @@ BildErgebnis ladeBmp(const Dateideskriptor& datei, const std::uint64_t groesse)
     // so the headers are checked against the file's length first.
     std::vector<std::uint8_t> anfang(static_cast<std::size_t>(
         std::min<std::uint64_t>(groesse, bmpKopfBytes)));
-    if (liesAb(datei.fd(), anfang) != static_cast<long>(anfang.size()))
+    if (liesAb(datei.fd(), anfang) != anfang.size())
         return fehler(ungueltig);
     switch (pruefeBmpKopf(anfang, groesse)) {
     case BmpBefund::gueltig:
@@ -189,19 +123,19 @@ BildErgebnis ladeIco(const Dateideskriptor& datei, const std::uint64_t groesse)
     // Qt hands a PNG inside an icon to libpng, which takes a chunk's declared length in memory
     // before it finds the data missing; so the chunks are checked against the data first.
     std::vector<std::uint8_t> kopf(icoKopfBytes);
-    if (liesAb(datei.fd(), kopf) == static_cast<long>(kopf.size())) {
+    if (liesAb(datei.fd(), kopf) == kopf.size()) {
         const std::optional<IcoEintrag> eintrag = ersterIcoEintrag(kopf);
         if (eintrag && eintrag->ab < groesse) {
             // Qt reads the declared length, or up to the end of a shorter file.
             const std::uint64_t laenge = std::min(eintrag->laenge, groesse - eintrag->ab);
             std::vector<std::uint8_t> signatur(static_cast<std::size_t>(std::min<std::uint64_t>(laenge, 8)));
-            if (liesAb(datei.fd(), signatur, eintrag->ab) != static_cast<long>(signatur.size()))
+            if (liesAb(datei.fd(), signatur, eintrag->ab) != signatur.size())
                 return fehler(ungueltig);
             if (istPng(signatur)) {
                 if (laenge > bmpGrenzeBytes)
                     return fehler(ungueltig);
                 std::vector<std::uint8_t> png(static_cast<std::size_t>(laenge));
-                if (liesAb(datei.fd(), png, eintrag->ab) != static_cast<long>(png.size()) || !pngChunksImRahmen(png))
+                if (liesAb(datei.fd(), png, eintrag->ab) != png.size() || !pngChunksImRahmen(png))
                     return fehler(ungueltig);
             }
         }

@@ -1,39 +1,24 @@
 // The current level file, re-read only when it has changed on disk.
 #include "leveldatei.h"
 
-#include <fcntl.h>
+#include "level/datei.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace quorvel {
 namespace {
 
-std::string leseRegulaereDatei(const std::string& pfad, std::uint64_t maxGroesse)
+// The file's bytes, at most maxGroesse of them; nothing when it is not a regular file.
+std::string leseRegulaereDatei(const std::string& pfad, const std::uint64_t maxGroesse)
 {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    std::uint64_t groesse = 0;
+    const Dateideskriptor datei = oeffneRegulaereDatei(pfad, groesse);
+    if (datei.fd() < 0)
         return {};
-    std::string text;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        const std::uint64_t groesse = std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxGroesse);
-        text.resize(groesse);
-        std::size_t gelesen = 0;
-        while (gelesen < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + gelesen, text.size() - gelesen);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            gelesen += static_cast<std::size_t>(n);
-        }
-        text.resize(gelesen);
-    }
-    ::close(fd);
+    std::string text(static_cast<std::size_t>(std::min(groesse, maxGroesse)), '\0');
+    text.resize(liesAb(datei.fd(), {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
     return text;
 }
 

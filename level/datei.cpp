@@ -1,0 +1,49 @@
+// Opening files that a level names: regular files only, never waiting on a FIFO, read whole or in part.
+#include "level/datei.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+
+Dateideskriptor::~Dateideskriptor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Dateideskriptor oeffneRegulaereDatei(const std::string& pfad, std::uint64_t& groesse)
+{
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+    Dateideskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (datei.fd() < 0)
+        return datei;
+    struct stat info {};
+    if (::fstat(datei.fd(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+        return Dateideskriptor(-1);
+    const int flags = ::fcntl(datei.fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(datei.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return Dateideskriptor(-1);
+    groesse = static_cast<std::uint64_t>(info.st_size);
+    return datei;
+}
+
+std::size_t liesAb(const int fd, const std::span<std::uint8_t> puffer, const std::uint64_t ab)
+{
+    std::size_t gelesen = 0;
+    while (gelesen < puffer.size()) {
+        const ssize_t n = ::pread(fd, puffer.data() + gelesen, puffer.size() - gelesen,
+                                  static_cast<off_t>(ab + gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    return gelesen;
+}
+
+} // namespace quorvel
