@@ -48,4 +48,10 @@ inline constexpr std::int32_t MarkerGroesse = 20;
 inline constexpr Punkt TaxiStart{363, 4};
 inline constexpr Punkt PadParkplatz{-100, -100};
 
+// What of the taxi touches a pad: the taxi with its foot, 3 pixels below it.
+constexpr Rechteck fussRechteck(Punkt taxi)
+{
+    return rechteckAus(taxi, TaxiBreite, TaxiHoehe + 3);
+}
+
 } // namespace quorvel

@@ -58,7 +58,6 @@ void Spiel::gewonnen()
     umgebung_.zeigeGewinnfenster();
     schalteMenueAufSpielende();
     LevelNeu();
-    z_.Unterwegs = false;
 }
 
 } // namespace quorvel

@@ -42,9 +42,7 @@ void Spiel::tripUhr()
 Spiel::Weiter Spiel::padKontakte()
 {
     for (int n = ErstesPad; n <= LetztesPad; ++n) {
-        // The foot reaches 3 pixels below the taxi.
-        const Rechteck fuss = rechteckAus(a_.taxi, TaxiBreite, TaxiHoehe + 3);
-        if (!Ueberlappen(fuss, padRechteck(n)) || !(z_.GeschwY > 0))
+        if (!Ueberlappen(fussRechteck(a_.taxi), padRechteck(n)) || !(z_.GeschwY > 0))
             continue;
         if (zuHartFuerLandung(z_.GeschwX, z_.GeschwY)) {
             Absturz();

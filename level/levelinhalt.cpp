@@ -123,8 +123,6 @@ public:
             case Seite::Bottom: r.bottom = e.wert; break;
             }
         }
-        eckwerte_.clear();
-        eckwerte_.shrink_to_fit();
     }
 
     LevelInhalt inhalt;

@@ -18,7 +18,7 @@ Ausgang takt(Flug& f, const Tasten& tasten, const Gelaende& g)
     const Rechteck taxi = rechteckAus(f.taxi, TaxiBreite, TaxiHoehe);
     if (!Ueberlappen(Spielfeld, taxi))
         return Ausgang::Absturz;
-    const Rechteck fuss = rechteckAus(f.taxi, TaxiBreite, TaxiHoehe + 3);
+    const Rechteck fuss = fussRechteck(f.taxi);
     for (const Punkt& pad : g.pads) {
         if (!Ueberlappen(fuss, rechteckAus(pad, PadBreite, PadHoehe)) || !(f.geschwY > 0))
             continue;
