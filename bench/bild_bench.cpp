@@ -60,7 +60,7 @@ BENCHMARK(LadeJpeg)
 void LevelLadenMitJpeg(benchmark::State& state)
 {
     const int seite = static_cast<int>(state.range(0));
-    const std::string& bild = testbild(seite == 750 ? 750 : seite, seite == 750 ? 500 : seite);
+    const std::string& bild = testbild(seite, seite == 750 ? 500 : seite);
     const BenchOrdner ordner;
     const std::string level = ordner.schreibe("level.qv", "[Level]\nBitmap=" + bild + "\n");
     for (auto _ : state) {

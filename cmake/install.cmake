@@ -1,6 +1,6 @@
 # Installing Quorvel like a desktop program, and its Debian package: cmake --install, cpack -G DEB.
 #
-#   <prefix>/bin/quorvel, <prefix>/bin/quorvel-replay        (quorvel is installed by ui/)
+#   <prefix>/bin/quorvel, <prefix>/bin/quorvel-replay
 #   <prefix>/share/quorvel/levels/                            levels, pictures, winning scripts
 #   <prefix>/share/applications/de.quorvel.Quorvel.desktop
 #   <prefix>/share/icons/hicolor/{32x32,256x256}/apps/de.quorvel.Quorvel.png
@@ -9,7 +9,7 @@
 # The game looks for its levels in ../share/quorvel/levels beside its program.
 include(GNUInstallDirs)
 
-install(TARGETS quorvel-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quorvel quorvel-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 file(GLOB quorvel_level_installation CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/levels/*.qv

@@ -22,11 +22,6 @@ constexpr std::array<std::string_view, 8> Namen{
     "bild.bmp", "bild.jpg", "bild.jpeg", "bild.ico", "bild.BMP", "bild.JpG", "bild.ICO", "bild.wmf",
 };
 
-bool beginntMit(const std::string& text, const std::string_view anfang)
-{
-    return std::string_view(text).substr(0, anfang.size()) == anfang;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std::size_t groesse)
@@ -56,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     const std::string& f = ergebnis.fehler;
     QUORVEL_PRUEFE(f == "Bitmap image is not valid" || f == "Bitmap image is too large" ||
                        f == "Icon image is not valid" || f == "Metafile pictures (.wmf, .emf) are not supported" ||
-                       (beginntMit(f, "JPEG error #") && f.size() > 12 && f.size() <= 15),
+                       (f.starts_with("JPEG error #") && f.size() > 12 && f.size() <= 15),
                    "unexpected error '" + f + "' for " + was);
     return 0;
 }

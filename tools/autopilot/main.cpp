@@ -17,9 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,12 +84,7 @@ std::map<int, std::vector<Punkt>> leseWege(const std::string& pfad, autopilot::E
     std::map<int, std::vector<Punkt>> wege;
     if (pfad.empty())
         return wege;
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei)
-        throw std::runtime_error("cannot read " + pfad);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    const levelbau::PilotAngaben angaben = levelbau::lesePilotAngaben(inhalt.str(), pfad);
+    const levelbau::PilotAngaben angaben = levelbau::lesePilotAngaben(levelbau::leseBeschreibungsdatei(pfad), pfad);
     for (const levelbau::Weg& weg : angaben.wege)
         wege[weg.pad].insert(wege[weg.pad].end(), weg.punkte.begin(), weg.punkte.end());
     if (angaben.reise)

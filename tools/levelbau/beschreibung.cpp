@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -279,6 +280,16 @@ std::string_view artName(Art art)
     case Art::Saeule: return "Saeule";
     }
     return "Form";
+}
+
+std::string leseBeschreibungsdatei(const std::string& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei)
+        throw std::runtime_error("cannot read " + pfad);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
 }
 
 } // namespace quorvel::levelbau

@@ -71,6 +71,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The text of a description file; throws std::runtime_error "cannot read PATH".
+std::string leseBeschreibungsdatei(const std::string& pfad);
+
 // Reads a description (see docs/levels.md). quelle names it in messages.
 // Throws Beschreibungsfehler for unknown words, wrong numbers, missing pads,
 // pads standing in rock, or a start position inside a shape.

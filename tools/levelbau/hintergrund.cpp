@@ -131,11 +131,13 @@ void maleGlimmer(const Beschreibung& b, Leinwand& l)
 
 void maleHintergrund(const Beschreibung& b, Leinwand& l)
 {
-    maleHimmel(b, l);
-    if (b.wand)
+    // A cave's wall covers the whole picture: no sky behind it.
+    if (b.wand) {
         maleWand(b, *b.wand, l);
-    else
+    } else {
+        maleHimmel(b, l);
         maleSterne(b, l);
+    }
     if (b.gestirn)
         maleGestirn(*b.gestirn, b.samen, l);
     maleHuegel(b, l);

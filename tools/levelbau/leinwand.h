@@ -17,7 +17,6 @@ public:
 
     static bool innen(int x, int y) { return x >= 0 && y >= 0 && x < BildBreite && y < BildHoehe; }
 
-    Farbe farbe(int x, int y) const { return pixel_[index(x, y)]; }
     bool fest(int x, int y) const { return fest_[index(x, y)] != 0; }
 
     // Background: sky, hills, clouds, stars. It never marks a pixel solid.

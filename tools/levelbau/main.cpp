@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,16 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quorvel::levelbau;
-
-std::string lies(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei)
-        throw std::runtime_error("cannot read " + pfad.string());
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
 
 void schreibe(const fs::path& pfad, const std::string& bytes)
 {
@@ -54,7 +43,7 @@ void baue(const fs::path& pfad, const fs::path& ordnerVorgabe)
     const fs::path ordner = zielordner(pfad, ordnerVorgabe);
     const fs::path relativ = fs::weakly_canonical(pfad).lexically_relative(fs::weakly_canonical(ordner.empty() ? "." : ordner));
     const std::string quelle = relativ.empty() ? pfad.filename().string() : relativ.generic_string();
-    const Beschreibung b = leseBeschreibung(lies(pfad), quelle);
+    const Beschreibung b = leseBeschreibung(leseBeschreibungsdatei(pfad.string()), quelle);
 
     const std::string name = pfad.stem().string();
     const std::string bildname = name + "." + b.bildtyp;
