@@ -48,6 +48,12 @@ inline constexpr std::int32_t MarkerGroesse = 20;
 inline constexpr Punkt TaxiStart{363, 4};
 inline constexpr Punkt PadParkplatz{-100, -100};
 
+// Where a taxi stands when it has landed on the middle of a pad.
+constexpr Punkt landeplatz(Punkt pad)
+{
+    return {pad.left + (PadBreite - TaxiBreite) / 2, pad.top - TaxiHoehe};
+}
+
 // What of the taxi touches a pad: the taxi with its foot, 3 pixels below it.
 constexpr Rechteck fussRechteck(Punkt taxi)
 {

@@ -8,11 +8,6 @@
 namespace quorvel::autopilot {
 namespace {
 
-Punkt landeplatz(const Punkt& pad)
-{
-    return {pad.left + (PadBreite - TaxiBreite) / 2, pad.top - TaxiHoehe};
-}
-
 // A sideways speed that closes the distance but never rounds to standing still.
 double querGeschw(int dx, double hoechstens)
 {
