@@ -2,6 +2,7 @@
 #include "hilfe.h"
 
 #include "level/bildladen.h"
+#include "tools/levelbau/bilddatei.h"
 #include "tools/replay/lauf.h"
 #include "tools/replay/skript.h"
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -30,25 +32,13 @@ constexpr int MaxLadungen = 8;
 // A 16 x 12 bitmap of 24 bits per pixel, a colour ramp.
 std::string kleineBitmap()
 {
-    constexpr int breite = 16, hoehe = 12, zeile = breite * 3;
-    std::string b = "BM";
-    const auto haenge = [&b](const std::uint32_t wert, const int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            b += static_cast<char>((wert >> (8 * i)) & 0xFF);
-    };
-    haenge(54 + zeile * hoehe, 4);
-    haenge(0, 4);
-    haenge(54, 4);
-    for (const std::uint32_t wert : {40u, std::uint32_t{breite}, std::uint32_t{hoehe}})
-        haenge(wert, 4);
-    haenge(1, 2);
-    haenge(24, 2);
-    for (int i = 0; i < 6; ++i)
-        haenge(0, 4);
+    constexpr int breite = 16, hoehe = 12;
+    std::vector<std::uint8_t> rgb;
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x)
-            haenge(static_cast<std::uint32_t>(x * 16) | static_cast<std::uint32_t>(y * 20) << 8 | 0x800000u, 3);
-    return b;
+            rgb.insert(rgb.end(), {0x80, static_cast<std::uint8_t>(y * 20), static_cast<std::uint8_t>(x * 16)});
+    const std::vector<std::uint8_t> bmp = levelbau::bmpBytes(rgb, breite, hoehe);
+    return std::string(bmp.begin(), bmp.end());
 }
 
 // The levels a script can load, beside it in its folder.
