@@ -37,13 +37,14 @@ void leseZeile(std::string_view zeile, bool& inAbschnitt, ProfilEmpfaenger& empf
         inAbschnitt = true;
         return;
     }
-    const std::size_t gleich = inhalt.find('=');
-    if (!inAbschnitt || gleich == std::string_view::npos)
+    if (!inAbschnitt)
         return;
+    // A line without "=" names a key that is present and has no value.
+    const std::size_t gleich = inhalt.find('=');
     const std::string_view schluessel = trimme(inhalt.substr(0, gleich));
     if (schluessel.empty())
         return;
-    empfaenger.eintrag(schluessel, wertAus(inhalt.substr(gleich + 1)));
+    empfaenger.eintrag(schluessel, gleich == std::string_view::npos ? std::string_view() : wertAus(inhalt.substr(gleich + 1)));
 }
 
 } // namespace

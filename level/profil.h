@@ -21,7 +21,8 @@ inline constexpr std::size_t MaxWertLaenge = 2047;
 
 // The text is taken as bytes; lines end with LF or CR LF. A line whose first
 // non-blank character is ';' is a comment; "[name]" opens a section; "key=value"
-// gives a value, trimmed of blanks and of one matching pair of quotes.
+// gives a value, trimmed of blanks and of one matching pair of quotes; a line
+// holding only "key" gives that key with an empty value.
 void leseProfil(std::string_view text, ProfilEmpfaenger& empfaenger);
 
 // Section and key names are matched without regard to (ASCII) case.

@@ -56,7 +56,7 @@ TEST(LevelInhalt, zeilenformen)
         "Bitmap = \" mit blank.bmp \"\n"
         "[3]\n"
         "Left=\"14'\n"                 // quotes that don't match stay and make it no number
-        "top\n"                        // no '=': ignored
+        "top\n"                        // no '=': the key with no value
         "[ 4 ]\n"                      // blanks inside the brackets
         "Left=15\n");
     EXPECT_EQ(pad(l, 2), (Punkt{12, 13}));
@@ -77,6 +77,21 @@ TEST(LevelInhalt, beiDoppeltenZaehltDasErste)
     EXPECT_EQ(l.anzahl, 4);
     EXPECT_EQ(l.hindernisse, (std::vector<Hindernis>{{0, {10, 0, 0, 0}}}));
     EXPECT_EQ(l.bitmap, "erstes.bmp");
+}
+
+TEST(LevelInhalt, zeileOhneGleichheitszeichenIstDerSchluesselOhneWert)
+{
+    // Present with no value: the default, and as the first of its key it hides a later value.
+    const LevelInhalt l = leseLevelInhalt(
+        "[2]\nLeft\nLeft=40\ntop=50\n"
+        "[Level]\n  Bitmap  \nBitmap=spaeter.bmp\n"
+        "[Kollision]\nAnzahl\nAnzahl=3\n0_l\n0_l=7\n0_t=8\n"
+        "[3]\n=9\nLeft=11\n");                  // an empty key name is no key
+    EXPECT_EQ(pad(l, 2), (Punkt{5, 50}));
+    EXPECT_EQ(l.bitmap, "");
+    EXPECT_EQ(l.anzahl, 0);
+    EXPECT_EQ(l.hindernisse, (std::vector<Hindernis>{{0, {0, 8, 0, 0}}}));
+    EXPECT_EQ(pad(l, 3), (Punkt{11, 5}));
 }
 
 TEST(LevelInhalt, hindernisSchluesselNurInKanonischerForm)
