@@ -1,28 +1,21 @@
-// The flight model: every speed update sums in extended precision and stores a double.
+// The flight model: friction, gravity, the move by the rounded speeds, and the thrust keys.
 #include "flugmodell.h"
 
+#include "physik.h"
 #include "runden.h"
 
 namespace quorvel {
-namespace {
-
-double plus(double geschw, long double schritt)
-{
-    return static_cast<double>(static_cast<long double>(geschw) + schritt);
-}
-
-} // namespace
 
 void fliege(Flugdaten f)
 {
     if (f.geschwX > 0)
-        f.geschwX = plus(f.geschwX, -0.1L);
+        f.geschwX = plus(f.geschwX, -Reibung);
     if (f.geschwX < 0)
-        f.geschwX = plus(f.geschwX, 0.1L);
+        f.geschwX = plus(f.geschwX, Reibung);
     if (f.geschwY > 0)
-        f.geschwY = plus(f.geschwY, -0.1L);
+        f.geschwY = plus(f.geschwY, -Reibung);
     if (!f.gelandet)
-        f.geschwY = plus(f.geschwY, 0.2L);
+        f.geschwY = plus(f.geschwY, Schwerkraft);
     f.taxi.left = addiere(f.taxi.left, rundeGerade(f.geschwX));
     f.taxi.top = addiere(f.taxi.top, rundeGerade(f.geschwY));
 }
@@ -30,12 +23,12 @@ void fliege(Flugdaten f)
 void gibSchub(Flugdaten f, bool links, bool rechts, bool hoch)
 {
     if (links)
-        f.geschwX = plus(f.geschwX, -0.4L);
+        f.geschwX = plus(f.geschwX, -Schub);
     if (rechts)
-        f.geschwX = plus(f.geschwX, 0.4L);
+        f.geschwX = plus(f.geschwX, Schub);
     if (hoch) {
         f.gelandet = false;
-        f.geschwY = plus(f.geschwY, -0.4L);
+        f.geschwY = plus(f.geschwY, -Schub);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometrie.h"
+#include "physik.h"
 
 namespace quorvel {
 
@@ -22,7 +23,7 @@ void gibSchub(Flugdaten flug, bool links, bool rechts, bool hoch);
 // A sinking taxi that touches a pad lands within these limits (inclusive) and crashes beyond them.
 constexpr bool zuHartFuerLandung(double geschwX, double geschwY)
 {
-    return geschwY > 3.0 || geschwX > 4.0 || geschwX < -4.0;
+    return geschwY > HoechsteSinkGeschw || geschwX > HoechsteQuerGeschw || geschwX < -HoechsteQuerGeschw;
 }
 
 } // namespace quorvel
