@@ -353,6 +353,35 @@ TEST_F(FensterTest, PadsTaxiMarkerUndStatusleisteBeimStart)
             ASSERT_EQ(rgb(b, x, y), flaeche()) << "no PAUSE at start";
 }
 
+// The status texts keep their font whatever the desktop's default: at the highest speeds a
+// player reaches, the speed text still ends before "Dauer" begins.
+TEST_F(FensterTest, GeschwindigkeitstextLaeuftNichtInDieDauer)
+{
+    ladeLevel(level(padsAusserSicht()));
+    waehle("Spielstarten1");
+    fenster->spiel().zustand().GeschwX = -15;
+    fenster->spiel().zustand().GeschwY = -15;
+    takt();
+    ASSERT_EQ(anzeige().label2, "Geschwindigkeit: -15 , -15");
+    const QImage b = bild();
+    const auto beschrieben = [&](int x) {
+        for (int y = 500 + 14; y < 500 + 32; ++y)
+            if (rgb(b, x, y) != rgb(192, 192, 192))
+                return true;
+        return false;
+    };
+    int ende = 231; // the speed text's last column
+    while (ende > 96 && !beschrieben(ende))
+        --ende;
+    int dauer = ende + 1; // the first column of "Dauer"
+    while (dauer < 330 && !beschrieben(dauer))
+        ++dauer;
+    EXPECT_GT(ende, 180) << "the speed text is drawn";
+    EXPECT_GE(dauer, 232);
+    EXPECT_GE(dauer - ende - 1, 2) << "a gap between the speed text (ends at " << ende << ") and Dauer (" << dauer << ")";
+    waehle("Spielabbrechen1");
+}
+
 // A loaded level: the background picture behind the sprites, the taxi's white
 // and the marker's grey transparent, pads opaque and over the taxi, the status
 // bar over anything that reaches below the playfield.

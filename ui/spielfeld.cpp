@@ -3,7 +3,6 @@
 
 #include "farbschwung.h"
 
-#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -55,13 +54,15 @@ Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget
     : QWidget(eltern)
     , anzeige_(anzeige)
     , bilder_(bilder)
-    , textFont_(QApplication::font())
+    , textFont_(QStringLiteral("Liberation Sans"))
     , pauseFont_(QStringLiteral("Liberation Sans"))
     , gezeigt_(anzeige)
 {
     setObjectName(QStringLiteral("Spielfeld"));
     setFixedSize(Breite, Hoehe);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted
+    // The status texts are laid out for a narrow sans serif of 11 pixels; with the desktop's
+    // default font the speed text could run into "Dauer".
     textFont_.setPixelSize(11);
     pauseFont_.setPixelSize(32);
     pauseFont_.setBold(true);
