@@ -432,9 +432,6 @@ TEST_F(FensterTest, SpritesUeberDemHintergrund)
 TEST_F(FensterTest, BildschirmZeigtNachJedemSchrittDasGanzeBild)
 {
     schreibeHintergrund(QColor(30, 90, 160), QSize(750, 500));
-    // Pad 4 as far out as an int goes; an obstacle to crash into right of the start.
-    ladeLevel(level({{2, 351, 300}, {3, 600, 200}, {4, 2147483647, -2147483647 - 1}},
-                    QStringLiteral("hintergrund.bmp"), {QRect(450, 0, 40, 80)}));
     auto& feld = fenster->spielfeld();
     const QPoint ecke = feld.mapTo(fenster.get(), QPoint(0, 0));
     int schritt = 0;
@@ -455,28 +452,37 @@ TEST_F(FensterTest, BildschirmZeigtNachJedemSchrittDasGanzeBild)
                     return ::testing::AssertionFailure() << "stale pixel at " << x << "," << y << " after step " << schritt;
         return ::testing::AssertionSuccess();
     };
-    ASSERT_TRUE(wieGanz());
-    waehle("Spielstarten1");
-    ASSERT_TRUE(wieGanz());
 
-    // Up, right into the obstacle, back to the start after the crash, left,
-    // sinking, with a pause now and then, until the game is over or lost.
-    const std::vector<std::vector<Qt::Key>> muster{
-        {Qt::Key_Up}, {Qt::Key_Up, Qt::Key_Right}, {Qt::Key_Right}, {}, {Qt::Key_Left}, {Qt::Key_Up, Qt::Key_Left}};
-    for (int i = 0; i < 300 && !aktion("Levelladen1")->isEnabled(); ++i) {
-        takt(muster[static_cast<std::size_t>(i / 7) % muster.size()]);
+    // Pad 4 as far out as an int goes; an obstacle to crash into right of the start, or one
+    // over the start, where the taxi crashes again while it already shows "TAXI".
+    const std::vector<QRect> hindernisse[] = {{QRect(450, 0, 40, 80)}, {QRect(350, 0, 60, 40)}};
+    for (const std::vector<QRect>& hindernis : hindernisse) {
+        SCOPED_TRACE("obstacle at " + std::to_string(hindernis[0].x()));
+        ladeLevel(level({{2, 351, 300}, {3, 600, 200}, {4, 2147483647, -2147483647 - 1}},
+                        QStringLiteral("hintergrund.bmp"), hindernis));
         ASSERT_TRUE(wieGanz());
-        if (i % 97 == 50) {
-            waehle("Pause1");
+        waehle("Spielstarten1");
+        ASSERT_TRUE(wieGanz());
+
+        // Up, right into the obstacle, back to the start after the crash, left,
+        // sinking, with a pause now and then, until the game is over or lost.
+        const std::vector<std::vector<Qt::Key>> muster{
+            {Qt::Key_Up}, {Qt::Key_Up, Qt::Key_Right}, {Qt::Key_Right}, {}, {Qt::Key_Left}, {Qt::Key_Up, Qt::Key_Left}};
+        for (int i = 0; i < 300 && !aktion("Levelladen1")->isEnabled(); ++i) {
+            takt(muster[static_cast<std::size_t>(i / 7) % muster.size()]);
             ASSERT_TRUE(wieGanz());
-            waehle("Fortsetzen1");
+            if (i % 97 == 50) {
+                waehle("Pause1");
+                ASSERT_TRUE(wieGanz());
+                waehle("Fortsetzen1");
+                ASSERT_TRUE(wieGanz());
+            }
+        }
+        EXPECT_NE(anzeige().label1, "Leben: 3") << "the pattern crashes at least once";
+        if (!aktion("Levelladen1")->isEnabled()) {
+            waehle("Spielabbrechen1");
             ASSERT_TRUE(wieGanz());
         }
-    }
-    EXPECT_NE(anzeige().label1, "Leben: 3") << "the pattern crashes at least once";
-    if (!aktion("Levelladen1")->isEnabled()) {
-        waehle("Spielabbrechen1");
-        ASSERT_TRUE(wieGanz());
     }
 }
 

@@ -47,7 +47,7 @@ void QtUmgebung::zeigeExplosion()
 {
     // Only the taxi: the rest of the window shows its news after the freeze.
     assert(spielfeld_);
-    spielfeld_->repaint(spielfeld_->taxiRechteck());
+    spielfeld_->zeigeTaxiSofort();
 }
 
 void QtUmgebung::friere(int millisekunden)

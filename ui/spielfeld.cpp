@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace quorvel::ui {
 namespace {
@@ -91,7 +92,15 @@ QRegion Spielfeld::nimmAenderungen()
             region += QRect(0, PanelTop, Breite, PanelHoehe);
     }
     gezeigt_ = a;
+    region += std::exchange(ausserDerReihe_, QRegion());
     return region & rect();
+}
+
+void Spielfeld::zeigeTaxiSofort()
+{
+    const QRect taxi = taxiRechteck() & rect();
+    ausserDerReihe_ += taxi;
+    repaint(taxi);
 }
 
 void Spielfeld::zeigeAenderungen()

@@ -33,6 +33,9 @@ public:
     QRegion nimmAenderungen();
     // Schedules a repaint of what changed.
     void zeigeAenderungen();
+    // Paints the taxi at once, before anything else: the crash's explosion. The place is
+    // painted again with the next changes, whatever the taxi shows by then.
+    void zeigeTaxiSofort();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -45,6 +48,7 @@ private:
     QFont textFont_;
     QFont pauseFont_;
     Anzeige gezeigt_; // as the last repaint that was asked for shows it
+    QRegion ausserDerReihe_; // painted since then from an Anzeige that gezeigt_ doesn't know
     std::shared_ptr<const Bild> hintergrundQuelle_; // the picture hintergrundBild_ was made from
     QImage hintergrundBild_;
 };
