@@ -716,6 +716,35 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
     waehle("Spielabbrechen1");
 }
 
+// The freeze stops the whole program: the win window's swing stands still, no command runs,
+// and afterwards both go on.
+TEST_F(FensterTest, FrostHaeltAuchDasGewinnfensterUndDieBefehleAn)
+{
+    fenster->umgebung().frostLaenge = 350;
+    ladeLevel(level(padsAusserSicht(), {}, {QRect(350, 0, 50, 30)}));
+    waehle("Spielstarten1");
+    Gewinnfenster& gewinn = fenster->gewinnfenster();
+    gewinn.zeige();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gewinn));
+
+    std::optional<Farbschwung> amAnfang;
+    QTimer::singleShot(0, [&] { // fires in the freeze's own event loop
+        amAnfang = gewinn.schwung();
+        waehle("Pause1");
+        waehle("Spielabbrechen1");
+    });
+    fenster->takt(); // crashes into the obstacle over the start
+    ASSERT_TRUE(amAnfang);
+    EXPECT_EQ(gewinn.schwung().Schritt, amAnfang->Schritt) << "the swing stood still for 350 ms";
+    EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"})) << "no command ran meanwhile";
+    EXPECT_TRUE(fenster->timer1().isActive());
+
+    waehle("Spielabbrechen1"); // before the next tick crashes again
+    const std::int32_t danach = gewinn.schwung().Schritt;
+    QTest::qWait(350);
+    EXPECT_NE(gewinn.schwung().Schritt, danach) << "the swing goes on after the freeze";
+}
+
 // The freeze on its own: widgets get no input meanwhile, but still paint.
 TEST(Frost, WidgetsBekommenKeineEingabenUndMalenWeiter)
 {

@@ -58,10 +58,24 @@ void Frost::friere(int millisekunden)
     if (millisekunden <= 0)
         return;
     aktiv_ = true;
+    std::vector<QTimer*> angehalten;
+    for (QTimer* uhr : uhren_) {
+        if (uhr->isActive()) {
+            uhr->stop();
+            angehalten.push_back(uhr);
+        }
+    }
     QEventLoop schleife;
     QTimer::singleShot(millisekunden, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
     schleife.exec();
+    for (QTimer* uhr : angehalten)
+        uhr->start();
     aktiv_ = false;
+}
+
+void Frost::halteAn(QTimer& uhr)
+{
+    uhren_.push_back(&uhr);
 }
 
 bool Frost::eventFilter(QObject* empfaenger, QEvent* ereignis)

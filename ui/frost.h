@@ -3,13 +3,17 @@
 
 #include <QObject>
 
+class QTimer;
+
+#include <vector>
+
 namespace quorvel::ui {
 
 // While frozen, the application's keyboard and mouse input is dropped before
 // any widget or menu sees it (the windows themselves still see it, so that
-// the key tracker notices a key released meanwhile). Painting goes on.
-// The caller keeps its own ticks from running; the main window's tick slot
-// returns at once while a command or tick of the game is still running.
+// the key tracker notices a key released meanwhile), and the game's clocks
+// named with halteAn() don't tick: ticks missed meanwhile are not made up.
+// Painting and sound go on.
 class Frost final : public QObject {
 public:
     explicit Frost(QObject* eltern = nullptr);
@@ -19,11 +23,16 @@ public:
     void friere(int millisekunden);
     bool aktiv() const { return aktiv_; }
 
+    // A clock of the game (the game timer, the win window's swing) that stands still
+    // while frozen and, if it ran, starts again afterwards; it must outlive the freeze.
+    void halteAn(QTimer& uhr);
+
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
 
 private:
     bool aktiv_ = false;
+    std::vector<QTimer*> uhren_;
 };
 
 } // namespace quorvel::ui

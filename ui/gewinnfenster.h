@@ -31,6 +31,7 @@ public:
     const Zufall& zufall() const { return zufall_; } // a copy yields the coming rings
     QColor textFarbe() const;
     const QImage& flaeche() const { return flaeche_; }
+    QTimer& uhr() { return timer_; } // the 100 ms clock of the swing
     // One tick of the 100 ms timer: colour step and one ring, or the turn.
     void takt();
 

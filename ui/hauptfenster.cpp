@@ -44,6 +44,9 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     timer1_.setInterval(50);
     timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, &Hauptfenster::takt);
+    // The crash freeze stops the whole game: its tick and the win window's swing.
+    umgebung_->frost().halteAn(timer1_);
+    umgebung_->frost().halteAn(gewinnfenster_->uhr());
 
     // The client area is 750 x 541 below the menu bar, and the size is fixed.
     setFixedSize(Spielfeld::Breite, menuBar()->sizeHint().height() + Spielfeld::Hoehe);
