@@ -1,8 +1,8 @@
 // Benchmarks of loading a JPEG background: the playfield's size against ever larger pictures.
-#include "bench/spielaufbau.h"
-#include "bench/testjpeg.h"
+#include "spielaufbau.h"
+#include "testjpeg.h"
 
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // A running game on a level file written by a benchmark, with the taxi held in mid-air between ticks.
-#include "bench/spielaufbau.h"
+#include "spielaufbau.h"
 
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 
 #include <cassert>
 #include <cstdio>
@@ -14,29 +14,10 @@
 
 namespace quorvel::bench {
 
-BildErgebnis StilleUmgebung::ladeBild(const std::string& pfad) { return ladeHintergrundbild(pfad); }
-
-BenchOrdner::BenchOrdner()
+StilleUmgebung::StilleUmgebung(std::string level)
+    : DateiUmgebung(ladeHintergrundbild)
+    , level_(std::move(level))
 {
-    std::string muster = (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    pfad_ = muster;
-}
-
-BenchOrdner::~BenchOrdner()
-{
-    std::error_code fehler;
-    std::filesystem::remove_all(pfad_, fehler);
-}
-
-std::string BenchOrdner::schreibe(const std::string& name, const std::string& inhalt) const
-{
-    const std::filesystem::path p = pfad_ / name;
-    std::ofstream(p, std::ios::binary) << inhalt;
-    return p.string();
 }
 
 std::string levelMitHindernissen(const std::int64_t hindernisse, const std::int64_t anzahl, const std::size_t fuellBytes)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "game/spiel.h"
+#include "level/dateiumgebung.h"
+#include "testhilfe/tempordner.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +12,9 @@
 namespace quorvel::bench {
 
 // A world that does nothing: no keys, no sounds, boxes closed at once, the real picture loader.
-class StilleUmgebung final : public Umgebung {
+class StilleUmgebung final : public DateiUmgebung {
 public:
-    explicit StilleUmgebung(std::string level) : level_(std::move(level)) {}
+    explicit StilleUmgebung(std::string level);
     void spieleSound(int) override {}
     void zeigeExplosion() override {}
     void friere(int) override {}
@@ -21,7 +23,6 @@ public:
     void zeigeFehler(const std::string& text) override { fehler = text; }
     bool gedrueckt(Pfeil) override { return false; }
     std::optional<std::string> waehleLevel() override { return level_; }
-    BildErgebnis ladeBild(const std::string& pfad) override;
     void beende() override {}
 
     std::string fehler;
@@ -31,18 +32,7 @@ private:
 };
 
 // A folder of the benchmark's own, removed at the end.
-class BenchOrdner {
-public:
-    BenchOrdner();
-    ~BenchOrdner();
-    BenchOrdner(const BenchOrdner&) = delete;
-    BenchOrdner& operator=(const BenchOrdner&) = delete;
-    std::string schreibe(const std::string& name, const std::string& inhalt) const;
-    std::string pfad(const std::string& name) const { return (pfad_ / name).string(); }
-
-private:
-    std::filesystem::path pfad_;
-};
+using BenchOrdner = test::TempOrdner;
 
 // A level with obstacles 0 .. hindernisse - 1, all below the taxi's flight, "Anzahl" as given,
 // and fuellBytes of comment lines after them.

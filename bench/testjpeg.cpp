@@ -1,5 +1,5 @@
 // Writing JPEG test pictures row by row with libjpeg: any rows, or large pictures in bands or noise.
-#include "bench/testjpeg.h"
+#include "testjpeg.h"
 
 #include <cassert>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Benchmarks of the game tick: obstacles in the level file, its size, a changed file, a huge "Anzahl".
-#include "bench/spielaufbau.h"
+#include "spielaufbau.h"
 
 #include <benchmark/benchmark.h>
 

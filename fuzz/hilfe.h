@@ -1,6 +1,8 @@
 // Helpers of the fuzz targets: a check that holds in every build type, and a folder of the process's own.
 #pragma once
 
+#include "testhilfe/tempordner.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -21,10 +23,7 @@ namespace quorvel::fuzz {
 
 // An empty folder under the system's temp folder, made on first use and removed with all it
 // holds when the process ends normally.
-const std::filesystem::path& eigenerOrdner();
-
-// Writes the bytes as the whole content of the file, creating or truncating it.
-void schreibeDatei(const std::filesystem::path& pfad, std::string_view inhalt);
+const test::TempOrdner& eigenerOrdner();
 
 // The input as text, for messages: printable ASCII as is, other bytes as \xNN, cut after 200.
 std::string zumZeigen(std::string_view bytes);

@@ -1,7 +1,7 @@
 // Fuzz target: a background picture file of any content, loaded by the extension that the first byte picks.
 #include "hilfe.h"
 
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 
 #include <QtGlobal>
 
@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
         return 0;
     const std::string_view name = Namen[daten[0] % Namen.size()];
     const std::string_view inhalt(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
-    const std::string pfad = (fuzz::eigenerOrdner() / name).string();
-    fuzz::schreibeDatei(pfad, inhalt);
+    const std::string pfad = fuzz::eigenerOrdner().schreibe(std::string(name), inhalt);
 
     const BildErgebnis ergebnis = ladeHintergrundbild(pfad);
     const std::string was = std::string(name) + " holding " + fuzz::zumZeigen(inhalt);

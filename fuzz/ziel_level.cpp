@@ -6,9 +6,10 @@
 #include "hilfe.h"
 
 #include "game/spiel.h"
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
+#include "level/dateiumgebung.h"
 #include "level/leveldatei.h"
-#include "level/levelinhalt.h"
+#include "level/levelleser.h"
 
 #include <QtGlobal>
 
@@ -33,10 +34,14 @@ constexpr std::array<std::string_view, 8> BildNamen{
 constexpr int Takte = 120;
 
 // The world of the game: the real picture loader, keys from the input, boxes closed at once.
-class FuzzUmgebung final : public Umgebung {
+class FuzzUmgebung final : public DateiUmgebung {
 public:
     FuzzUmgebung(std::string level, const unsigned tastenMuster)
-        : level_(std::move(level))
+        : DateiUmgebung([this](const std::string& pfad) {
+            ++bilderGeladen;
+            return ladeHintergrundbild(pfad);
+        })
+        , level_(std::move(level))
         , tastenMuster_(tastenMuster)
     {
     }
@@ -59,11 +64,6 @@ public:
         return false;
     }
     std::optional<std::string> waehleLevel() override { return level_; }
-    BildErgebnis ladeBild(const std::string& pfad) override
-    {
-        ++bilderGeladen;
-        return ladeHintergrundbild(pfad);
-    }
     void beende() override {}
 
     std::vector<std::string> meldungen;
@@ -93,27 +93,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     if (soll.bitmap.find('/') != std::string::npos)
         return 0;
 
-    const std::filesystem::path& ordner = fuzz::eigenerOrdner();
-    std::filesystem::remove(ordner / "level.qv");
+    const test::TempOrdner& ordner = fuzz::eigenerOrdner();
+    std::filesystem::remove(ordner.pfad("level.qv"));
     for (const std::string_view name : BildNamen)
-        std::filesystem::remove(ordner / name);
-    fuzz::schreibeDatei(ordner / "level.qv", leveltext);
-    fuzz::schreibeDatei(ordner / BildNamen[daten[0] % BildNamen.size()], bild);
+        std::filesystem::remove(ordner.pfad(std::string(name)));
+    ordner.schreibe("level.qv", leveltext);
+    ordner.schreibe(std::string(BildNamen[daten[0] % BildNamen.size()]), bild);
     const std::string was = "level " + fuzz::zumZeigen(leveltext) + " with " +
                             std::string(BildNamen[daten[0] % BildNamen.size()]);
 
     // The level file as the tick reads it: what is on disk, and again after it was saved anew
     // (here one line longer, so that its size tells the change).
     {
-        LevelDatei datei((ordner / "level.qv").string());
+        Leveldatei datei(ordner.pfad("level.qv"));
         QUORVEL_PRUEFE(*datei.inhalt() == soll, "level file reads differently: " + was);
         const std::string neu = "[Kollision]\nAnzahl=7\n" + std::string(leveltext);
-        fuzz::schreibeDatei(ordner / "level.qv", neu);
+        ordner.schreibe("level.qv", neu);
         QUORVEL_PRUEFE(*datei.inhalt() == leseLevelInhalt(neu), "change not seen: " + was);
-        fuzz::schreibeDatei(ordner / "level.qv", leveltext);
+        ordner.schreibe("level.qv", leveltext);
     }
 
-    FuzzUmgebung umgebung((ordner / "level.qv").string(), daten[0] >> 3);
+    FuzzUmgebung umgebung(ordner.pfad("level.qv"), daten[0] >> 3);
     Spiel spiel(umgebung);
     spiel.Levelladen1Click();
     const Anzeige& a = spiel.anzeige();

@@ -2,7 +2,7 @@
 #include "hilfe.h"
 
 #include "level/ganzzahl.h"
-#include "level/levelinhalt.h"
+#include "level/levelleser.h"
 
 #include <charconv>
 #include <cstdint>

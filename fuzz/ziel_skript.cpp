@@ -1,7 +1,7 @@
 // Fuzz target: a replay script of any content, read line by line and played through the game.
 #include "hilfe.h"
 
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 #include "tools/levelbau/bilddatei.h"
 #include "tools/replay/lauf.h"
 #include "tools/replay/skript.h"
@@ -45,24 +45,24 @@ std::string kleineBitmap()
 const std::filesystem::path& skriptOrdner()
 {
     static const std::filesystem::path ordner = [] {
-        const std::filesystem::path& o = fuzz::eigenerOrdner();
+        const test::TempOrdner& o = fuzz::eigenerOrdner();
         // The example level, with a small bitmap instead of its photo: decoding that on every
         // load would take most of the time.
         std::ifstream beispiel(std::filesystem::path(QUORVEL_BEISPIELE) / "beispiel.qv", std::ios::binary);
         std::string text{std::istreambuf_iterator<char>(beispiel), std::istreambuf_iterator<char>()};
         const std::size_t stelle = text.find("beispiel.jpg");
         QUORVEL_PRUEFE(stelle != std::string::npos, "the example level names its picture");
-        fuzz::schreibeDatei(o / "beispiel.qv", text.replace(stelle, 12, "klein.bmp"));
-        fuzz::schreibeDatei(o / "klein.bmp", kleineBitmap());
+        o.schreibe("beispiel.qv", text.replace(stelle, 12, "klein.bmp"));
+        o.schreibe("klein.bmp", kleineBitmap());
         // Obstacles over the start, many of them by count, and one over the whole field.
-        fuzz::schreibeDatei(o / "hindernis.qv", "[2]\nLeft=340\ntop=60\n[Kollision]\nAnzahl=2147483647\n"
+        o.schreibe("hindernis.qv", "[2]\nLeft=340\ntop=60\n[Kollision]\nAnzahl=2147483647\n"
                                                 "0_l=350\n0_t=0\n0_r=400\n0_b=30\n5_l=0\n5_t=0\n5_r=750\n5_b=500\n");
-        fuzz::schreibeDatei(o / "kaputt.qv", "[Level]\nBitmap=kaputt.bmp\n");
-        fuzz::schreibeDatei(o / "kaputt.bmp", "BM\x10\x00\x00\x00junk");
-        fuzz::schreibeDatei(o / "gif.qv", "[Level]\nBitmap=bild.gif\n");
-        fuzz::schreibeDatei(o / "bild.gif", "GIF89a");
-        fuzz::schreibeDatei(o / "leer.qv", "");
-        return o;
+        o.schreibe("kaputt.qv", "[Level]\nBitmap=kaputt.bmp\n");
+        o.schreibe("kaputt.bmp", "BM\x10\x00\x00\x00junk");
+        o.schreibe("gif.qv", "[Level]\nBitmap=bild.gif\n");
+        o.schreibe("bild.gif", "GIF89a");
+        o.schreibe("leer.qv", "");
+        return o.pfad();
     }();
     return ordner;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bild.h"
+#include "farbwert.h"
 #include "geometrie.h"
 
 #include <array>
@@ -27,7 +28,7 @@ inline constexpr int ErstesPad = 2;
 inline constexpr int LetztesPad = 9;
 
 // Lamp colours are toolkit colour values 0x00BBGGRR; no value means grey.
-using Lampe = std::optional<std::uint32_t>;
+using Lampe = std::optional<Farbwert>;
 
 struct Anzeige {
     Punkt taxi = TaxiStart;

@@ -14,7 +14,8 @@ struct Bild {
     std::vector<std::uint32_t> pixel; // 0xAARRGGBB, row by row, breite * hoehe entries
 };
 
-// What loading a picture gives: the picture, or the text of the error.
+// What loading a picture gives: the picture, or the text of the error box; neither when the
+// level names no picture file that exists (the playfield keeps what it shows).
 struct BildErgebnis {
     std::shared_ptr<const Bild> bild;
     std::string fehler;

@@ -6,7 +6,15 @@
 namespace quorvel {
 
 Spiel::Spiel(Umgebung& umgebung)
-    : umgebung_(umgebung)
+    : umgebung_(&umgebung)
+{
+}
+
+Spiel::Spiel(const Spiel& vorlage, Umgebung& umgebung)
+    : umgebung_(&umgebung)
+    , z_(vorlage.z_)
+    , a_(vorlage.a_)
+    , level_(vorlage.level_)
 {
 }
 
@@ -14,10 +22,10 @@ Spiel::Weiter Spiel::Absturz()
 {
     z_.Leben -= 1;
     a_.label1 = lebenText(z_.Leben);
-    umgebung_.spieleSound(1);
+    umgebung_->spieleSound(1);
     a_.taxiBild = TaxiBild::Expl;
-    umgebung_.zeigeExplosion();
-    umgebung_.friere(2000);
+    umgebung_->zeigeExplosion();
+    umgebung_->friere(2000);
     a_.taxiBild = TaxiBild::Taxi;
     a_.taxi = TaxiStart;
     z_.GeschwX = 0;
@@ -32,7 +40,7 @@ Spiel::Weiter Spiel::Absturz()
 void Spiel::verloren()
 {
     a_.timer1 = false;
-    umgebung_.zeigeMeldung("Verloren!");
+    umgebung_->zeigeMeldung("Verloren!");
     LevelNeu();
     schalteMenueAufSpielende();
 }

@@ -4,7 +4,6 @@
 #include "anzeige.h"
 #include "spielzustand.h"
 #include "umgebung.h"
-#include "level/leveldatei.h"
 
 #include <memory>
 
@@ -15,6 +14,10 @@ namespace quorvel {
 class Spiel {
 public:
     explicit Spiel(Umgebung& umgebung);
+    // A copy of a game that goes on in another world: for predicting a flight.
+    Spiel(const Spiel& vorlage, Umgebung& umgebung);
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
 
     // The menu commands; a disabled item does nothing.
     void Levelladen1Click();
@@ -50,15 +53,15 @@ private:
     void verloren();
     void LevelNeu();
     void schalteMenueAufSpielende();
-    bool ladeHintergrund(const std::string& levelPfad, const std::string& bitmap);
+    bool ladeHintergrund(const std::string& bitmap);
 
     Rechteck taxiRechteck() const { return rechteckAus(a_.taxi, TaxiBreite, TaxiHoehe); }
     Rechteck padRechteck(int n) const { return rechteckAus(a_.pad(n), PadBreite, PadHoehe); }
 
-    Umgebung& umgebung_;
+    Umgebung* umgebung_;
     Spielzustand z_;
     Anzeige a_;
-    std::unique_ptr<LevelDatei> levelIni_; // the level last loaded
+    std::shared_ptr<Levelquelle> level_; // the level last loaded
 };
 
 } // namespace quorvel

@@ -53,9 +53,9 @@ Spiel::Weiter Spiel::routenschritt(int pad)
 
 void Spiel::gewonnen()
 {
-    umgebung_.spieleSound(2);
+    umgebung_->spieleSound(2);
     a_.timer1 = false;
-    umgebung_.zeigeGewinnfenster();
+    umgebung_->zeigeGewinnfenster();
     schalteMenueAufSpielende();
     LevelNeu();
 }

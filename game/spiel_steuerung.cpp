@@ -3,48 +3,19 @@
 
 #include "texte.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-
 namespace quorvel {
-namespace {
-
-bool istDatei(const std::string& pfad)
-{
-    struct stat st {};
-    return pfad.find('\0') == std::string::npos && ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// A relative picture name is taken relative to the level file's folder.
-std::string bildPfad(const std::string& levelPfad, const std::string& bitmap)
-{
-    const std::filesystem::path name(bitmap);
-    if (name.is_absolute())
-        return bitmap;
-    return (std::filesystem::path(levelPfad).parent_path() / name).string();
-}
-
-std::string absolut(const std::string& pfad)
-{
-    std::error_code fehler;
-    const std::filesystem::path p = std::filesystem::absolute(pfad, fehler);
-    return fehler ? pfad : p.string();
-}
-
-} // namespace
 
 void Spiel::Levelladen1Click()
 {
     if (!a_.menue.levelladen)
         return;
-    const std::optional<std::string> gewaehlt = umgebung_.waehleLevel();
+    const std::optional<std::string> gewaehlt = umgebung_->waehleLevel();
     if (!gewaehlt)
         return;
-    levelIni_ = std::make_unique<LevelDatei>(absolut(*gewaehlt));
-    const std::shared_ptr<const LevelInhalt> inhalt = levelIni_->inhalt();
+    level_ = umgebung_->oeffneLevel(*gewaehlt);
+    const std::shared_ptr<const LevelInhalt> inhalt = level_->inhalt();
     a_.pads = inhalt->pads;
-    if (!ladeHintergrund(levelIni_->pfad(), inhalt->bitmap))
+    if (!ladeHintergrund(inhalt->bitmap))
         return; // the load stops here; the player can load again
     z_.AnzahlKollision = inhalt->anzahl;
     z_.Leben = 3;
@@ -59,19 +30,17 @@ void Spiel::Levelladen1Click()
     a_.menue.spielstarten = true;
 }
 
-bool Spiel::ladeHintergrund(const std::string& levelPfad, const std::string& bitmap)
+bool Spiel::ladeHintergrund(const std::string& bitmap)
 {
     if (bitmap.empty())
         return true;
-    const std::string pfad = bildPfad(levelPfad, bitmap);
-    if (!istDatei(pfad))
-        return true; // no such picture: the playfield keeps what it shows
-    BildErgebnis ergebnis = umgebung_.ladeBild(pfad);
-    if (!ergebnis.bild) {
-        umgebung_.zeigeFehler(fehlerboxText(ergebnis.fehler));
+    BildErgebnis ergebnis = umgebung_->ladeHintergrund(level_->pfad(), bitmap);
+    if (!ergebnis.fehler.empty()) {
+        umgebung_->zeigeFehler(fehlerboxText(ergebnis.fehler));
         return false;
     }
-    a_.hintergrund = std::move(ergebnis.bild);
+    if (ergebnis.bild) // no such picture: the playfield keeps what it shows
+        a_.hintergrund = std::move(ergebnis.bild);
     return true;
 }
 
@@ -115,7 +84,7 @@ void Spiel::Spielabbrechen1Click()
 
 void Spiel::Beenden1Click()
 {
-    umgebung_.beende();
+    umgebung_->beende();
 }
 
 } // namespace quorvel

@@ -12,7 +12,7 @@ void Spiel::Timer1Timer()
 {
     if (!a_.timer1)
         return;
-    assert(levelIni_ && "a game runs only on a loaded level");
+    assert(level_ && "a game runs only on a loaded level");
 
     tripUhr();
     if (!Ueberlappen(Spielfeld, taxiRechteck())) {
@@ -49,7 +49,7 @@ Spiel::Weiter Spiel::padKontakte()
             return Weiter::Nein;
         }
         if (!z_.Gelandet)
-            umgebung_.spieleSound(4);
+            umgebung_->spieleSound(4);
         z_.Gelandet = true;
         z_.GeschwX = 0;
         z_.GeschwY = 0;
@@ -66,7 +66,7 @@ Spiel::Weiter Spiel::hindernisse()
     // them acts like one: after a crash on it the taxi is back at its start,
     // which the point never touches, so the tick needn't walk every index.
     static constexpr Rechteck punkt{};
-    const std::shared_ptr<const LevelInhalt> inhalt = levelIni_->inhalt();
+    const std::shared_ptr<const LevelInhalt> inhalt = level_->inhalt();
     const std::int64_t letzter = z_.AnzahlKollision;
     std::int64_t naechster = 0;
     for (const Hindernis& h : inhalt->hindernisse) {
@@ -97,9 +97,9 @@ void Spiel::flugschritt()
 
 void Spiel::schubtasten()
 {
-    const bool links = umgebung_.gedrueckt(Pfeil::Links);
-    const bool rechts = umgebung_.gedrueckt(Pfeil::Rechts);
-    const bool hoch = umgebung_.gedrueckt(Pfeil::Hoch);
+    const bool links = umgebung_->gedrueckt(Pfeil::Links);
+    const bool rechts = umgebung_->gedrueckt(Pfeil::Rechts);
+    const bool hoch = umgebung_->gedrueckt(Pfeil::Hoch);
     gibSchub({z_.GeschwX, z_.GeschwY, z_.Gelandet, a_.taxi}, links, rechts, hoch);
 }
 

@@ -1,6 +1,8 @@
 // The game's fixed texts and colours: status texts, lamp colours, the error box's closing dot.
 #pragma once
 
+#include "farbwert.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,7 @@ std::string geschwindigkeitText(double geschwX, double geschwY);
 // Returns the lamp's index 0..7 and its colour value 0x00BBGGRR.
 struct LampenFarbe {
     int lampe;
-    std::uint32_t farbe;
+    Farbwert farbe;
 };
 LampenFarbe lampeFuerPad(int pad);
 

@@ -1,8 +1,10 @@
-// What the rules ask of the world around them: sounds, boxes, freeze, keys, file dialog, pictures.
+// What the rules ask of the world around them: sounds, boxes, freeze, keys, file dialog, the level and its picture.
 #pragma once
 
 #include "bild.h"
+#include "levelinhalt.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,7 +26,10 @@ public:
     virtual void zeigeFehler(const std::string& text) = 0;  // modal error box
     virtual bool gedrueckt(Pfeil pfeil) = 0;             // held now or pressed since the last tick
     virtual std::optional<std::string> waehleLevel() = 0; // file dialog; nothing when cancelled
-    virtual BildErgebnis ladeBild(const std::string& pfad) = 0;
+    // The level picked in the file dialog, from now on the current level; a missing file reads as empty.
+    virtual std::shared_ptr<Levelquelle> oeffneLevel(const std::string& pfad) = 0;
+    // The background picture a level names (not empty); see BildErgebnis.
+    virtual BildErgebnis ladeHintergrund(const std::string& levelPfad, const std::string& bitmap) = 0;
     virtual void beende() = 0;                           // "Beenden"
 };
 

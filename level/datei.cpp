@@ -1,5 +1,5 @@
 // Opening files that a level names: regular files only, never waiting on a FIFO, read whole or in part.
-#include "level/datei.h"
+#include "datei.h"
 
 #include <cerrno>
 

@@ -1,11 +1,13 @@
 // The current level file, re-read only when it has changed on disk.
 #include "leveldatei.h"
 
-#include "level/datei.h"
+#include "datei.h"
+#include "levelleser.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quorvel {
 namespace {
@@ -22,15 +24,22 @@ std::string leseRegulaereDatei(const std::string& pfad, const std::uint64_t maxG
     return text;
 }
 
+std::string absolut(const std::string& pfad)
+{
+    std::error_code fehler;
+    const std::filesystem::path p = std::filesystem::absolute(pfad, fehler);
+    return fehler ? pfad : p.string();
+}
+
 } // namespace
 
-LevelDatei::LevelDatei(std::string pfad)
-    : pfad_(std::move(pfad))
+Leveldatei::Leveldatei(const std::string& pfad)
+    : pfad_(absolut(pfad))
 {
     lies();
 }
 
-LevelDatei::Kennung LevelDatei::kennungVon(const std::string& pfad)
+Leveldatei::Kennung Leveldatei::kennungVon(const std::string& pfad)
 {
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0)
@@ -41,14 +50,14 @@ LevelDatei::Kennung LevelDatei::kennungVon(const std::string& pfad)
             st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
 }
 
-void LevelDatei::lies()
+void Leveldatei::lies()
 {
     kennung_ = kennungVon(pfad_);
     inhalt_ = std::make_shared<const LevelInhalt>(
         kennung_.vorhanden ? leseLevelInhalt(leseRegulaereDatei(pfad_, MaxGroesse)) : LevelInhalt{});
 }
 
-std::shared_ptr<const LevelInhalt> LevelDatei::inhalt()
+std::shared_ptr<const LevelInhalt> Leveldatei::inhalt()
 {
     if (kennungVon(pfad_) != kennung_)
         lies();

@@ -1,7 +1,7 @@
 // The current level file: read once, and read again only when it changes on disk.
 #pragma once
 
-#include "levelinhalt.h"
+#include "game/levelinhalt.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +11,16 @@ namespace quorvel {
 
 // A missing or unreadable file, or one that is not a regular file, reads as
 // empty: every value takes its default.
-class LevelDatei {
+class Leveldatei final : public Levelquelle {
 public:
-    explicit LevelDatei(std::string pfad);
+    // pfad is made absolute now, so that a later change of folder doesn't matter.
+    explicit Leveldatei(const std::string& pfad);
 
-    const std::string& pfad() const { return pfad_; }
+    const std::string& pfad() const override { return pfad_; }
 
     // The file's contents as they are on disk now. Costs one stat() while the
-    // file is unchanged (same identity, size and times). The contents stay
-    // valid for the holder even when the file is read again.
-    std::shared_ptr<const LevelInhalt> inhalt();
+    // file is unchanged (same identity, size and times).
+    std::shared_ptr<const LevelInhalt> inhalt() override;
 
     // Only this much of a file is read; a level never comes near it.
     static constexpr std::uint64_t MaxGroesse = 128u << 20;

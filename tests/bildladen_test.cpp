@@ -1,8 +1,8 @@
 // Tests of background-picture loading: extensions, file errors, the bitmap and icon checks, bmp/ico/jpeg decoding.
 #include "bench/testjpeg.h"
-#include "level/bildladen.h"
-#include "level/bmp_pruefen.h"
-#include "level/ico_pruefen.h"
+#include "bild/bildladen.h"
+#include "bild/bmp_pruefen.h"
+#include "bild/ico_pruefen.h"
 
 #include <QBuffer>
 #include <QImage>

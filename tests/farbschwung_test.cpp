@@ -82,7 +82,7 @@ class Mischen : public ::testing::TestWithParam<Mischfall> {};
 TEST_P(Mischen, RundetHalbeZurGeradenZahlJeKanal)
 {
     const Mischfall& f = GetParam();
-    EXPECT_EQ(mische(f.start, f.ende, f.schritt), f.erwartet) << std::hex << f.erwartet;
+    EXPECT_EQ(mischeFarbe(f.start, f.ende, f.schritt), f.erwartet) << std::hex << f.erwartet;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Mischen, ::testing::Values(

@@ -4,8 +4,8 @@
 #include "tools/levelbau/leinwand.h"
 #include "tools/levelbau/leveltext.h"
 
-#include "level/bildladen.h"
-#include "level/levelinhalt.h"
+#include "bild/bildladen.h"
+#include "level/levelleser.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 namespace quorvel {
 namespace {
 
-TEST(LevelDatei, liestNeuWennSichDieDateiAendert)
+TEST(Leveldatei, liestNeuWennSichDieDateiAendert)
 {
     const test::TempOrdner ordner;
     const std::string pfad = ordner.schreibe("a.qv", "[Kollision]\n0_l=1\n");
-    LevelDatei datei(pfad);
+    Leveldatei datei(pfad);
     const auto erstes = datei.inhalt();
     EXPECT_EQ(erstes->hindernisse.at(0).rechteck.left, 1);
     EXPECT_EQ(datei.inhalt(), erstes) << "an unchanged file is not read again";
@@ -33,13 +33,13 @@ TEST(LevelDatei, liestNeuWennSichDieDateiAendert)
     EXPECT_TRUE(datei.inhalt()->hindernisse.empty()) << "a vanished file reads as empty";
 }
 
-TEST(LevelDatei, wasKeineDateiIstGibtVorgaben)
+TEST(Leveldatei, wasKeineDateiIstGibtVorgaben)
 {
     const test::TempOrdner ordner;
     std::filesystem::create_directory(ordner.pfad("ordner.qv"));
     ASSERT_EQ(::mkfifo(ordner.pfad("fifo.qv").c_str(), 0600), 0);
     for (const std::string name : {"fehlt.qv", "ordner.qv", "fifo.qv"}) {
-        LevelDatei datei(ordner.pfad(name)); // a FIFO must not block
+        Leveldatei datei(ordner.pfad(name)); // a FIFO must not block
         EXPECT_EQ(datei.inhalt()->pads[0], (Punkt{5, 5})) << name;
         EXPECT_EQ(datei.inhalt()->anzahl, 0) << name;
     }

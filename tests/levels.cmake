@@ -12,11 +12,11 @@ endforeach()
 
 # The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.
 add_executable(levelbau_test levelbau_test.cpp)
-target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_bild GTest::gtest_main)
+target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_level quorvel_bild GTest::gtest_main)
 target_compile_definitions(levelbau_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
 gtest_discover_tests(levelbau_test)
 
 # The autopilot's look-ahead against the game's own tick.
-add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp ${PROJECT_SOURCE_DIR}/tools/autopilot/vorhersage.cpp)
-target_link_libraries(autopilot_test PRIVATE quorvel_game GTest::gtest_main)
+add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp)
+target_link_libraries(autopilot_test PRIVATE quorvel_autopilot quorvel_level quorvel_tempordner GTest::gtest_main)
 gtest_discover_tests(autopilot_test)

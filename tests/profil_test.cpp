@@ -1,5 +1,5 @@
 // Reading level files: sections, keys, case, comments, quotes, duplicates, defaults, obstacle keys.
-#include "level/levelinhalt.h"
+#include "level/levelleser.h"
 
 #include <gtest/gtest.h>
 

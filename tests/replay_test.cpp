@@ -1,5 +1,5 @@
 // The replay tool: scripts, their JSON lines, bad scripts and bad levels, and the example game.
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 #include "testumgebung.h"
 #include "tools/replay/lauf.h"
 
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 namespace quorvel::test {

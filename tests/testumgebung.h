@@ -2,19 +2,29 @@
 #pragma once
 
 #include "game/spiel.h"
+#include "level/dateiumgebung.h"
+#include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace quorvel::test {
 
 // Records what the game shows and plays; keys and the file dialog are set by the test.
-class TestUmgebung final : public Umgebung {
+class TestUmgebung final : public DateiUmgebung {
 public:
+    TestUmgebung()
+        : DateiUmgebung([this](const std::string& pfad) -> BildErgebnis {
+            geladeneBilder.push_back(pfad);
+            if (!bildFehler.empty())
+                return {nullptr, bildFehler};
+            return {std::make_shared<Bild>(), ""};
+        })
+    {
+    }
+
     void spieleSound(int nummer) override { ereignisse.push_back("sound " + std::to_string(nummer)); }
     void zeigeExplosion() override { ereignisse.push_back("explosion"); }
     void friere(int ms) override { ereignisse.push_back("freeze " + std::to_string(ms)); }
@@ -26,13 +36,6 @@ public:
         return (p == Pfeil::Links && links) || (p == Pfeil::Rechts && rechts) || (p == Pfeil::Hoch && hoch);
     }
     std::optional<std::string> waehleLevel() override { return dialog; }
-    BildErgebnis ladeBild(const std::string& pfad) override
-    {
-        geladeneBilder.push_back(pfad);
-        if (!bildFehler.empty())
-            return {nullptr, bildFehler};
-        return {std::make_shared<Bild>(), ""};
-    }
     void beende() override { ereignisse.push_back("quit"); }
 
     std::vector<std::string> ereignisse;
@@ -40,31 +43,6 @@ public:
     std::optional<std::string> dialog;
     std::string bildFehler;
     std::vector<std::string> geladeneBilder;
-};
-
-// A folder of its own for each test, removed afterwards.
-class TempOrdner {
-public:
-    TempOrdner()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pfad_ = std::filesystem::temp_directory_path() /
-                ("quorvel-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(pfad_);
-        std::filesystem::create_directories(pfad_);
-    }
-    ~TempOrdner() { std::filesystem::remove_all(pfad_); }
-
-    std::string schreibe(const std::string& name, const std::string& inhalt) const
-    {
-        const std::filesystem::path p = pfad_ / name;
-        std::ofstream(p, std::ios::binary) << inhalt;
-        return p.string();
-    }
-    std::string pfad(const std::string& name) const { return (pfad_ / name).string(); }
-
-private:
-    std::filesystem::path pfad_;
 };
 
 // A game on a level written by the test, started and ready for ticks.

@@ -2,7 +2,6 @@
 #include "anwendung.h"
 
 #include "meldungsfilter.h"
-#include "ressourcen.h"
 #include "stil.h"
 
 #include <QApplication>
@@ -27,7 +26,6 @@ void richteAnwendungEin(QApplication& anwendung)
 {
     assert(QApplication::instance() == &anwendung);
     installiereMeldungsfilter();
-    sichereRessourcen();
     anwendung.setStyle(new MenueStil);
 
     // The game speaks German, so do the file dialog and the boxes' buttons.

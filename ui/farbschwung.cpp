@@ -1,33 +1,11 @@
-// The win window's colour swing, random generator and ring pixels.
-#include "ui/farbschwung.h"
+// The win window's colour swing and ring pixels.
+#include "farbschwung.h"
 
 #include "game/runden.h"
 
 #include <cassert>
-#include <chrono>
 
 namespace quorvel::ui {
-
-Farbwert farbwert(int rot, int gruen, int blau)
-{
-    assert(rot >= 0 && rot <= 255 && gruen >= 0 && gruen <= 255 && blau >= 0 && blau <= 255);
-    return static_cast<Farbwert>(rot) | (static_cast<Farbwert>(gruen) << 8) | (static_cast<Farbwert>(blau) << 16);
-}
-
-Zufall Zufall::ausUhr()
-{
-    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count());
-    return Zufall(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
-}
-
-int Zufall::Random(int n)
-{
-    assert(n >= 1);
-    saat_ = saat_ * 134775813u + 1u; // wraps modulo 2^32
-    // The upper bits of the product scale the 32-bit state to 0 ... n - 1.
-    return static_cast<int>((static_cast<std::uint64_t>(saat_) * static_cast<std::uint64_t>(n)) >> 32);
-}
 
 Ringpixel ringpixel(int durchmesser, int dx, int dy)
 {
@@ -47,7 +25,7 @@ Ringpixel ringpixel(int durchmesser, int dx, int dy)
     return amRand ? Ringpixel::Rand : Ringpixel::Innen;
 }
 
-Farbwert mische(Farbwert start, Farbwert ende, int schritt)
+Farbwert mischeFarbe(Farbwert start, Farbwert ende, int schritt)
 {
     assert(schritt >= 0 && schritt <= 100);
     const auto kanal = [schritt](int von, int bis) {
@@ -71,7 +49,7 @@ std::optional<Ring> Farbschwung::takt(Zufallsquelle& zufall)
         EndFarbe = Umgekehrt ? gelb : rot;
         return std::nullopt;
     }
-    textFarbe = mische(StartFarbe, EndFarbe, Schritt);
+    textFarbe = mischeFarbe(StartFarbe, EndFarbe, Schritt);
 
     Ring ring;
     ring.x = zufall.Random(flaecheBreite);

@@ -1,44 +1,20 @@
-// The win window's own logic without a toolkit: the text colour swing, the random source and the rings.
+// The win window's own logic without a toolkit: the text colour swing and the rings.
 #pragma once
+
+#include "game/farbwert.h"
+#include "zufall.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace quorvel::ui {
 
-// A colour value as the game keeps it: 0x00BBGGRR, red in the low byte.
-using Farbwert = std::uint32_t;
-
 inline constexpr Farbwert gelb = 0x0000FFFFu;
 inline constexpr Farbwert rot = 0x000000FFu;
-
-constexpr int rotAnteil(Farbwert f) { return static_cast<int>(f & 0xFFu); }
-constexpr int gruenAnteil(Farbwert f) { return static_cast<int>((f >> 8) & 0xFFu); }
-constexpr int blauAnteil(Farbwert f) { return static_cast<int>((f >> 16) & 0xFFu); }
-Farbwert farbwert(int rot, int gruen, int blau); // each 0 to 255
 
 // The drawing surface of the rings.
 inline constexpr int flaecheBreite = 345;
 inline constexpr int flaecheHoehe = 329;
-
-// Random(n) yields 0 ... n - 1 for n >= 1.
-class Zufallsquelle {
-public:
-    virtual ~Zufallsquelle() = default;
-    virtual int Random(int n) = 0;
-};
-
-// The program's random generator: a 32-bit linear congruential sequence, copyable,
-// so that a copy continues with exactly the same numbers.
-class Zufall final : public Zufallsquelle {
-public:
-    explicit Zufall(std::uint32_t saat) : saat_(saat) {}
-    static Zufall ausUhr(); // Randomize: seeded from the clock
-    int Random(int n) override;
-
-private:
-    std::uint32_t saat_;
-};
 
 // One ring: its bounding box runs from (x, y) to (x + s + 4, y + s + 4), right and
 // bottom excluded, so it covers the pixels x ... x + s + 3 across.
@@ -63,7 +39,7 @@ Ringpixel ringpixel(int durchmesser, int dx, int dy);
 // The colour at a step from 0 to 100 between start and end, channel by channel:
 // (end - start) * schritt as an integer, then / 100 and + start in floating point,
 // rounded to the nearest integer with halves to the even neighbour.
-Farbwert mische(Farbwert start, Farbwert ende, int schritt);
+Farbwert mischeFarbe(Farbwert start, Farbwert ende, int schritt);
 
 // The swing of the text colour between yellow and red. One set for the program;
 // it keeps its values while the window is hidden.

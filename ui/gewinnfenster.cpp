@@ -1,5 +1,5 @@
 // The win window: its frame, text, timer, click and the rings drawn in not-xor mode.
-#include "ui/gewinnfenster.h"
+#include "gewinnfenster.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The borderless win window: "GEWONNEN!" in a swinging colour over a black field of random rings.
 #pragma once
 
-#include "ui/farbschwung.h"
+#include "farbschwung.h"
 
 #include <QColor>
 #include <QImage>

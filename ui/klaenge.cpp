@@ -1,7 +1,6 @@
 // The game's three sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
 #include "klaenge.h"
 
-#include "ressourcen.h"
 #include "wav_polster.h"
 
 #include <QDir>
@@ -43,7 +42,6 @@ Klaenge::Klaenge(QObject* eltern)
     : QObject(eltern)
     , ordner_(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(QStringLiteral("quorvel-XXXXXX")))
 {
-    sichereRessourcen();
     for (std::size_t i = 0; i < Nummern.size(); ++i) {
         effekte_[i] = new QSoundEffect(this);
         effekte_[i]->setSource(gepolsterteQuelle(ordner_, Nummern[i]));

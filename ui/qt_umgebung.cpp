@@ -5,7 +5,7 @@
 #include "spielfeld.h"
 #include "tastatur.h"
 
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -25,7 +25,8 @@ void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, c
 } // namespace
 
 QtUmgebung::QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewinnfenster, QString titel)
-    : fenster_(fenster)
+    : DateiUmgebung(ladeHintergrundbild)
+    , fenster_(fenster)
     , tastatur_(tastatur)
     , gewinnfenster_(gewinnfenster)
     , titel_(std::move(titel))
@@ -83,11 +84,6 @@ std::optional<std::string> QtUmgebung::waehleLevel()
 {
     assert(dateiwahl);
     return dateiwahl();
-}
-
-BildErgebnis QtUmgebung::ladeBild(const std::string& pfad)
-{
-    return ladeHintergrundbild(pfad);
 }
 
 void QtUmgebung::beende()

@@ -5,7 +5,7 @@
 #include "klaenge.h"
 #include "leveldialog.h"
 
-#include "game/umgebung.h"
+#include "level/dateiumgebung.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ class Gewinnfenster;
 class Spielfeld;
 class Tastatur;
 
-class QtUmgebung final : public Umgebung {
+class QtUmgebung final : public DateiUmgebung {
 public:
     // titel is the application's title, the caption of the game's boxes.
     QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewinnfenster, QString titel);
@@ -36,7 +36,6 @@ public:
     void zeigeFehler(const std::string& text) override;
     bool gedrueckt(Pfeil pfeil) override;
     std::optional<std::string> waehleLevel() override;
-    BildErgebnis ladeBild(const std::string& pfad) override;
     void beende() override;
 
     Klaenge& klaenge() { return klaenge_; }

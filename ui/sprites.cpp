@@ -1,7 +1,6 @@
 // The built-in pictures of the main window's sprites, ready to draw with their transparent colours.
 #include "sprites.h"
 
-#include "ressourcen.h"
 
 #include <cassert>
 
@@ -60,7 +59,6 @@ const QImage& Spritebilder::pad(int n) const
 
 Spritebilder Spritebilder::lade()
 {
-    sichereRessourcen();
     constexpr QRgb weiss = 0xFFFFFFFFu;
     Spritebilder b;
     b.taxiDesign = mitTransparenz(ladeEingebaut(QStringLiteral("taxi_design.bmp")), weiss);

@@ -14,6 +14,8 @@
 #include "pilot.h"
 
 #include "game/spiel.h"
+#include "level/dateiumgebung.h"
+#include "level/leveldatei.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,8 +28,9 @@ namespace {
 using namespace quorvel;
 using autopilot::Tasten;
 
-class PilotUmgebung final : public Umgebung {
+class PilotUmgebung final : public DateiUmgebung {
 public:
+    PilotUmgebung() : DateiUmgebung([](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; }) {}
     void spieleSound(int) override {}
     void zeigeExplosion() override { ++abstuerze; }
     void friere(int) override {}
@@ -39,7 +42,6 @@ public:
         return p == Pfeil::Links ? tasten.links : p == Pfeil::Rechts ? tasten.rechts : tasten.hoch;
     }
     std::optional<std::string> waehleLevel() override { return level; }
-    BildErgebnis ladeBild(const std::string&) override { return {std::make_shared<Bild>(), ""}; }
     void beende() override {}
 
     Tasten tasten;
@@ -95,7 +97,7 @@ std::map<int, std::vector<Punkt>> leseWege(const std::string& pfad, autopilot::E
 autopilot::Gelaende gelaendeVon(const std::string& levelPfad, const Spiel& spiel)
 {
     autopilot::Gelaende g;
-    LevelDatei datei(levelPfad);
+    Leveldatei datei(levelPfad);
     const std::shared_ptr<const LevelInhalt> inhalt = datei.inhalt();
     for (const Hindernis& h : inhalt->hindernisse)
         if (h.index <= inhalt->anzahl)

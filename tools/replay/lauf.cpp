@@ -15,10 +15,10 @@ namespace {
 
 // The world of a replay: boxes close at once, the freeze takes no time, keys
 // and the file dialog come from the script, and everything seen is an event.
-class ReplayUmgebung final : public Umgebung {
+class ReplayUmgebung final : public DateiUmgebung {
 public:
     explicit ReplayUmgebung(const BildLader& lader)
-        : lader_(lader)
+        : DateiUmgebung(lader)
     {
     }
 
@@ -38,15 +38,11 @@ public:
         return false;
     }
     std::optional<std::string> waehleLevel() override { return dialog; }
-    BildErgebnis ladeBild(const std::string& pfad) override { return lader_(pfad); }
     void beende() override {}
 
     std::vector<std::string> ereignisse;
     Tasten tasten;
     std::optional<std::string> dialog;
-
-private:
-    const BildLader& lader_;
 };
 
 std::string imOrdner(const std::string& ordner, const std::string& pfad)

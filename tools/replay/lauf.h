@@ -1,7 +1,7 @@
 // Playing a replay script through the game and printing the state after every step.
 #pragma once
 
-#include "game/bild.h"
+#include "level/dateiumgebung.h"
 
 #include <functional>
 #include <istream>
@@ -9,8 +9,6 @@
 #include <string>
 
 namespace quorvel::replay {
-
-using BildLader = std::function<BildErgebnis(const std::string& pfad)>;
 
 // Runs the script read from ein; skriptName names it in messages and ordner is
 // the folder that relative level paths start from. Returns the exit status:

@@ -1,7 +1,7 @@
 // quorvel-replay: plays a game from a script without a window and prints its state as JSON lines.
 #include "lauf.h"
 
-#include "level/bildladen.h"
+#include "bild/bildladen.h"
 
 #include <sys/stat.h>
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string name = argv[1];
-    const quorvel::replay::BildLader lader = quorvel::ladeHintergrundbild;
+    const quorvel::BildLader lader = quorvel::ladeHintergrundbild;
     if (name == "-")
         return quorvel::replay::spieleSkript(std::cin, "-", "", std::cout, std::cerr, lader);
 

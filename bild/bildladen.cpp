@@ -1,10 +1,11 @@
 // Loading a background picture: decoder by extension, regular files only, bmp and ico checked before Qt, cropping to the playfield.
-#include "level/bildladen.h"
+#include "bildladen.h"
 
-#include "level/bmp_pruefen.h"
+#include "bmp_pruefen.h"
+#include "ico_pruefen.h"
+#include "jpeg_lesen.h"
+
 #include "level/datei.h"
-#include "level/ico_pruefen.h"
-#include "level/jpeg_lesen.h"
 #include "level/profil.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Checking an icon (.ico) file's first picture before Qt decodes it: where it lies, and a PNG's chunks.
-#include "level/ico_pruefen.h"
+#include "ico_pruefen.h"
 
-#include "level/bytefolge.h"
+#include "bytefolge.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Header check of bitmap files: signature, header kinds, sizes, and pixel data inside the file.
-#include "level/bmp_pruefen.h"
+#include "bmp_pruefen.h"
 
-#include "level/bytefolge.h"
+#include "bytefolge.h"
 
 #include <cassert>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The libjpeg session for background pictures: header, cropping to the top-left part, 0xFFRRGGBB output.
-#include "level/jpeg_lesen.h"
+#include "jpeg_lesen.h"
 
 #include <algorithm>
 #include <bit>

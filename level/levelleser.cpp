@@ -1,5 +1,5 @@
 // Picking the game's values out of a level file's profile text.
-#include "levelinhalt.h"
+#include "levelleser.h"
 
 #include "ganzzahl.h"
 #include "profil.h"

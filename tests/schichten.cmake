@@ -1,0 +1,33 @@
+# The rules are the bottom layer: every file in ORDNER includes only files of ORDNER and headers
+# of the standard library, and none opens a file or asks the file system about one.
+#
+#   cmake -DORDNER=path/to/game -P schichten.cmake
+file(GLOB dateien ${ORDNER}/*.h ${ORDNER}/*.cpp)
+if(NOT dateien)
+    message(FATAL_ERROR "no sources in ${ORDNER}")
+endif()
+set(fehler "")
+foreach(datei IN LISTS dateien)
+    file(STRINGS ${datei} zeilen)
+    get_filename_component(name ${datei} NAME)
+    foreach(zeile IN LISTS zeilen)
+        if(zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
+            set(kopf ${CMAKE_MATCH_1})
+            if(NOT EXISTS ${ORDNER}/${kopf} OR kopf MATCHES "/")
+                string(APPEND fehler "${name}: includes \"${kopf}\" from outside the folder\n")
+            endif()
+        elseif(zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>")
+            # The standard library's headers have neither a dot nor a slash in their names.
+            set(kopf ${CMAKE_MATCH_1})
+            if(kopf MATCHES "[./]")
+                string(APPEND fehler "${name}: includes <${kopf}>, not a header of the standard library\n")
+            endif()
+        elseif(zeile MATCHES "(fopen|fstream|std::filesystem|opendir|readdir|getcwd|[^a-zA-Z_]f?l?stat[ \t]*\\(|[^a-zA-Z_:.]open[ \t]*\\()")
+            string(APPEND fehler "${name}: touches the file system: ${zeile}\n")
+        endif()
+    endforeach()
+endforeach()
+if(fehler)
+    message(FATAL_ERROR "The rules must depend on nothing else of ours and open no file:\n${fehler}")
+endif()
+message(STATUS "${ORDNER}: only its own files and the standard library")
