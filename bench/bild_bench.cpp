@@ -66,7 +66,7 @@ void LevelLadenMitJpeg(benchmark::State& state)
     for (auto _ : state) {
         StilleUmgebung umgebung(level);
         Spiel spiel(umgebung);
-        spiel.Levelladen1Click();
+        spiel.ladeLevel();
         if (!spiel.anzeige().hintergrund)
             state.SkipWithError("no background");
     }

@@ -42,17 +42,17 @@ std::string levelMitHindernissen(const std::int64_t hindernisse, const std::int6
 LaufendesSpiel::LaufendesSpiel(const std::string& levelPfad)
     : umgebung_(levelPfad)
 {
-    spiel_.Levelladen1Click();
-    spiel_.Spielstarten1Click();
-    assert(spiel_.anzeige().timer1 && "the level loads and the game runs");
+    spiel_.ladeLevel();
+    spiel_.starteSpiel();
+    assert(spiel_.anzeige().timerAn && "the level loads and the game runs");
 }
 
 void LaufendesSpiel::tick()
 {
     spiel_.anzeige().taxi = {363, 200};
-    spiel_.zustand().GeschwX = 0;
-    spiel_.zustand().GeschwY = 0;
-    spiel_.Timer1Timer();
+    spiel_.zustand().geschwX = 0;
+    spiel_.zustand().geschwY = 0;
+    spiel_.tick();
 }
 
 void beruehre(const std::string& pfad)

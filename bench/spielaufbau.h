@@ -15,7 +15,7 @@ namespace quorvel::bench {
 class StilleUmgebung final : public DateiUmgebung {
 public:
     explicit StilleUmgebung(std::string level);
-    void spieleSound(int) override {}
+    void spieleKlang(Klang) override {}
     void zeigeExplosion() override {}
     void friere(int) override {}
     void zeigeMeldung(const std::string&) override {}

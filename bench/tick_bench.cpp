@@ -14,7 +14,7 @@ void TickHindernisse(benchmark::State& state)
     LaufendesSpiel spiel(ordner.schreibe("level.qv", levelMitHindernissen(n, n - 1)));
     for (auto _ : state)
         spiel.tick();
-    benchmark::DoNotOptimize(spiel.spiel().zustand().Leben);
+    benchmark::DoNotOptimize(spiel.spiel().zustand().leben);
     state.SetComplexityN(n);
     state.counters["obstacles"] = static_cast<double>(n);
 }

@@ -46,7 +46,7 @@ public:
     {
     }
 
-    void spieleSound(int) override {}
+    void spieleKlang(Klang) override {}
     void zeigeExplosion() override {}
     void friere(int) override {}
     void zeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
 
     FuzzUmgebung umgebung(ordner.pfad("level.qv"), daten[0] >> 3);
     Spiel spiel(umgebung);
-    spiel.Levelladen1Click();
+    spiel.ladeLevel();
     const Anzeige& a = spiel.anzeige();
     const Spielzustand& z = spiel.zustand();
 
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     QUORVEL_PRUEFE(umgebung.fehler.size() <= 1, was);
     if (!umgebung.fehler.empty()) {
         // A picture that can't be loaded stops the load: the player may load again.
-        QUORVEL_PRUEFE(a.menue.levelladen && !a.menue.spielstarten, was);
+        QUORVEL_PRUEFE(a.menue.an(Befehl::Levelladen) && !a.menue.an(Befehl::Spielstarten), was);
         // The box's text ends in a dot, or in a character that sorts before it such as ")".
         const std::string& box = umgebung.fehler[0];
         QUORVEL_PRUEFE(!box.empty() && static_cast<unsigned char>(box.back()) <= '.',
@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
         QUORVEL_PRUEFE(a.hintergrund == nullptr, was);
         return 0;
     }
-    QUORVEL_PRUEFE(!a.menue.levelladen && a.menue.spielstarten, was);
-    QUORVEL_PRUEFE(z.AnzahlKollision == soll.anzahl && z.Leben == 3 && z.Ziel == 2, was);
+    QUORVEL_PRUEFE(!a.menue.an(Befehl::Levelladen) && a.menue.an(Befehl::Spielstarten), was);
+    QUORVEL_PRUEFE(z.hoechsterHindernisIndex == soll.anzahl && z.leben == 3 && z.ziel == 2, was);
     if (a.hintergrund) {
         QUORVEL_PRUEFE(umgebung.bilderGeladen == 1, was);
         QUORVEL_PRUEFE(a.hintergrund->breite >= 1 && a.hintergrund->breite <= 750, was);
@@ -144,16 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     }
 
     // A short game on the level: it ends only by a loss or a win, and lives only go down.
-    spiel.Spielstarten1Click();
-    QUORVEL_PRUEFE(a.timer1, was);
-    std::int32_t leben = z.Leben;
-    for (umgebung.takt = 0; umgebung.takt < Takte && a.timer1; ++umgebung.takt) {
-        spiel.Timer1Timer();
-        QUORVEL_PRUEFE(z.Leben >= 0 && z.Leben <= leben, was);
-        leben = z.Leben;
-        if (!a.timer1) {
-            QUORVEL_PRUEFE(a.menue.levelladen && !a.menue.pause && !a.menue.spielabbrechen, was);
-            QUORVEL_PRUEFE((z.Leben == 0 && umgebung.meldungen == std::vector<std::string>{"Verloren!"}) ||
+    spiel.starteSpiel();
+    QUORVEL_PRUEFE(a.timerAn, was);
+    std::int32_t leben = z.leben;
+    for (umgebung.takt = 0; umgebung.takt < Takte && a.timerAn; ++umgebung.takt) {
+        spiel.tick();
+        QUORVEL_PRUEFE(z.leben >= 0 && z.leben <= leben, was);
+        leben = z.leben;
+        if (!a.timerAn) {
+            QUORVEL_PRUEFE(a.menue.an(Befehl::Levelladen) && !a.menue.an(Befehl::Pause) && !a.menue.an(Befehl::Spielabbrechen), was);
+            QUORVEL_PRUEFE((z.leben == 0 && umgebung.meldungen == std::vector<std::string>{"Verloren!"}) ||
                                umgebung.gewinnfenster == 1,
                            was);
         }

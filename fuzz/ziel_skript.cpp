@@ -128,14 +128,13 @@ private:
 };
 
 // The command written back as a script line.
-std::string alsZeile(const Befehl& b)
+std::string alsZeile(const Skriptbefehl& b)
 {
-    std::string text(wort(b.art));
-    if (b.art == Befehl::Art::Load && b.pfad)
+    std::string text(wort(b));
+    if (b.menue == Befehl::Levelladen && b.pfad)
         text += " " + *b.pfad;
-    if (b.art == Befehl::Art::Tick) {
+    if (!b.menue)
         text += " " + std::to_string(b.perioden) + " " + tastenWort(b.tasten);
-    }
     return text;
 }
 
@@ -164,31 +163,26 @@ Erwartung erwarte(std::string_view skript)
             e.status = 2;
             return e;
         }
-        const Befehl* const b = std::get_if<Befehl>(&gelesen);
+        const Skriptbefehl* const b = std::get_if<Skriptbefehl>(&gelesen);
         if (!b)
             continue;
         // Written back, the command reads the same.
         const Zeile nochmal = leseZeile(alsZeile(*b));
-        QUORVEL_PRUEFE(std::holds_alternative<Befehl>(nochmal) && std::get<Befehl>(nochmal) == *b,
+        QUORVEL_PRUEFE(std::holds_alternative<Skriptbefehl>(nochmal) && std::get<Skriptbefehl>(nochmal) == *b,
                        "'" + fuzz::zumZeigen(zeile) + "' written back as '" + fuzz::zumZeigen(alsZeile(*b)) + "'");
-        switch (b->art) {
-        case Befehl::Art::Tick:
+        if (!b->menue) {
             QUORVEL_PRUEFE(b->perioden >= 1 && b->perioden <= 2147483647, fuzz::zumZeigen(zeile));
             e.perioden += b->perioden;
             e.zeilen += b->perioden;
-            break;
-        case Befehl::Art::Load:
+            continue;
+        }
+        ++e.zeilen;
+        if (*b->menue == Befehl::Beenden)
+            return e;
+        if (*b->menue == Befehl::Levelladen) {
             ++e.ladungen;
             if (b->pfad && b->pfad->find('/') != std::string::npos)
                 e.fremderPfad = true;
-            ++e.zeilen;
-            break;
-        case Befehl::Art::Quit:
-            ++e.zeilen;
-            return e;
-        default:
-            ++e.zeilen;
-            break;
         }
     }
     return e;

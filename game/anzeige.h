@@ -1,12 +1,12 @@
 // The visible state of the main window as plain data: sprites, texts, lamps, menu, timer.
 #pragma once
 
+#include "befehle.h"
 #include "bild.h"
 #include "farbwert.h"
 #include "geometrie.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,18 +16,7 @@ namespace quorvel {
 enum class TaxiBild { Design, Expl, Taxi };
 enum class MarkerBild { Alien, Ziel };
 
-struct Menue {
-    bool levelladen = true;
-    bool spielstarten = false;
-    bool spielabbrechen = false;
-    bool pause = false;
-    bool fortsetzen = false;
-};
-
-inline constexpr int ErstesPad = 2;
-inline constexpr int LetztesPad = 9;
-
-// Lamp colours are toolkit colour values 0x00BBGGRR; no value means grey.
+// Lamp colours are colour values 0x00BBGGRR; no value means grey.
 using Lampe = std::optional<Farbwert>;
 
 struct Anzeige {
@@ -40,12 +29,13 @@ struct Anzeige {
     std::shared_ptr<const Bild> hintergrund; // none: the playfield shows no picture
     std::array<Lampe, 8> lampen{};
     Menue menue;
-    bool timer1 = false;
-    bool pauseSichtbar = false;
-    std::string label1 = "Leben: 3";
-    std::string label2 = "Geschwindigkeit: ";
-    std::string label4 = "Dauer: 0";
-    std::string label5 = "Geld: 0";
+    bool timerAn = false;       // the game's 50 ms tick runs
+    bool pauseSichtbar = false; // the caption "PAUSE"
+    // The status bar's texts.
+    std::string lebenText = "Leben: 3";
+    std::string geschwindigkeitText = "Geschwindigkeit: ";
+    std::string dauerText = "Dauer: 0";
+    std::string geldText = "Geld: 0";
 
     Punkt& pad(int n);
     const Punkt& pad(int n) const;

@@ -39,7 +39,15 @@ constexpr bool Ueberlappen(const Rechteck& a, const Rechteck& b)
     return a.right > b.left && b.right > a.left && a.bottom > b.top && b.bottom > a.top;
 }
 
+// The playfield: 750 x 500 pixels, x to the right, y downward.
 inline constexpr Rechteck Spielfeld{0, 0, 750, 500};
+inline constexpr std::int32_t SpielfeldBreite = Spielfeld.right;
+inline constexpr std::int32_t SpielfeldHoehe = Spielfeld.bottom;
+
+// Pads are known by their numbers, 2 to 9.
+inline constexpr int ErstesPad = 2;
+inline constexpr int LetztesPad = 9;
+
 inline constexpr std::int32_t TaxiBreite = 25;
 inline constexpr std::int32_t TaxiHoehe = 15;
 inline constexpr std::int32_t PadBreite = 50;

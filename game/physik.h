@@ -1,4 +1,4 @@
-// The flight model's numbers: friction, gravity, thrust, the landing limits, and the one way speeds are summed.
+// The flight model's numbers: friction, gravity, thrust, the landing limits, the clock, and the one way speeds are summed.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,12 @@ inline constexpr Erweitert Schub{0xCCCCCCCCCCCCCCCDu, -65};       // 0.4: an arr
 // A sinking taxi that touches a pad lands within these limits (inclusive) and crashes beyond them.
 inline constexpr double HoechsteSinkGeschw = 3.0;
 inline constexpr double HoechsteQuerGeschw = 4.0;
+
+// The game's clock: one tick every 50 ms, 20 ticks to a second of trip time; a crash freezes
+// the game for 2 seconds.
+inline constexpr int TaktMillisekunden = 50;
+inline constexpr int TakteProSekunde = 20;
+inline constexpr int FrostMillisekunden = 2000;
 
 // geschw + schritt, rounded to a 64-bit significand and then to a double, both with ties to
 // even. A NaN or infinite speed gives what a plain double sum gives.

@@ -1,6 +1,7 @@
 // The game's shared routines: a crash, the loss, and the reset after every game.
 #include "spiel.h"
 
+#include "physik.h"
 #include "texte.h"
 
 namespace quorvel {
@@ -18,30 +19,30 @@ Spiel::Spiel(const Spiel& vorlage, Umgebung& umgebung)
 {
 }
 
-Spiel::Weiter Spiel::Absturz()
+Spiel::Weiter Spiel::stuerzeAb()
 {
-    z_.Leben -= 1;
-    a_.label1 = lebenText(z_.Leben);
-    umgebung_->spieleSound(1);
+    z_.leben -= 1;
+    a_.lebenText = lebenText(z_.leben);
+    umgebung_->spieleKlang(Klang::Absturz);
     a_.taxiBild = TaxiBild::Expl;
     umgebung_->zeigeExplosion();
-    umgebung_->friere(2000);
+    umgebung_->friere(FrostMillisekunden);
     a_.taxiBild = TaxiBild::Taxi;
     a_.taxi = TaxiStart;
-    z_.GeschwX = 0;
-    z_.GeschwY = 0;
-    if (z_.Leben <= 0) {
-        verloren();
+    z_.geschwX = 0;
+    z_.geschwY = 0;
+    if (z_.leben <= 0) {
+        verliere();
         return Weiter::Nein;
     }
     return Weiter::Ja;
 }
 
-void Spiel::verloren()
+void Spiel::verliere()
 {
-    a_.timer1 = false;
+    a_.timerAn = false;
     umgebung_->zeigeMeldung("Verloren!");
-    LevelNeu();
+    raeumeAuf();
     schalteMenueAufSpielende();
 }
 
@@ -49,30 +50,31 @@ void Spiel::verloren()
 // run on the reset playfield.
 void Spiel::schalteMenueAufSpielende()
 {
-    a_.menue.spielabbrechen = false;
-    a_.menue.levelladen = true;
-    a_.menue.pause = false;
-    a_.menue.fortsetzen = false;
+    a_.menue.schalte(Befehl::Spielabbrechen, false);
+    a_.menue.schalte(Befehl::Levelladen, true);
+    a_.menue.schalte(Befehl::Pause, false);
+    a_.menue.schalte(Befehl::Fortsetzen, false);
     a_.pauseSichtbar = false;
 }
 
-void Spiel::LevelNeu()
+// The reset after every game: the playfield empty, the pads parked, the taxi at its start.
+void Spiel::raeumeAuf()
 {
-    a_.timer1 = false;
+    a_.timerAn = false;
     a_.hintergrund.reset();
-    z_.Ziel = 2;
+    z_.ziel = ErstesPad;
     for (Punkt& pad : a_.pads)
         pad = PadParkplatz;
     a_.taxi = TaxiStart;
-    z_.GeschwX = 0;
-    z_.GeschwY = 0;
+    z_.geschwX = 0;
+    z_.geschwY = 0;
     a_.markerBild = MarkerBild::Alien;
-    z_.Takte = 0;
-    z_.Dauer = 0;
-    z_.Geld = 0;
+    z_.takte = 0;
+    z_.dauer = 0;
+    z_.geld = 0;
     // A new game starts in flight and without a passenger, whatever the last one left.
-    z_.Gelandet = false;
-    z_.Unterwegs = false;
+    z_.gelandet = false;
+    z_.unterwegs = false;
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "anzeige.h"
+#include "befehle.h"
 #include "spielzustand.h"
 #include "umgebung.h"
 
@@ -13,26 +14,29 @@ namespace quorvel {
 // caller's thread; the caller draws Anzeige afterwards.
 class Spiel {
 public:
+    inline static constexpr int StartLeben = 3;
+
     explicit Spiel(Umgebung& umgebung);
     // A copy of a game that goes on in another world: for predicting a flight.
     Spiel(const Spiel& vorlage, Umgebung& umgebung);
     Spiel(const Spiel&) = delete;
     Spiel& operator=(const Spiel&) = delete;
 
-    // The menu commands; a disabled item does nothing.
-    void Levelladen1Click();
-    void Spielstarten1Click();
-    void Spielabbrechen1Click();
-    void Pause1Click();
-    void Fortsetzen1Click();
-    void Beenden1Click();
+    // A menu command of the game; a disabled item does nothing. "Über...." is the window's own.
+    void fuehreAus(Befehl befehl);
+    void ladeLevel();     // "Level laden"
+    void starteSpiel();   // "Spiel starten"
+    void brichSpielAb();  // "Spiel abbrechen"
+    void pausiere();      // "Pause"
+    void setzeFort();     // "Fortsetzen"
+    void beende();        // "Beenden"
 
     // One 50 ms tick of the game timer; does nothing while the timer is off.
-    void Timer1Timer();
+    void tick();
 
     const Spielzustand& zustand() const { return z_; }
     const Anzeige& anzeige() const { return a_; }
-    // For tests that start from a prepared situation.
+    // For tests and predictions that start from a prepared situation.
     Spielzustand& zustand() { return z_; }
     Anzeige& anzeige() { return a_; }
 
@@ -40,18 +44,18 @@ private:
     enum class Weiter { Ja, Nein };
 
     // Tick stages; each says whether the tick goes on.
-    void tripUhr();
-    Weiter padKontakte();
-    Weiter hindernisse();
+    void zaehleTripUhr();
+    Weiter pruefePads();
+    Weiter pruefeHindernisse();
     Weiter pruefeHindernis(const Rechteck& hindernis);
-    void flugschritt();
-    void schubtasten();
+    void fliegeSchritt();
+    void leseSchubtasten();
 
-    Weiter Absturz();
-    Weiter routenschritt(int pad);
-    void gewonnen();
-    void verloren();
-    void LevelNeu();
+    Weiter stuerzeAb();
+    Weiter halteAn(int pad);
+    void gewinne();
+    void verliere();
+    void raeumeAuf();
     void schalteMenueAufSpielende();
     bool ladeHintergrund(const std::string& bitmap);
 

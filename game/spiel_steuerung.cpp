@@ -3,11 +3,29 @@
 
 #include "texte.h"
 
+#include <cassert>
+
 namespace quorvel {
 
-void Spiel::Levelladen1Click()
+void Spiel::fuehreAus(Befehl befehl)
 {
-    if (!a_.menue.levelladen)
+    if (!a_.menue.an(befehl))
+        return;
+    switch (befehl) {
+    case Befehl::Levelladen: ladeLevel(); return;
+    case Befehl::Spielstarten: starteSpiel(); return;
+    case Befehl::Spielabbrechen: brichSpielAb(); return;
+    case Befehl::Pause: pausiere(); return;
+    case Befehl::Fortsetzen: setzeFort(); return;
+    case Befehl::Beenden: beende(); return;
+    case Befehl::Ueber: break;
+    }
+    assert(false && "the window answers this command itself");
+}
+
+void Spiel::ladeLevel()
+{
+    if (!a_.menue.an(Befehl::Levelladen))
         return;
     const std::optional<std::string> gewaehlt = umgebung_->waehleLevel();
     if (!gewaehlt)
@@ -17,17 +35,17 @@ void Spiel::Levelladen1Click()
     a_.pads = inhalt->pads;
     if (!ladeHintergrund(inhalt->bitmap))
         return; // the load stops here; the player can load again
-    z_.AnzahlKollision = inhalt->anzahl;
-    z_.Leben = 3;
-    z_.Ziel = 2;
+    z_.hoechsterHindernisIndex = inhalt->anzahl;
+    z_.leben = StartLeben;
+    z_.ziel = ErstesPad;
     // The status bar starts the new game afresh.
-    a_.label1 = lebenText(z_.Leben);
-    a_.label4 = dauerText(0);
-    a_.label5 = geldText(0);
+    a_.lebenText = lebenText(z_.leben);
+    a_.dauerText = dauerText(0);
+    a_.geldText = geldText(0);
     a_.lampen.fill(std::nullopt);
-    a_.marker = {addiere(a_.pad(2).left, 5), addiere(a_.pad(2).top, -20)};
-    a_.menue.levelladen = false;
-    a_.menue.spielstarten = true;
+    a_.marker = {addiere(a_.pad(ErstesPad).left, 5), addiere(a_.pad(ErstesPad).top, -20)};
+    a_.menue.schalte(Befehl::Levelladen, false);
+    a_.menue.schalte(Befehl::Spielstarten, true);
 }
 
 bool Spiel::ladeHintergrund(const std::string& bitmap)
@@ -44,45 +62,45 @@ bool Spiel::ladeHintergrund(const std::string& bitmap)
     return true;
 }
 
-void Spiel::Spielstarten1Click()
+void Spiel::starteSpiel()
 {
-    if (!a_.menue.spielstarten)
+    if (!a_.menue.an(Befehl::Spielstarten))
         return;
-    a_.menue.spielabbrechen = true;
-    a_.menue.spielstarten = false;
-    a_.timer1 = true;
-    a_.menue.pause = true;
+    a_.menue.schalte(Befehl::Spielabbrechen, true);
+    a_.menue.schalte(Befehl::Spielstarten, false);
+    a_.timerAn = true;
+    a_.menue.schalte(Befehl::Pause, true);
 }
 
-void Spiel::Pause1Click()
+void Spiel::pausiere()
 {
-    if (!a_.menue.pause)
+    if (!a_.menue.an(Befehl::Pause))
         return;
-    a_.menue.pause = false;
-    a_.menue.fortsetzen = true;
-    a_.timer1 = false;
+    a_.menue.schalte(Befehl::Pause, false);
+    a_.menue.schalte(Befehl::Fortsetzen, true);
+    a_.timerAn = false;
     a_.pauseSichtbar = true;
 }
 
-void Spiel::Fortsetzen1Click()
+void Spiel::setzeFort()
 {
-    if (!a_.menue.fortsetzen)
+    if (!a_.menue.an(Befehl::Fortsetzen))
         return;
-    a_.menue.pause = true;
-    a_.menue.fortsetzen = false;
-    a_.timer1 = true;
+    a_.menue.schalte(Befehl::Pause, true);
+    a_.menue.schalte(Befehl::Fortsetzen, false);
+    a_.timerAn = true;
     a_.pauseSichtbar = false;
 }
 
-void Spiel::Spielabbrechen1Click()
+void Spiel::brichSpielAb()
 {
-    if (!a_.menue.spielabbrechen)
+    if (!a_.menue.an(Befehl::Spielabbrechen))
         return;
-    LevelNeu();
+    raeumeAuf();
     schalteMenueAufSpielende();
 }
 
-void Spiel::Beenden1Click()
+void Spiel::beende()
 {
     umgebung_->beende();
 }

@@ -2,72 +2,73 @@
 #include "spiel.h"
 
 #include "flugmodell.h"
+#include "physik.h"
 #include "texte.h"
 
 #include <cassert>
 
 namespace quorvel {
 
-void Spiel::Timer1Timer()
+void Spiel::tick()
 {
-    if (!a_.timer1)
+    if (!a_.timerAn)
         return;
     assert(level_ && "a game runs only on a loaded level");
 
-    tripUhr();
+    zaehleTripUhr();
     if (!Ueberlappen(Spielfeld, taxiRechteck())) {
-        Absturz();
+        stuerzeAb();
         return;
     }
-    if (padKontakte() == Weiter::Nein)
+    if (pruefePads() == Weiter::Nein)
         return;
-    a_.label2 = geschwindigkeitText(z_.GeschwX, z_.GeschwY);
-    if (hindernisse() == Weiter::Nein)
+    a_.geschwindigkeitText = geschwindigkeitText(z_.geschwX, z_.geschwY);
+    if (pruefeHindernisse() == Weiter::Nein)
         return;
-    flugschritt();
-    schubtasten();
+    fliegeSchritt();
+    leseSchubtasten();
 }
 
-void Spiel::tripUhr()
+void Spiel::zaehleTripUhr()
 {
-    if (!z_.Unterwegs)
+    if (!z_.unterwegs)
         return;
-    z_.Takte = addiere(z_.Takte, 1);
-    if (z_.Takte % 20 == 0) {
-        z_.Dauer = addiere(z_.Dauer, 1);
-        a_.label4 = dauerText(z_.Dauer);
+    z_.takte = addiere(z_.takte, 1);
+    if (z_.takte % TakteProSekunde == 0) {
+        z_.dauer = addiere(z_.dauer, 1);
+        a_.dauerText = dauerText(z_.dauer);
     }
 }
 
-Spiel::Weiter Spiel::padKontakte()
+Spiel::Weiter Spiel::pruefePads()
 {
     for (int n = ErstesPad; n <= LetztesPad; ++n) {
-        if (!Ueberlappen(fussRechteck(a_.taxi), padRechteck(n)) || !(z_.GeschwY > 0))
+        if (!Ueberlappen(fussRechteck(a_.taxi), padRechteck(n)) || !(z_.geschwY > 0))
             continue;
-        if (zuHartFuerLandung(z_.GeschwX, z_.GeschwY)) {
-            Absturz();
+        if (zuHartFuerLandung(z_.geschwX, z_.geschwY)) {
+            stuerzeAb();
             return Weiter::Nein;
         }
-        if (!z_.Gelandet)
-            umgebung_->spieleSound(4);
-        z_.Gelandet = true;
-        z_.GeschwX = 0;
-        z_.GeschwY = 0;
+        if (!z_.gelandet)
+            umgebung_->spieleKlang(Klang::Landung);
+        z_.gelandet = true;
+        z_.geschwX = 0;
+        z_.geschwY = 0;
         // A pad counts only when it is the target.
-        if (n == z_.Ziel && routenschritt(n) == Weiter::Nein)
+        if (n == z_.ziel && halteAn(n) == Weiter::Nein)
             return Weiter::Nein;
     }
     return Weiter::Ja;
 }
 
-Spiel::Weiter Spiel::hindernisse()
+Spiel::Weiter Spiel::pruefeHindernisse()
 {
-    // Indices that the file doesn't name are the point (0, 0, 0, 0). A run of
+    // Indices that the level doesn't name are the point (0, 0, 0, 0). A run of
     // them acts like one: after a crash on it the taxi is back at its start,
     // which the point never touches, so the tick needn't walk every index.
     static constexpr Rechteck punkt{};
     const std::shared_ptr<const LevelInhalt> inhalt = level_->inhalt();
-    const std::int64_t letzter = z_.AnzahlKollision;
+    const std::int64_t letzter = z_.hoechsterHindernisIndex;
     std::int64_t naechster = 0;
     for (const Hindernis& h : inhalt->hindernisse) {
         if (h.index > letzter)
@@ -85,22 +86,22 @@ Spiel::Weiter Spiel::hindernisse()
 
 Spiel::Weiter Spiel::pruefeHindernis(const Rechteck& hindernis)
 {
-    if (Ueberlappen(taxiRechteck(), hindernis) && !z_.Gelandet)
-        return Absturz();
+    if (Ueberlappen(taxiRechteck(), hindernis) && !z_.gelandet)
+        return stuerzeAb();
     return Weiter::Ja;
 }
 
-void Spiel::flugschritt()
+void Spiel::fliegeSchritt()
 {
-    fliege({z_.GeschwX, z_.GeschwY, z_.Gelandet, a_.taxi});
+    fliege({z_.geschwX, z_.geschwY, z_.gelandet, a_.taxi});
 }
 
-void Spiel::schubtasten()
+void Spiel::leseSchubtasten()
 {
     const bool links = umgebung_->gedrueckt(Pfeil::Links);
     const bool rechts = umgebung_->gedrueckt(Pfeil::Rechts);
     const bool hoch = umgebung_->gedrueckt(Pfeil::Hoch);
-    gibSchub({z_.GeschwX, z_.GeschwY, z_.Gelandet, a_.taxi}, links, rechts, hoch);
+    gibSchub({z_.geschwX, z_.geschwY, z_.gelandet, a_.taxi}, links, rechts, hoch);
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bild.h"
+#include "klang.h"
 #include "levelinhalt.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class Umgebung {
 public:
     virtual ~Umgebung() = default;
 
-    virtual void spieleSound(int nummer) = 0;            // 1 crash, 2 win, 4 landing; never waits
+    virtual void spieleKlang(Klang klang) = 0;           // never waits; cuts off the sound playing
     virtual void zeigeExplosion() = 0;                   // repaint now: the taxi shows "EXPL"
     virtual void friere(int millisekunden) = 0;          // nothing runs meanwhile
     virtual void zeigeMeldung(const std::string& text) = 0; // modal, returns when closed

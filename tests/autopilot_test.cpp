@@ -42,8 +42,8 @@ TEST(Autopilot, VorhersageFliegtWieDasSpiel)
         TestUmgebung umgebung;
         umgebung.dialog = ordner.schreibe("probe.qv", Level);
         Spiel spiel(umgebung);
-        spiel.Levelladen1Click();
-        spiel.Spielstarten1Click();
+        spiel.ladeLevel();
+        spiel.starteSpiel();
         const Gelaende g = gelaendeVon(spiel);
         Flug flug{spiel.anzeige().taxi, 0, 0, false};
         for (int t = 0; t < 400; ++t) {
@@ -52,19 +52,19 @@ TEST(Autopilot, VorhersageFliegtWieDasSpiel)
             umgebung.rechts = tasten.rechts;
             umgebung.hoch = tasten.hoch;
             const Ausgang ausgang = takt(flug, tasten, g);
-            spiel.Timer1Timer();
+            spiel.tick();
             const bool abgestuerzt = std::find(umgebung.ereignisse.begin(), umgebung.ereignisse.end(), "explosion")
                 != umgebung.ereignisse.end();
             ASSERT_EQ(ausgang == Ausgang::Absturz, abgestuerzt) << "tick " << t;
             if (abgestuerzt)
                 break;
             if (ausgang == Ausgang::Gelandet) {
-                ASSERT_TRUE(spiel.zustand().Gelandet) << "tick " << t;
+                ASSERT_TRUE(spiel.zustand().gelandet) << "tick " << t;
                 break;
             }
             ASSERT_EQ(flug.taxi, spiel.anzeige().taxi) << "tick " << t;
-            ASSERT_EQ(flug.geschwX, spiel.zustand().GeschwX) << "tick " << t;
-            ASSERT_EQ(flug.geschwY, spiel.zustand().GeschwY) << "tick " << t;
+            ASSERT_EQ(flug.geschwX, spiel.zustand().geschwX) << "tick " << t;
+            ASSERT_EQ(flug.geschwY, spiel.zustand().geschwY) << "tick " << t;
         }
     }
 }

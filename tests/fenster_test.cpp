@@ -6,7 +6,7 @@
 #include "ui/klaenge.h"
 #include "ui/leveldialog.h"
 #include "ui/qt_umgebung.h"
-#include "ui/spielfeld.h"
+#include "ui/spielansicht.h"
 #include "ui/tastatur.h"
 #include "ui/ueber.h"
 #include "ui/wav_polster.h"
@@ -206,8 +206,8 @@ protected:
     }
 
     const Anzeige& anzeige() const { return fenster->spiel().anzeige(); }
-    QImage bild() const { return fenster->spielfeld().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QRgb flaeche() const { return fenster->spielfeld().palette().color(QPalette::Button).rgb() & 0x00FFFFFFu; }
+    QImage bild() const { return fenster->spielansicht().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QRgb flaeche() const { return fenster->spielansicht().palette().color(QPalette::Button).rgb() & 0x00FFFFFFu; }
 
     // One tick with the given arrow keys held down on the window, as a player would.
     void takt(const std::vector<Qt::Key>& tasten = {})
@@ -250,8 +250,8 @@ protected:
 TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
 {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Quorvel  1.0"));
-    EXPECT_EQ(fenster->spielfeld().size(), QSize(750, 541));
-    EXPECT_EQ(fenster->spielfeld().mapTo(fenster.get(), QPoint(0, 0)), QPoint(0, fenster->menuBar()->height()));
+    EXPECT_EQ(fenster->spielansicht().size(), QSize(750, 541));
+    EXPECT_EQ(fenster->spielansicht().mapTo(fenster.get(), QPoint(0, 0)), QPoint(0, fenster->menuBar()->height()));
     EXPECT_EQ(fenster->size(), QSize(750, 541 + fenster->menuBar()->height()));
     EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize()) << "the window's size is fixed";
     EXPECT_EQ(fenster->pos(), QPoint(433, 186));
@@ -281,8 +281,8 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
     EXPECT_EQ(menues[0]->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(menues[1]->text(), QStringLiteral("Info"));
 
-    EXPECT_FALSE(fenster->timer1().isActive());
-    EXPECT_EQ(fenster->timer1().interval(), 50);
+    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_EQ(fenster->spieltakt().interval(), 50);
     EXPECT_FALSE(fenster->gewinnfenster().isVisible());
 }
 
@@ -359,10 +359,10 @@ TEST_F(FensterTest, GeschwindigkeitstextLaeuftNichtInDieDauer)
 {
     ladeLevel(level(padsAusserSicht()));
     waehle("Spielstarten1");
-    fenster->spiel().zustand().GeschwX = -15;
-    fenster->spiel().zustand().GeschwY = -15;
+    fenster->spiel().zustand().geschwX = -15;
+    fenster->spiel().zustand().geschwY = -15;
     takt();
-    ASSERT_EQ(anzeige().label2, "Geschwindigkeit: -15 , -15");
+    ASSERT_EQ(anzeige().geschwindigkeitText, "Geschwindigkeit: -15 , -15");
     const QImage b = bild();
     const auto beschrieben = [&](int x) {
         for (int y = 500 + 14; y < 500 + 32; ++y)
@@ -432,7 +432,7 @@ TEST_F(FensterTest, SpritesUeberDemHintergrund)
 TEST_F(FensterTest, BildschirmZeigtNachJedemSchrittDasGanzeBild)
 {
     schreibeHintergrund(QColor(30, 90, 160), QSize(750, 500));
-    auto& feld = fenster->spielfeld();
+    auto& feld = fenster->spielansicht();
     const QPoint ecke = feld.mapTo(fenster.get(), QPoint(0, 0));
     int schritt = 0;
     const auto wieGanz = [&]() -> ::testing::AssertionResult {
@@ -478,7 +478,7 @@ TEST_F(FensterTest, BildschirmZeigtNachJedemSchrittDasGanzeBild)
                 ASSERT_TRUE(wieGanz());
             }
         }
-        EXPECT_NE(anzeige().label1, "Leben: 3") << "the pattern crashes at least once";
+        EXPECT_NE(anzeige().lebenText, "Leben: 3") << "the pattern crashes at least once";
         if (!aktion("Levelladen1")->isEnabled()) {
             waehle("Spielabbrechen1");
             ASSERT_TRUE(wieGanz());
@@ -493,21 +493,21 @@ TEST_F(FensterTest, GanzesSpielBisVerloren)
 {
     ladeLevel(level(padsAusserSicht()));
     waehle("Spielstarten1");
-    EXPECT_TRUE(fenster->timer1().isActive());
+    EXPECT_TRUE(fenster->spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
 
     // First life: right arrow held until the taxi leaves on the right.
     int ticks = 0;
-    while (anzeige().label1 == "Leben: 3" && ticks++ < 1000)
+    while (anzeige().lebenText == "Leben: 3" && ticks++ < 1000)
         takt({Qt::Key_Right});
-    EXPECT_EQ(anzeige().label1, "Leben: 2");
+    EXPECT_EQ(anzeige().lebenText, "Leben: 2");
     EXPECT_EQ(anzeige().taxi, TaxiStart);
     EXPECT_EQ(anzeige().taxiBild, TaxiBild::Taxi) << "after the explosion the taxi shows TAXI";
-    EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), 1);
+    EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), Klang::Absturz);
     // The second life is lost on the left edge, the third by falling out at the bottom.
-    while (anzeige().label1 == "Leben: 2" && ticks++ < 2000)
+    while (anzeige().lebenText == "Leben: 2" && ticks++ < 2000)
         takt({Qt::Key_Left});
-    EXPECT_EQ(anzeige().label1, "Leben: 1");
+    EXPECT_EQ(anzeige().lebenText, "Leben: 1");
     EXPECT_TRUE(schliesser.boxen.empty());
     while (!aktion("Levelladen1")->isEnabled() && ticks++ < 3000)
         takt();
@@ -520,9 +520,9 @@ TEST_F(FensterTest, GanzesSpielBisVerloren)
     EXPECT_EQ(box.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
-    EXPECT_FALSE(fenster->timer1().isActive());
+    EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(anzeige().taxi, TaxiStart);
-    EXPECT_EQ(anzeige().label1, "Leben: 0");
+    EXPECT_EQ(anzeige().lebenText, "Leben: 0");
     // The playfield is empty again: the pads are parked outside it.
     for (const Punkt& p : anzeige().pads)
         EXPECT_EQ(p, PadParkplatz);
@@ -534,21 +534,21 @@ std::vector<Qt::Key> autopilot(const Spiel& spiel)
 {
     const Anzeige& a = spiel.anzeige();
     const Spielzustand& z = spiel.zustand();
-    const Punkt ziel = a.pad(z.Ziel);
+    const Punkt ziel = a.pad(z.ziel);
     const int dx = ziel.left + 12 - a.taxi.left;
     const int luecke = ziel.top - (a.taxi.top + 15);
     std::vector<Qt::Key> tasten;
     double soll = 0;
     if (dx > 3 || dx < -3)
         soll = (dx > 0 ? 1 : -1) * std::clamp(std::abs(dx) / 15.0, 0.8, 2.5);
-    if (z.GeschwX < soll - 0.25)
+    if (z.geschwX < soll - 0.25)
         tasten.push_back(Qt::Key_Right);
-    else if (z.GeschwX > soll + 0.25)
+    else if (z.geschwX > soll + 0.25)
         tasten.push_back(Qt::Key_Left);
     const bool ueberDemZiel = dx >= -3 && dx <= 3;
-    if (!ueberDemZiel && luecke < 40 && z.GeschwY > -1.0)
+    if (!ueberDemZiel && luecke < 40 && z.geschwY > -1.0)
         tasten.push_back(Qt::Key_Up);
-    else if (ueberDemZiel && z.GeschwY > 2.0)
+    else if (ueberDemZiel && z.geschwY > 2.0)
         tasten.push_back(Qt::Key_Up);
     return tasten;
 }
@@ -570,11 +570,11 @@ TEST_F(FensterTest, GanzesSpielBisGewonnen)
             QTest::keyRelease(w, t);
     }
     EXPECT_TRUE(schliesser.boxen.empty()) << "no life lost";
-    EXPECT_EQ(anzeige().label1, "Leben: 3");
+    EXPECT_EQ(anzeige().lebenText, "Leben: 3");
     EXPECT_TRUE(fenster->gewinnfenster().isVisible());
-    EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), 2);
+    EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), Klang::Sieg);
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
-    EXPECT_FALSE(fenster->timer1().isActive());
+    EXPECT_FALSE(fenster->spieltakt().isActive());
 
     // Seven lamps lit in their colours, the eighth grey.
     const QImage b = bild();
@@ -585,7 +585,7 @@ TEST_F(FensterTest, GanzesSpielBisGewonnen)
     };
     for (const auto& [ort, farbe] : lampen)
         EXPECT_EQ(rgb(b, ort.x() + 8, 500 + ort.y() + 8), farbe) << ort.x() << "," << ort.y();
-    EXPECT_NE(anzeige().label5, "Geld: 0") << "three fares were paid";
+    EXPECT_NE(anzeige().geldText, "Geld: 0") << "three fares were paid";
 }
 
 TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
@@ -596,7 +596,7 @@ TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return anzeige().taxi.top > TaxiStart.top; }, 3000));
 
     waehle("Pause1");
-    EXPECT_FALSE(fenster->timer1().isActive());
+    EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Fortsetzen1"}));
     const Punkt angehalten = anzeige().taxi;
     fenster->takt();
@@ -615,7 +615,7 @@ TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
     EXPECT_LT(std::abs(rotLinks - rotRechts), rot / 5) << "centred in its box";
 
     waehle("Fortsetzen1");
-    EXPECT_TRUE(fenster->timer1().isActive());
+    EXPECT_TRUE(fenster->spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
     fenster->takt();
     EXPECT_NE(anzeige().taxi, angehalten);
@@ -625,7 +625,7 @@ TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
 
     waehle("Pause1");
     waehle("Spielabbrechen1");
-    EXPECT_FALSE(fenster->timer1().isActive());
+    EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
     EXPECT_EQ(anzeige().taxi, TaxiStart);
     const QImage ende = bild();
@@ -687,7 +687,7 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
         fenster->takt();
         waehle("Pause1");
         QTest::keyClick(fenster->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(fenster->spiel().zustand().Takte, zustandWaehrend.Takte);
+        EXPECT_EQ(fenster->spiel().zustand().takte, zustandWaehrend.takte);
         EXPECT_EQ(fenster->spiel().anzeige().taxiBild, TaxiBild::Expl);
     });
     QElapsedTimer uhr;
@@ -696,7 +696,7 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
     EXPECT_GE(uhr.elapsed(), 290);
 
     ASSERT_TRUE(gesehen);
-    EXPECT_EQ(zustandWaehrend.Leben, 2);
+    EXPECT_EQ(zustandWaehrend.leben, 2);
     const QImage expl = eingebaut("expl.bmp");
     int gleich = 0, bunt = 0;
     for (int y = 0; y < 15; ++y)
@@ -710,9 +710,9 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
 
     // Nothing that came during the freeze was handled.
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
-    EXPECT_TRUE(fenster->timer1().isActive());
+    EXPECT_TRUE(fenster->spieltakt().isActive());
     EXPECT_EQ(anzeige().taxiBild, TaxiBild::Taxi);
-    EXPECT_EQ(anzeige().label1, "Leben: 2");
+    EXPECT_EQ(anzeige().lebenText, "Leben: 2");
     waehle("Spielabbrechen1");
 }
 
@@ -737,7 +737,7 @@ TEST_F(FensterTest, FrostHaeltAuchDasGewinnfensterUndDieBefehleAn)
     ASSERT_TRUE(amAnfang);
     EXPECT_EQ(gewinn.schwung().Schritt, amAnfang->Schritt) << "the swing stood still for 350 ms";
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"})) << "no command ran meanwhile";
-    EXPECT_TRUE(fenster->timer1().isActive());
+    EXPECT_TRUE(fenster->spieltakt().isActive());
 
     waehle("Spielabbrechen1"); // before the next tick crashes again
     const std::int32_t danach = gewinn.schwung().Schritt;
@@ -843,7 +843,7 @@ TEST_F(FensterTest, UeberBoxHaeltDasSpielNichtAn)
     schliesser.halten = [&](const Box&) { return anzeige().taxi.top < TaxiStart.top + 5 && uhr.elapsed() < 5000; };
     waehle("ber1");
     EXPECT_GE(anzeige().taxi.top, TaxiStart.top + 5) << "ticks ran while the box was open";
-    EXPECT_TRUE(fenster->timer1().isActive());
+    EXPECT_TRUE(fenster->spieltakt().isActive());
 }
 
 // ---------------------------------------------------------------------------
@@ -1016,27 +1016,30 @@ TEST(Klaenge, PolsterungMitStille)
 TEST(Klaenge, JederKlangEinmalGeladenUndDerNeueSchneidetDenAltenAb)
 {
     Klaenge klaenge;
-    for (int n : {1, 2, 4}) {
-        const QUrl quelle = klaenge.effekt(n).source();
+    for (const Klangzeile& k : Klangtabelle) {
+        const QUrl quelle = klaenge.effekt(k.klang).source();
         ASSERT_TRUE(quelle.isLocalFile()) << "the padded copy, not the built-in file";
-        QFile eingebaut(QStringLiteral(":/sounds/sound%1.wav").arg(n));
+        QFile eingebaut(QStringLiteral(":/sounds/") + QString::fromLatin1(k.datei.data(), static_cast<qsizetype>(k.datei.size())));
+        ASSERT_TRUE(eingebaut.exists()) << k.datei;
         EXPECT_GT(QFileInfo(quelle.toLocalFile()).size(), eingebaut.size());
     }
     // Every padded sound decodes. Waiting for it also keeps the test from ending while Qt's
     // loader thread still works on a sample, which Qt does not survive at exit.
     const auto geladen = [&] {
-        return klaenge.effekt(1).status() != QSoundEffect::Loading && klaenge.effekt(2).status() != QSoundEffect::Loading &&
-               klaenge.effekt(4).status() != QSoundEffect::Loading;
+        for (const Klangzeile& k : Klangtabelle)
+            if (klaenge.effekt(k.klang).status() == QSoundEffect::Loading)
+                return false;
+        return true;
     };
     ASSERT_TRUE(QTest::qWaitFor(geladen, 10000));
-    for (int n : {1, 2, 4})
-        EXPECT_EQ(klaenge.effekt(n).status(), QSoundEffect::Ready) << "sound " << n;
-    QSoundEffect* vorher = &klaenge.effekt(1);
-    klaenge.spiele(1);
-    klaenge.spiele(4);
-    EXPECT_EQ(klaenge.zuletzt(), 4);
-    EXPECT_FALSE(klaenge.effekt(1).isPlaying());
-    EXPECT_EQ(&klaenge.effekt(1), vorher);
+    for (const Klangzeile& k : Klangtabelle)
+        EXPECT_EQ(klaenge.effekt(k.klang).status(), QSoundEffect::Ready) << "sound " << k.nummer;
+    QSoundEffect* vorher = &klaenge.effekt(Klang::Absturz);
+    klaenge.spiele(Klang::Absturz);
+    klaenge.spiele(Klang::Landung);
+    EXPECT_EQ(klaenge.zuletzt(), Klang::Landung);
+    EXPECT_FALSE(klaenge.effekt(Klang::Absturz).isPlaying());
+    EXPECT_EQ(&klaenge.effekt(Klang::Absturz), vorher);
 }
 
 TEST(Anwendungstitel, ProgrammnameOhneOrdnerBisZumPunkt)

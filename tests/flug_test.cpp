@@ -32,7 +32,7 @@ TEST_F(FlugTest, fallAusDerRuhe)
         tick();
         EXPECT_EQ(a().taxi.top - vorher, schritte[i]) << "tick " << i + 1;
         if (i < geschw.size()) {
-            EXPECT_DOUBLE_EQ(z().GeschwY, geschw[i]) << "tick " << i + 1;
+            EXPECT_DOUBLE_EQ(z().geschwY, geschw[i]) << "tick " << i + 1;
         }
     }
     EXPECT_EQ(a().taxi.left, 363);
@@ -41,19 +41,19 @@ TEST_F(FlugTest, fallAusDerRuhe)
 TEST_F(FlugTest, geschwindigkeitNachDemNeunundzwanzigstenTakt)
 {
     tick(29);
-    EXPECT_EQ(z().GeschwY, 2.9999999999999996) << "extended precision sums";
+    EXPECT_EQ(z().geschwY, 2.9999999999999996) << "extended precision sums";
     tick();
-    EXPECT_NEAR(z().GeschwY, 3.1, 1e-12);
+    EXPECT_NEAR(z().geschwY, 3.1, 1e-12);
 }
 
 TEST_F(FlugTest, kleineRestgeschwindigkeitBleibt)
 {
-    z().GeschwX = 0.05;
+    z().geschwX = 0.05;
     tick();
-    EXPECT_EQ(z().GeschwX, 0.05);
-    z().GeschwX = -0.05;
+    EXPECT_EQ(z().geschwX, 0.05);
+    z().geschwX = -0.05;
     tick();
-    EXPECT_NEAR(z().GeschwX, 0.05, 1e-17);
+    EXPECT_NEAR(z().geschwX, 0.05, 1e-17);
     EXPECT_EQ(a().taxi.left, 363);
 }
 
@@ -61,41 +61,41 @@ TEST_F(FlugTest, schubTasten)
 {
     umgebung.rechts = true;
     tick(); // keys are read after the move
-    EXPECT_DOUBLE_EQ(z().GeschwX, 0.4);
+    EXPECT_DOUBLE_EQ(z().geschwX, 0.4);
     tick();
-    EXPECT_DOUBLE_EQ(z().GeschwX, 0.7);
+    EXPECT_DOUBLE_EQ(z().geschwX, 0.7);
     umgebung.links = true; // together they cancel, friction goes on
     tick();
-    EXPECT_DOUBLE_EQ(z().GeschwX, 0.6);
+    EXPECT_DOUBLE_EQ(z().geschwX, 0.6);
 }
 
 TEST_F(FlugTest, ersterTaktZeigtNullMitGehaltenerTaste)
 {
     umgebung.hoch = umgebung.rechts = true;
     tick();
-    EXPECT_EQ(a().label2, "Geschwindigkeit: 0 , 0");
+    EXPECT_EQ(a().geschwindigkeitText, "Geschwindigkeit: 0 , 0");
     tick();
-    EXPECT_EQ(a().label2, "Geschwindigkeit: 0 , 0"); // 0.4 and -0.2 round to 0
+    EXPECT_EQ(a().geschwindigkeitText, "Geschwindigkeit: 0 , 0"); // 0.4 and -0.2 round to 0
 }
 
 TEST_F(FlugTest, hochAusDerLandungHebtNurLangsam)
 {
-    z().Gelandet = true;
+    z().gelandet = true;
     tick(3);
     EXPECT_EQ(a().taxi.top, 4) << "a landed taxi neither falls nor rises";
     umgebung.hoch = true;
     tick();
-    EXPECT_FALSE(z().Gelandet);
+    EXPECT_FALSE(z().gelandet);
     umgebung.hoch = false;
     tick();
     EXPECT_EQ(a().taxi.top, 4);
-    EXPECT_DOUBLE_EQ(z().GeschwY, -0.2);
+    EXPECT_DOUBLE_EQ(z().geschwY, -0.2);
 }
 
 TEST_F(FlugTest, gelandetGleitetSeitwaerts)
 {
-    z().Gelandet = true;
-    z().GeschwX = 2.6;
+    z().gelandet = true;
+    z().geschwX = 2.6;
     tick();
     EXPECT_EQ(a().taxi.left, 365);
     EXPECT_EQ(a().taxi.top, 4);
@@ -103,27 +103,27 @@ TEST_F(FlugTest, gelandetGleitetSeitwaerts)
 
 TEST_F(FlugTest, tripUhrZaehltSekunden)
 {
-    z().Unterwegs = true;
-    z().Gelandet = true;
-    a().label4 = "alt";
+    z().unterwegs = true;
+    z().gelandet = true;
+    a().dauerText = "alt";
     tick(19);
-    EXPECT_EQ(z().Dauer, 0);
-    EXPECT_EQ(a().label4, "alt");
+    EXPECT_EQ(z().dauer, 0);
+    EXPECT_EQ(a().dauerText, "alt");
     tick();
-    EXPECT_EQ(z().Dauer, 1);
-    EXPECT_EQ(a().label4, "Dauer: 1");
+    EXPECT_EQ(z().dauer, 1);
+    EXPECT_EQ(a().dauerText, "Dauer: 1");
     tick(20);
-    EXPECT_EQ(a().label4, "Dauer: 2");
-    EXPECT_EQ(z().Takte, 40);
+    EXPECT_EQ(a().dauerText, "Dauer: 2");
+    EXPECT_EQ(z().takte, 40);
 }
 
 TEST_F(FlugTest, positionenLaufenUmStattUeberzulaufen)
 {
-    z().Gelandet = true;
+    z().gelandet = true;
     a().taxi.left = INT32_MAX - 1; // off the field: the crash comes first
     tick();
     EXPECT_EQ(a().taxi, TaxiStart);
-    z().GeschwX = 3e18;
+    z().geschwX = 3e18;
     tick();
     EXPECT_EQ(a().taxi.left, addiere(363, rundeGerade(3e18 - 0.1)));
 }

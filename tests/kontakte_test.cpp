@@ -34,8 +34,8 @@ protected:
     void sinkeAufPad(double geschwY, double geschwX)
     {
         a().taxi = {310, 183};
-        z().GeschwY = geschwY;
-        z().GeschwX = geschwX;
+        z().geschwY = geschwY;
+        z().geschwX = geschwX;
         tick();
     }
 };
@@ -47,17 +47,17 @@ TEST_F(PadTest, landegrenzenSindEingeschlossen)
         {3.0, -4.0, true}, {3.0, 4.0, true}, {0.1, 0, true}, {3.0000001, 0, false},
         {1, 4.0000001, false}, {1, -4.0000001, false}};
     for (const Fall& f : faelle) {
-        z().Gelandet = false;
-        z().Leben = 3;
+        z().gelandet = false;
+        z().leben = 3;
         sinkeAufPad(f.y, f.x);
         if (f.landet) {
-            EXPECT_TRUE(z().Gelandet) << f.y << " " << f.x;
+            EXPECT_TRUE(z().gelandet) << f.y << " " << f.x;
             EXPECT_EQ(a().taxi, (Punkt{310, 183})) << "the taxi stays where it touched";
-            EXPECT_EQ(z().Ziel, 9);
-            z().Ziel = 2; // land on the same pad again in the next case
+            EXPECT_EQ(z().ziel, 9);
+            z().ziel = 2; // land on the same pad again in the next case
         } else {
             EXPECT_EQ(a().taxi, TaxiStart) << f.y << " " << f.x;
-            EXPECT_EQ(z().Leben, 2);
+            EXPECT_EQ(z().leben, 2);
         }
         EXPECT_EQ(nimmEreignisse(), f.landet ? Liste{"sound 4"} : Absturz);
     }
@@ -67,17 +67,17 @@ TEST_F(PadTest, steigendOderRuhendKeinKontakt)
 {
     for (const double y : {0.0, -1.0}) {
         sinkeAufPad(y, 0);
-        EXPECT_FALSE(z().Gelandet);
+        EXPECT_FALSE(z().gelandet);
         EXPECT_TRUE(umgebung.ereignisse.empty());
     }
 }
 
 TEST_F(PadTest, landenOhneAbhebenSpieltKeinenTon)
 {
-    z().Gelandet = true;
+    z().gelandet = true;
     sinkeAufPad(1, 0);
     EXPECT_TRUE(umgebung.ereignisse.empty());
-    EXPECT_EQ(z().Ziel, 9) << "the landing still counts";
+    EXPECT_EQ(z().ziel, 9) << "the landing still counts";
 }
 
 TEST(FreierFall, bisZumDreissigstenTaktLandetErDanachNicht)
@@ -90,11 +90,11 @@ TEST(FreierFall, bisZumDreissigstenTaktLandetErDanachNicht)
         TestUmgebung umgebung;
         Spiel spiel(umgebung);
         umgebung.dialog = ordner.schreibe("t.qv", levelMitPads({{2, {350, top}}}));
-        spiel.Levelladen1Click();
-        spiel.Spielstarten1Click();
+        spiel.ladeLevel();
+        spiel.starteSpiel();
         int takt = 0;
         while (umgebung.ereignisse.empty() && takt < 200) {
-            spiel.Timer1Timer();
+            spiel.tick();
             ++takt;
         }
         ASSERT_FALSE(umgebung.ereignisse.empty());
@@ -108,12 +108,12 @@ TEST(FreierFall, bisZumDreissigstenTaktLandetErDanachNicht)
 TEST_F(SpielTest, zweiPadsZugleichDasKleinereEntscheidet)
 {
     starte(levelMitPads({{3, {300, 200}}, {4, {320, 201}}}));
-    z().Ziel = 4;
+    z().ziel = 4;
     a().taxi = {310, 183};
-    z().GeschwY = 1;
+    z().geschwY = 1;
     tick();
-    EXPECT_TRUE(z().Gelandet);
-    EXPECT_EQ(z().Ziel, 4) << "pad 3 took the landing, which is not the target";
+    EXPECT_TRUE(z().gelandet);
+    EXPECT_EQ(z().ziel, 4) << "pad 3 took the landing, which is not the target";
     EXPECT_EQ(nimmEreignisse(), Liste{"sound 4"});
 }
 
@@ -125,32 +125,32 @@ TEST_F(SpielTest, randDesSpielfelds)
         {{750, 200}, true}, {{749, 200}, false}, {{-25, 200}, true}, {{-24, 200}, false},
         {{300, -15}, true}, {{300, -14}, false}, {{300, 500}, true}, {{300, 499}, false}};
     for (const Fall& f : faelle) {
-        z().Leben = 3;
-        z().Gelandet = true; // no gravity: the case's position is what the tick sees
+        z().leben = 3;
+        z().gelandet = true; // no gravity: the case's position is what the tick sees
         a().taxi = f.taxi;
         tick();
         EXPECT_EQ(nimmEreignisse(), f.absturz ? Absturz : Liste{}) << f.taxi.left << "," << f.taxi.top;
-        EXPECT_EQ(z().Gelandet, true) << "a crash leaves the taxi hovering when it was landed";
+        EXPECT_EQ(z().gelandet, true) << "a crash leaves the taxi hovering when it was landed";
     }
 }
 
 TEST_F(SpielTest, absturzLaesstRouteUndUhrStehen)
 {
     starte("[Kollision]\nAnzahl=-1\n");
-    z().Unterwegs = true;
-    z().Ziel = 9;
-    z().Takte = 5;
-    z().GeschwX = 3;
+    z().unterwegs = true;
+    z().ziel = 9;
+    z().takte = 5;
+    z().geschwX = 3;
     a().taxi = {800, 100};
     tick();
-    EXPECT_EQ(z().Leben, 2);
-    EXPECT_EQ(a().label1, "Leben: 2");
+    EXPECT_EQ(z().leben, 2);
+    EXPECT_EQ(a().lebenText, "Leben: 2");
     EXPECT_EQ(a().taxiBild, TaxiBild::Taxi);
     EXPECT_EQ(a().taxi, TaxiStart);
-    EXPECT_EQ(z().GeschwX, 0);
-    EXPECT_TRUE(z().Unterwegs);
-    EXPECT_EQ(z().Ziel, 9);
-    EXPECT_EQ(z().Takte, 6);
+    EXPECT_EQ(z().geschwX, 0);
+    EXPECT_TRUE(z().unterwegs);
+    EXPECT_EQ(z().ziel, 9);
+    EXPECT_EQ(z().takte, 6);
 }
 
 // Obstacles: which indices are tested, and what a crash on one does to the tick.
@@ -175,7 +175,7 @@ TEST_F(SpielTest, hindernisIndizesBisAnzahl)
         starte("[Kollision]\n" + f.kollision);
         a().taxi = {350, 350};
         tick();
-        EXPECT_EQ(z().Leben, f.absturz ? 2 : 3) << f.kollision;
+        EXPECT_EQ(z().leben, f.absturz ? 2 : 3) << f.kollision;
     }
 }
 
@@ -185,48 +185,48 @@ TEST_F(SpielTest, fehlendeIndizesSindDerPunktNullNull)
         starte("[Kollision]\nAnzahl=" + anzahl + "\n5_l=700\n5_t=0\n5_r=750\n5_b=10\n");
         a().taxi = {-5, -5}; // (0, 0) lies strictly inside the taxi
         tick();
-        EXPECT_EQ(z().Leben, absturz ? 2 : 3) << "Anzahl " << anzahl;
+        EXPECT_EQ(z().leben, absturz ? 2 : 3) << "Anzahl " << anzahl;
     }
 }
 
 TEST_F(SpielTest, gelandetSchuetztVorHindernissen)
 {
     starte("[Kollision]\nAnzahl=0\n0_l=0\n0_t=0\n0_r=750\n0_b=500\n");
-    z().Gelandet = true;
+    z().gelandet = true;
     tick(3);
-    EXPECT_EQ(z().Leben, 3);
+    EXPECT_EQ(z().leben, 3);
     umgebung.hoch = true;
     tick(); // lifts off at the key stage; the next tick hurts
     tick();
-    EXPECT_EQ(z().Leben, 2);
+    EXPECT_EQ(z().leben, 2);
 }
 
 TEST_F(SpielTest, zweiHindernisseAufDemStartpunkt)
 {
     starte("[Kollision]\nAnzahl=1\n0_l=360\n0_t=0\n0_r=370\n0_b=10\n1_l=380\n1_t=0\n1_r=390\n1_b=10\n");
     tick();
-    EXPECT_EQ(z().Leben, 1) << "the respawn lands in the second obstacle in the same tick";
+    EXPECT_EQ(z().leben, 1) << "the respawn lands in the second obstacle in the same tick";
     EXPECT_EQ(std::count(umgebung.ereignisse.begin(), umgebung.ereignisse.end(), "sound 1"), 2);
     nimmEreignisse();
     umgebung.rechts = true;
     tick(); // the last life: the game ends at once, no flight step or keys after it
     EXPECT_EQ(nimmEreignisse(), (Liste{"sound 1", "explosion", "freeze 2000", "message Verloren!"}));
-    EXPECT_EQ(z().Leben, 0);
-    EXPECT_EQ(z().GeschwX, 0);
-    EXPECT_EQ(z().GeschwY, 0);
-    EXPECT_FALSE(a().timer1);
+    EXPECT_EQ(z().leben, 0);
+    EXPECT_EQ(z().geschwX, 0);
+    EXPECT_EQ(z().geschwY, 0);
+    EXPECT_FALSE(a().timerAn);
 }
 
 TEST_F(SpielTest, hindernisGeaendertWaehrendDesSpiels)
 {
     starte("[Kollision]\nAnzahl=0\n0_l=0\n0_t=490\n0_r=10\n0_b=500\n");
-    z().Gelandet = false;
+    z().gelandet = false;
     tick();
-    EXPECT_EQ(z().Leben, 3);
+    EXPECT_EQ(z().leben, 3);
     ordner.schreibe("test.qv", "[Kollision]\nAnzahl=5\n0_l=300\n0_t=0\n0_r=400\n0_b=100\n");
     tick();
-    EXPECT_EQ(z().Leben, 2) << "the obstacle moved onto the taxi";
-    EXPECT_EQ(z().AnzahlKollision, 0) << "the count is read only by the load";
+    EXPECT_EQ(z().leben, 2) << "the obstacle moved onto the taxi";
+    EXPECT_EQ(z().hoechsterHindernisIndex, 0) << "the count is read only by the load";
 }
 
 } // namespace

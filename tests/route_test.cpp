@@ -19,10 +19,10 @@ protected:
     // Sinks onto pad n from just above and lands softly.
     void landeAuf(int n)
     {
-        z().Gelandet = false;
+        z().gelandet = false;
         a().taxi = {addiere(a().pad(n).left, 10), addiere(a().pad(n).top, -16)};
-        z().GeschwY = 1;
-        z().GeschwX = 0;
+        z().geschwY = 1;
+        z().geschwX = 0;
         tick();
     }
     // The taxi rests on its pad while the trip clock runs.
@@ -51,30 +51,30 @@ TEST_F(RouteTest, ganzeRouteMitFahrpreisenLampenUndMarker)
         warte(s.wartezeit);
         landeAuf(s.pad);
         EXPECT_EQ(nimmEreignisse(), Liste{"sound 4"}) << "pad " << s.pad;
-        EXPECT_EQ(z().Ziel, s.neuesZiel);
+        EXPECT_EQ(z().ziel, s.neuesZiel);
         EXPECT_EQ(a().lampen[static_cast<std::size_t>(s.lampe)], s.farbe);
         EXPECT_EQ(a().markerBild, s.marker);
         EXPECT_EQ(a().marker, (Punkt{a().pad(s.neuesZiel).left + 15, a().pad(s.neuesZiel).top - 20}));
-        EXPECT_EQ(z().Unterwegs, s.unterwegs);
-        EXPECT_EQ(z().Geld, s.geld);
-        EXPECT_EQ(a().label5, "Geld: " + std::to_string(s.geld));
+        EXPECT_EQ(z().unterwegs, s.unterwegs);
+        EXPECT_EQ(z().geld, s.geld);
+        EXPECT_EQ(a().geldText, "Geld: " + std::to_string(s.geld));
     }
     warte(1);
     landeAuf(6);
     EXPECT_EQ(nimmEreignisse(), (Liste{"sound 4", "sound 2", "win window"}));
     EXPECT_FALSE(a().lampen[7]) << "the last lamp stays grey";
-    EXPECT_EQ(a().label5, "Geld: 194") << "the fourth fare is never paid";
-    EXPECT_EQ(z().Geld, 0);
-    EXPECT_FALSE(z().Unterwegs);
-    EXPECT_FALSE(z().Gelandet);
-    EXPECT_EQ(z().Ziel, 2);
+    EXPECT_EQ(a().geldText, "Geld: 194") << "the fourth fare is never paid";
+    EXPECT_EQ(z().geld, 0);
+    EXPECT_FALSE(z().unterwegs);
+    EXPECT_FALSE(z().gelandet);
+    EXPECT_EQ(z().ziel, 2);
     EXPECT_EQ(a().taxi, TaxiStart);
-    EXPECT_FALSE(a().timer1);
+    EXPECT_FALSE(a().timerAn);
     EXPECT_FALSE(a().hintergrund);
     for (const Punkt& pad : a().pads)
         EXPECT_EQ(pad, PadParkplatz);
-    EXPECT_TRUE(a().menue.levelladen);
-    EXPECT_FALSE(a().menue.spielabbrechen || a().menue.pause || a().menue.fortsetzen || a().menue.spielstarten);
+    EXPECT_TRUE(a().menue.an(Befehl::Levelladen));
+    EXPECT_FALSE(a().menue.an(Befehl::Spielabbrechen) || a().menue.an(Befehl::Pause) || a().menue.an(Befehl::Fortsetzen) || a().menue.an(Befehl::Spielstarten));
     tick();
     EXPECT_EQ(a().taxi, TaxiStart) << "no tick runs after the win";
 }
@@ -83,7 +83,7 @@ TEST_F(RouteTest, fremdesPadZaehltNicht)
 {
     landeAuf(9);
     EXPECT_EQ(nimmEreignisse(), Liste{"sound 4"});
-    EXPECT_EQ(z().Ziel, 2);
+    EXPECT_EQ(z().ziel, 2);
     EXPECT_FALSE(a().lampen[1]);
     EXPECT_EQ(a().markerBild, MarkerBild::Alien);
 }
@@ -94,24 +94,24 @@ TEST_F(RouteTest, lieferungVorDerErstenSekundeZahlt200)
     warte(0);
     tick(19);
     landeAuf(9);
-    EXPECT_EQ(z().Geld, 200);
-    EXPECT_EQ(a().label5, "Geld: 200");
-    EXPECT_EQ(z().Ziel, 3);
-    EXPECT_FALSE(z().Unterwegs);
+    EXPECT_EQ(z().geld, 200);
+    EXPECT_EQ(a().geldText, "Geld: 200");
+    EXPECT_EQ(z().ziel, 3);
+    EXPECT_FALSE(z().unterwegs);
     EXPECT_EQ(a().markerBild, MarkerBild::Alien);
     EXPECT_EQ(a().lampen[1], 0x00FF5B7Cu);
-    EXPECT_EQ(z().Takte, 0);
+    EXPECT_EQ(z().takte, 0);
 }
 
 TEST_F(RouteTest, fahrpreisTabelle)
 {
     for (const auto& [sekunden, preis] : std::vector<std::pair<int, int>>{{1, 200}, {2, 100}, {20, 10}, {101, 1}, {200, 1}, {201, 0}}) {
-        z().Geld = 0;
-        z().Ziel = 2;
+        z().geld = 0;
+        z().ziel = 2;
         landeAuf(2);
         warte(sekunden);
         landeAuf(9);
-        EXPECT_EQ(z().Geld, preis) << sekunden << " s";
+        EXPECT_EQ(z().geld, preis) << sekunden << " s";
     }
 }
 

@@ -13,12 +13,12 @@ struct MenueStand {
 
 void pruefeMenue(const Anzeige& a, const MenueStand& m, const std::string& wo)
 {
-    EXPECT_EQ(a.menue.levelladen, m.levelladen) << wo;
-    EXPECT_EQ(a.menue.spielstarten, m.spielstarten) << wo;
-    EXPECT_EQ(a.menue.spielabbrechen, m.spielabbrechen) << wo;
-    EXPECT_EQ(a.menue.pause, m.pause) << wo;
-    EXPECT_EQ(a.menue.fortsetzen, m.fortsetzen) << wo;
-    EXPECT_EQ(a.timer1, m.timer) << wo;
+    EXPECT_EQ(a.menue.an(Befehl::Levelladen), m.levelladen) << wo;
+    EXPECT_EQ(a.menue.an(Befehl::Spielstarten), m.spielstarten) << wo;
+    EXPECT_EQ(a.menue.an(Befehl::Spielabbrechen), m.spielabbrechen) << wo;
+    EXPECT_EQ(a.menue.an(Befehl::Pause), m.pause) << wo;
+    EXPECT_EQ(a.menue.an(Befehl::Fortsetzen), m.fortsetzen) << wo;
+    EXPECT_EQ(a.timerAn, m.timer) << wo;
     EXPECT_EQ(a.pauseSichtbar, m.pauseSichtbar) << wo;
 }
 
@@ -35,10 +35,10 @@ TEST_F(SpielTest, nachDemStartNurLevelLaden)
     EXPECT_EQ(a().pad(2), (Punkt{8, 8}));
     EXPECT_EQ(a().pad(9), (Punkt{64, 8}));
     EXPECT_EQ(a().marker, (Punkt{-16, 8}));
-    spiel.Spielstarten1Click();
-    spiel.Pause1Click();
-    spiel.Fortsetzen1Click();
-    spiel.Spielabbrechen1Click();
+    spiel.starteSpiel();
+    spiel.pausiere();
+    spiel.setzeFort();
+    spiel.brichSpielAb();
     tick();
     pruefeMenue(a(), KeinLevel, "disabled items do nothing");
     EXPECT_TRUE(umgebung.ereignisse.empty());
@@ -46,46 +46,46 @@ TEST_F(SpielTest, nachDemStartNurLevelLaden)
 
 TEST_F(SpielTest, menueDurchEinSpiel)
 {
-    spiel.Levelladen1Click(); // the dialog is cancelled
+    spiel.ladeLevel(); // the dialog is cancelled
     pruefeMenue(a(), KeinLevel, "cancelled");
     lade("");
     pruefeMenue(a(), Bereit, "loaded");
-    spiel.Spielstarten1Click();
+    spiel.starteSpiel();
     pruefeMenue(a(), Laeuft, "started");
-    spiel.Pause1Click();
+    spiel.pausiere();
     pruefeMenue(a(), Pausiert, "paused");
     const Punkt taxi = a().taxi;
     tick(5);
     EXPECT_EQ(a().taxi, taxi) << "no tick while paused";
-    spiel.Fortsetzen1Click();
+    spiel.setzeFort();
     pruefeMenue(a(), Laeuft, "resumed");
-    spiel.Pause1Click();
-    spiel.Spielabbrechen1Click();
+    spiel.pausiere();
+    spiel.brichSpielAb();
     pruefeMenue(a(), KeinLevel, "aborted while paused");
     for (const Punkt& pad : a().pads)
         EXPECT_EQ(pad, PadParkplatz);
-    spiel.Beenden1Click();
+    spiel.beende();
     EXPECT_EQ(umgebung.ereignisse, Liste{"quit"});
 }
 
 TEST_F(SpielTest, ladenEinerDateiNurMitKollision)
 {
-    a().label1 = "Leben: 0";
-    a().label4 = "Dauer: 9";
-    a().label5 = "Geld: 99";
-    a().label2 = "Geschwindigkeit: 1 , 2";
+    a().lebenText = "Leben: 0";
+    a().dauerText = "Dauer: 9";
+    a().geldText = "Geld: 99";
+    a().geschwindigkeitText = "Geschwindigkeit: 1 , 2";
     a().lampen[0] = 0x00CE000B;
     lade("[Kollision]\nAnzahl=0\n");
     for (int n = 2; n <= 9; ++n)
         EXPECT_EQ(a().pad(n), (Punkt{5, 5}));
     EXPECT_EQ(a().marker, (Punkt{10, -15}));
-    EXPECT_EQ(z().AnzahlKollision, 0);
-    EXPECT_EQ(z().Leben, 3);
-    EXPECT_EQ(z().Ziel, 2);
-    EXPECT_EQ(a().label1, "Leben: 3");
-    EXPECT_EQ(a().label4, "Dauer: 0");
-    EXPECT_EQ(a().label5, "Geld: 0");
-    EXPECT_EQ(a().label2, "Geschwindigkeit: 1 , 2") << "the speed text stays";
+    EXPECT_EQ(z().hoechsterHindernisIndex, 0);
+    EXPECT_EQ(z().leben, 3);
+    EXPECT_EQ(z().ziel, 2);
+    EXPECT_EQ(a().lebenText, "Leben: 3");
+    EXPECT_EQ(a().dauerText, "Dauer: 0");
+    EXPECT_EQ(a().geldText, "Geld: 0");
+    EXPECT_EQ(a().geschwindigkeitText, "Geschwindigkeit: 1 , 2") << "the speed text stays";
     EXPECT_FALSE(a().lampen[0]);
     EXPECT_FALSE(a().hintergrund);
 }
@@ -94,21 +94,21 @@ TEST_F(SpielTest, extremePadwerteLaufenUm)
 {
     lade("[2]\nLeft=2147483647\ntop=-2147483648\n[9]\nLeft=$7FFFFFF0\ntop=$80000005\n");
     EXPECT_EQ(a().marker, (Punkt{INT32_MIN + 4, INT32_MAX - 19}));
-    spiel.Spielstarten1Click();
+    spiel.starteSpiel();
     tick(); // the pads' rectangles wrap too; the taxi is far from them
-    EXPECT_EQ(z().Leben, 3);
-    z().Ziel = 2;
+    EXPECT_EQ(z().leben, 3);
+    z().ziel = 2;
     a().pad(2) = {INT32_MAX - 20, 100};
     a().taxi = {INT32_MAX - 30, 80}; // off the field: a crash, not a landing
-    z().GeschwY = 1;
+    z().geschwY = 1;
     tick();
-    EXPECT_EQ(z().Leben, 2);
+    EXPECT_EQ(z().leben, 2);
 }
 
 TEST_F(SpielTest, fehlendeLeveldateiGibtVorgaben)
 {
     umgebung.dialog = ordner.pfad("gibtsnicht.qv");
-    spiel.Levelladen1Click();
+    spiel.ladeLevel();
     pruefeMenue(a(), Bereit, "a missing file loads with defaults");
     EXPECT_EQ(a().pad(7), (Punkt{5, 5}));
 }
@@ -126,8 +126,8 @@ TEST_F(SpielTest, fehlendesBildOderOrdnerLaedtOhneHintergrund)
 {
     std::filesystem::create_directory(ordner.pfad("ordner.gif"));
     for (const std::string name : {"fehlt.gif", "ordner.gif"}) {
-        spiel.Spielabbrechen1Click();
-        a().menue.levelladen = true;
+        spiel.brichSpielAb();
+        a().menue.schalte(Befehl::Levelladen, true);
         lade("[Level]\nBitmap=" + name + "\n");
         EXPECT_TRUE(umgebung.geladeneBilder.empty()) << name;
         pruefeMenue(a(), Bereit, name);
@@ -141,8 +141,8 @@ TEST_F(SpielTest, bildfehlerStopptDasLaden)
     lade("[2]\nLeft=100\ntop=200\n[Level]\nBitmap=bild.gif\n[Kollision]\nAnzahl=7\n");
     EXPECT_EQ(umgebung.ereignisse, Liste{"error Unknown picture file extension (.gif)"});
     EXPECT_EQ(a().pad(2), (Punkt{100, 200})) << "pads are placed before the picture";
-    EXPECT_EQ(z().AnzahlKollision, 0) << "the load stopped before the count";
-    EXPECT_EQ(z().Leben, 0);
+    EXPECT_EQ(z().hoechsterHindernisIndex, 0) << "the load stopped before the count";
+    EXPECT_EQ(z().leben, 0);
     pruefeMenue(a(), KeinLevel, "the player can load again");
 }
 
@@ -164,35 +164,35 @@ TEST_F(SpielTest, verlorenNachDemDrittenLeben)
 {
     starte(levelMitPads({}, "[Kollision]\nAnzahl=0\n0_l=0\n0_t=0\n0_r=750\n0_b=500\n"));
     tick(2);
-    EXPECT_EQ(z().Leben, 1);
+    EXPECT_EQ(z().leben, 1);
     nimmEreignisse();
     tick();
     EXPECT_EQ(nimmEreignisse(), (Liste{"sound 1", "explosion", "freeze 2000", "message Verloren!"}));
-    EXPECT_EQ(z().Leben, 0);
-    EXPECT_EQ(a().label1, "Leben: 0");
+    EXPECT_EQ(z().leben, 0);
+    EXPECT_EQ(a().lebenText, "Leben: 0");
     EXPECT_EQ(a().taxi, TaxiStart);
     EXPECT_FALSE(a().hintergrund);
     pruefeMenue(a(), KeinLevel, "lost");
-    spiel.Fortsetzen1Click();
+    spiel.setzeFort();
     tick();
-    EXPECT_EQ(z().Leben, 0) << "nothing can run on the reset playfield";
+    EXPECT_EQ(z().leben, 0) << "nothing can run on the reset playfield";
 }
 
 TEST_F(SpielTest, neuesSpielNachSieg)
 {
     starte(levelMitPads({{6, {350, 30}}}));
-    z().Ziel = 6;
-    z().Unterwegs = true;
+    z().ziel = 6;
+    z().unterwegs = true;
     a().taxi = {360, 14};
-    z().GeschwY = 1;
+    z().geschwY = 1;
     tick();
-    EXPECT_FALSE(z().Gelandet) << "the next game starts in flight";
-    EXPECT_FALSE(z().Unterwegs);
+    EXPECT_FALSE(z().gelandet) << "the next game starts in flight";
+    EXPECT_FALSE(z().unterwegs);
     lade("");
-    spiel.Spielstarten1Click();
+    spiel.starteSpiel();
     tick();
-    EXPECT_DOUBLE_EQ(z().GeschwY, 0.2);
-    EXPECT_EQ(z().Takte, 0);
+    EXPECT_DOUBLE_EQ(z().geschwY, 0.2);
+    EXPECT_EQ(z().takte, 0);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     {
     }
 
-    void spieleSound(int nummer) override { ereignisse.push_back("sound " + std::to_string(nummer)); }
+    void spieleKlang(Klang klang) override { ereignisse.push_back("sound " + std::to_string(zeileVon(klang).nummer)); }
     void zeigeExplosion() override { ereignisse.push_back("explosion"); }
     void friere(int ms) override { ereignisse.push_back("freeze " + std::to_string(ms)); }
     void zeigeMeldung(const std::string& text) override { ereignisse.push_back("message " + text); }
@@ -51,20 +51,20 @@ protected:
     void lade(const std::string& level)
     {
         umgebung.dialog = ordner.schreibe("test.qv", level);
-        spiel.Levelladen1Click();
+        spiel.ladeLevel();
     }
     // Ends a running game first, so that a test can play several in a row.
     void starte(const std::string& level)
     {
-        spiel.Spielabbrechen1Click();
+        spiel.brichSpielAb();
         lade(level);
-        spiel.Spielstarten1Click();
+        spiel.starteSpiel();
         umgebung.ereignisse.clear();
     }
     void tick(int anzahl = 1)
     {
         for (int i = 0; i < anzahl; ++i)
-            spiel.Timer1Timer();
+            spiel.tick();
     }
     Spielzustand& z() { return spiel.zustand(); }
     Anzeige& a() { return spiel.anzeige(); }

@@ -3,10 +3,13 @@
 
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
-#include "spielfeld.h"
+#include "spielansicht.h"
 #include "taktprotokoll.h"
 #include "tastatur.h"
 #include "ueber.h"
+
+#include "game/physik.h"
+#include "quorvel/version.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +27,7 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     , protokoll_(Taktprotokoll::ausUmgebung())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvel  1.0"));
+    setWindowTitle(QStringLiteral("Quorvel  ") + QLatin1String(Version));
     QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
     symbol.addFile(QStringLiteral(":/bilder/quorvel-256.png"));
     setWindowIcon(symbol);
@@ -34,63 +37,52 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     gewinnfenster_->hide();
     umgebung_ = std::make_unique<QtUmgebung>(*this, *tastatur_, *gewinnfenster_, titel);
     spiel_ = std::make_unique<Spiel>(*umgebung_);
-    spielfeld_ = new Spielfeld(spiel_->anzeige(), bilder_, this);
-    umgebung_->setzeSpielfeld(*spielfeld_);
-    setCentralWidget(spielfeld_);
+    spielansicht_ = new Spielansicht(spiel_->anzeige(), bilder_, this);
+    umgebung_->setzeSpielansicht(*spielansicht_);
+    setCentralWidget(spielansicht_);
 
     baueMenue();
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(50);
-    timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, &Hauptfenster::takt);
+    spieltakt_.setObjectName(QStringLiteral("Timer1"));
+    spieltakt_.setInterval(TaktMillisekunden);
+    spieltakt_.setTimerType(Qt::PreciseTimer);
+    connect(&spieltakt_, &QTimer::timeout, this, &Hauptfenster::takt);
     // The crash freeze stops the whole game: its tick and the win window's swing.
-    umgebung_->frost().halteAn(timer1_);
+    umgebung_->frost().halteAn(spieltakt_);
     umgebung_->frost().halteAn(gewinnfenster_->uhr());
 
     // The client area is 750 x 541 below the menu bar, and the size is fixed.
-    setFixedSize(Spielfeld::Breite, menuBar()->sizeHint().height() + Spielfeld::Hoehe);
+    setFixedSize(Spielansicht::Breite, menuBar()->sizeHint().height() + Spielansicht::Hoehe);
     move(433, 186);
     gleicheAb();
 }
 
 Hauptfenster::~Hauptfenster()
 {
-    timer1_.stop();
+    spieltakt_.stop();
     // The client area draws from the game: it goes first.
     delete takeCentralWidget();
 }
 
 void Hauptfenster::baueMenue()
 {
-    QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("Spiel"));
-    spielMenue->setObjectName(QStringLiteral("Spiel1"));
-    levelladen1_ = neueAktion(*spielMenue, "Levelladen1", QStringLiteral("Level laden"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    spielstarten1_ = neueAktion(*spielMenue, "Spielstarten1", QStringLiteral("Spiel starten"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    spielabbrechen1_ = neueAktion(*spielMenue, "Spielabbrechen1", QStringLiteral("Spiel abbrechen"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    pause1_ = neueAktion(*spielMenue, "Pause1", QStringLiteral("Pause"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    fortsetzen1_ = neueAktion(*spielMenue, "Fortsetzen1", QStringLiteral("Fortsetzen"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction* beenden1 = neueAktion(*spielMenue, "Beenden1", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B));
-
-    QMenu* infoMenue = menuBar()->addMenu(QStringLiteral("Info"));
-    infoMenue->setObjectName(QStringLiteral("Info1"));
-    QAction* ber1 = neueAktion(*infoMenue, "ber1", QStringLiteral("Über...."), QKeySequence());
-
-    connect(levelladen1_, &QAction::triggered, this, [this] { fuehreAus(&Spiel::Levelladen1Click); });
-    connect(spielstarten1_, &QAction::triggered, this, [this] { fuehreAus(&Spiel::Spielstarten1Click); });
-    connect(spielabbrechen1_, &QAction::triggered, this, [this] { fuehreAus(&Spiel::Spielabbrechen1Click); });
-    connect(pause1_, &QAction::triggered, this, [this] { fuehreAus(&Spiel::Pause1Click); });
-    connect(fortsetzen1_, &QAction::triggered, this, [this] { fuehreAus(&Spiel::Fortsetzen1Click); });
-    connect(beenden1, &QAction::triggered, this, [this] { fuehreAus(&Spiel::Beenden1Click); });
-    connect(ber1, &QAction::triggered, this, &Hauptfenster::zeigeUeber);
-}
-
-QAction* Hauptfenster::neueAktion(QMenu& menue, const char* name, const QString& titel, const QKeySequence& kuerzel)
-{
-    QAction* aktion = menue.addAction(titel);
-    aktion->setObjectName(QString::fromLatin1(name));
-    aktion->setShortcut(kuerzel);
-    return aktion;
+    for (const Befehlszeile& zeile : Befehlstabelle) {
+        const QString menueName = QString::fromUtf8(zeile.menue.data(), static_cast<qsizetype>(zeile.menue.size()));
+        QMenu* menue = menuBar()->findChild<QMenu*>(menueName + QLatin1Char('1'), Qt::FindDirectChildrenOnly);
+        if (!menue) {
+            menue = menuBar()->addMenu(menueName);
+            menue->setObjectName(menueName + QLatin1Char('1'));
+        }
+        QAction* aktion = menue->addAction(QString::fromUtf8(zeile.titel.data(), static_cast<qsizetype>(zeile.titel.size())));
+        aktion->setObjectName(QString::fromLatin1(zeile.name.data(), static_cast<qsizetype>(zeile.name.size())));
+        aktion->setShortcut(QKeySequence(QString::fromLatin1(zeile.kuerzel.data(), static_cast<qsizetype>(zeile.kuerzel.size()))));
+        const Befehl befehl = zeile.befehl;
+        if (befehl == Befehl::Ueber)
+            connect(aktion, &QAction::triggered, this, &Hauptfenster::zeigeUeber);
+        else
+            connect(aktion, &QAction::triggered, this, [this, befehl] { fuehreAus(befehl); });
+        aktionen_[index(befehl)] = aktion;
+    }
 }
 
 void Hauptfenster::takt()
@@ -99,7 +91,17 @@ void Hauptfenster::takt()
         return; // a tick never runs inside a command, a box of the game or the freeze
     if (protokoll_)
         protokoll_->notiere();
-    fuehreAus(&Spiel::Timer1Timer);
+    fuehreAus(&Spiel::tick);
+}
+
+void Hauptfenster::fuehreAus(Befehl befehl)
+{
+    if (imHandler_)
+        return;
+    imHandler_ = true;
+    spiel_->fuehreAus(befehl);
+    imHandler_ = false;
+    gleicheAb();
 }
 
 void Hauptfenster::fuehreAus(void (Spiel::*handler)())
@@ -115,17 +117,15 @@ void Hauptfenster::fuehreAus(void (Spiel::*handler)())
 void Hauptfenster::gleicheAb()
 {
     const Anzeige& a = spiel_->anzeige();
-    levelladen1_->setEnabled(a.menue.levelladen);
-    spielstarten1_->setEnabled(a.menue.spielstarten);
-    spielabbrechen1_->setEnabled(a.menue.spielabbrechen);
-    pause1_->setEnabled(a.menue.pause);
-    fortsetzen1_->setEnabled(a.menue.fortsetzen);
+    for (const Befehlszeile& zeile : Befehlstabelle)
+        if (zeile.schaltbar)
+            aktion(zeile.befehl).setEnabled(a.menue.an(zeile.befehl));
     // Only a change touches the timer, so that its rhythm stays steady.
-    if (a.timer1 && !timer1_.isActive())
-        timer1_.start();
-    else if (!a.timer1 && timer1_.isActive())
-        timer1_.stop();
-    spielfeld_->zeigeAenderungen();
+    if (a.timerAn && !spieltakt_.isActive())
+        spieltakt_.start();
+    else if (!a.timerAn && spieltakt_.isActive())
+        spieltakt_.stop();
+    spielansicht_->zeigeAenderungen();
 }
 
 void Hauptfenster::zeigeUeber()

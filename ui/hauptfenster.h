@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -16,7 +17,7 @@ namespace quorvel::ui {
 
 class Gewinnfenster;
 class QtUmgebung;
-class Spielfeld;
+class Spielansicht;
 class Taktprotokoll;
 class Tastatur;
 
@@ -32,18 +33,19 @@ public:
 
     Spiel& spiel() { return *spiel_; }
     QtUmgebung& umgebung() { return *umgebung_; }
-    Spielfeld& spielfeld() { return *spielfeld_; }
+    Spielansicht& spielansicht() { return *spielansicht_; }
     Tastatur& tastatur() { return *tastatur_; }
     Gewinnfenster& gewinnfenster() { return *gewinnfenster_; }
-    QTimer& timer1() { return timer1_; }
+    QTimer& spieltakt() { return spieltakt_; }
+    QAction& aktion(Befehl befehl) { return *aktionen_[index(befehl)]; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void baueMenue();
-    QAction* neueAktion(QMenu& menue, const char* name, const QString& titel, const QKeySequence& kuerzel);
     // Runs a command or tick of the game, then shows what it left.
+    void fuehreAus(Befehl befehl);
     void fuehreAus(void (Spiel::*handler)());
     void gleicheAb();
     void zeigeUeber();
@@ -54,15 +56,10 @@ private:
     std::unique_ptr<QtUmgebung> umgebung_;
     std::unique_ptr<Spiel> spiel_;
     std::unique_ptr<Taktprotokoll> protokoll_;
-    Spielfeld* spielfeld_ = nullptr;
-    QTimer timer1_;
+    Spielansicht* spielansicht_ = nullptr;
+    QTimer spieltakt_;
     bool imHandler_ = false;
-
-    QAction* levelladen1_ = nullptr;
-    QAction* spielstarten1_ = nullptr;
-    QAction* spielabbrechen1_ = nullptr;
-    QAction* pause1_ = nullptr;
-    QAction* fortsetzen1_ = nullptr;
+    std::array<QAction*, Befehlstabelle.size()> aktionen_{};
 };
 
 } // namespace quorvel::ui

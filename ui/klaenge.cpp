@@ -1,4 +1,4 @@
-// The game's three sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
+// The game's sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
 #include "klaenge.h"
 
 #include "wav_polster.h"
@@ -14,14 +14,13 @@
 namespace quorvel::ui {
 namespace {
 
-constexpr std::array<int, 3> Nummern{1, 2, 4};
-
 // The padded copy goes to a file of our own temporary folder, since a sound
 // effect plays only what a URL names; the built-in file itself stays the
 // fallback when it can't be padded or written.
-QUrl gepolsterteQuelle(const QTemporaryDir& ordner, int nummer)
+QUrl gepolsterteQuelle(const QTemporaryDir& ordner, const Klangzeile& klang)
 {
-    const QString eingebaut = QStringLiteral(":/sounds/sound%1.wav").arg(nummer);
+    const QString datei = QString::fromLatin1(klang.datei.data(), static_cast<qsizetype>(klang.datei.size()));
+    const QString eingebaut = QStringLiteral(":/sounds/") + datei;
     const QUrl fallback(QStringLiteral("qrc") + eingebaut);
     QFile quelle(eingebaut);
     if (!ordner.isValid() || !quelle.open(QIODevice::ReadOnly))
@@ -29,7 +28,7 @@ QUrl gepolsterteQuelle(const QTemporaryDir& ordner, int nummer)
     const QByteArray gepolstert = polstereWav(quelle.readAll(), Klaenge::Polsterung);
     if (gepolstert.isEmpty())
         return fallback;
-    QFile ziel(ordner.filePath(QStringLiteral("sound%1.wav").arg(nummer)));
+    QFile ziel(ordner.filePath(datei));
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(gepolstert) != gepolstert.size())
         return fallback;
     ziel.close();
@@ -42,9 +41,9 @@ Klaenge::Klaenge(QObject* eltern)
     : QObject(eltern)
     , ordner_(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(QStringLiteral("quorvel-XXXXXX")))
 {
-    for (std::size_t i = 0; i < Nummern.size(); ++i) {
+    for (std::size_t i = 0; i < Klangtabelle.size(); ++i) {
         effekte_[i] = new QSoundEffect(this);
-        effekte_[i]->setSource(gepolsterteQuelle(ordner_, Nummern[i]));
+        effekte_[i]->setSource(gepolsterteQuelle(ordner_, Klangtabelle[i]));
     }
 }
 
@@ -57,31 +56,17 @@ Klaenge::~Klaenge()
     }
 }
 
-int Klaenge::index(int nummer)
+QSoundEffect& Klaenge::effekt(Klang klang)
 {
-    for (std::size_t i = 0; i < Nummern.size(); ++i)
-        if (Nummern[i] == nummer)
-            return static_cast<int>(i);
-    return -1;
+    return *effekte_[static_cast<std::size_t>(klang)];
 }
 
-QSoundEffect& Klaenge::effekt(int nummer)
+void Klaenge::spiele(Klang klang)
 {
-    const int i = index(nummer);
-    assert(i >= 0 && "the game has sounds 1, 2 and 4");
-    return *effekte_[static_cast<std::size_t>(i)];
-}
-
-void Klaenge::spiele(int nummer)
-{
-    const int i = index(nummer);
-    assert(i >= 0 && "the game has sounds 1, 2 and 4");
-    if (i < 0)
-        return;
     for (QSoundEffect* effekt : effekte_)
         effekt->stop();
-    effekte_[static_cast<std::size_t>(i)]->play();
-    zuletzt_ = nummer;
+    effekt(klang).play();
+    zuletzt_ = klang;
 }
 
 } // namespace quorvel::ui

@@ -4,35 +4,36 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include "game/klang.h"
+
 #include <array>
+#include <optional>
 
 class QSoundEffect;
 
 namespace quorvel::ui {
 
+// One sound effect for each row of the game's sound table.
 class Klaenge final : public QObject {
 public:
     explicit Klaenge(QObject* eltern = nullptr);
     ~Klaenge() override;
 
-    // Starts sound 1 (crash), 2 (win) or 4 (landing) and returns at once; the
-    // sound still playing stops first.
-    void spiele(int nummer);
+    // Starts the sound and returns at once; the sound still playing stops first.
+    void spiele(Klang klang);
 
-    // The sound last started, 0 before the first; for tests.
-    int zuletzt() const { return zuletzt_; }
-    QSoundEffect& effekt(int nummer);
+    // The sound last started, none before the first; for tests.
+    std::optional<Klang> zuletzt() const { return zuletzt_; }
+    QSoundEffect& effekt(Klang klang);
 
     // Silence appended to every sound: the sound system cuts off about the
     // last 100 ms of what it plays.
     static constexpr int Polsterung = 200;
 
 private:
-    static int index(int nummer);
-
     QTemporaryDir ordner_;
-    std::array<QSoundEffect*, 3> effekte_{};
-    int zuletzt_ = 0;
+    std::array<QSoundEffect*, Klangtabelle.size()> effekte_{};
+    std::optional<Klang> zuletzt_;
 };
 
 } // namespace quorvel::ui

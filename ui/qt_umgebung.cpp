@@ -2,7 +2,7 @@
 #include "qt_umgebung.h"
 
 #include "gewinnfenster.h"
-#include "spielfeld.h"
+#include "spielansicht.h"
 #include "tastatur.h"
 
 #include "bild/bildladen.h"
@@ -39,16 +39,16 @@ QtUmgebung::QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewi
     };
 }
 
-void QtUmgebung::spieleSound(int nummer)
+void QtUmgebung::spieleKlang(Klang klang)
 {
-    klaenge_.spiele(nummer);
+    klaenge_.spiele(klang);
 }
 
 void QtUmgebung::zeigeExplosion()
 {
     // Only the taxi: the rest of the window shows its news after the freeze.
-    assert(spielfeld_);
-    spielfeld_->zeigeTaxiSofort();
+    assert(spielansicht_);
+    spielansicht_->zeigeTaxiSofort();
 }
 
 void QtUmgebung::friere(int millisekunden)
@@ -58,8 +58,8 @@ void QtUmgebung::friere(int millisekunden)
 
 void QtUmgebung::zeigeMeldung(const std::string& text)
 {
-    assert(spielfeld_);
-    spielfeld_->update();
+    assert(spielansicht_);
+    spielansicht_->update();
     zeigeBox(fenster_, QMessageBox::NoIcon, titel_, text);
 }
 
@@ -70,8 +70,8 @@ void QtUmgebung::zeigeGewinnfenster()
 
 void QtUmgebung::zeigeFehler(const std::string& text)
 {
-    assert(spielfeld_);
-    spielfeld_->update();
+    assert(spielansicht_);
+    spielansicht_->update();
     zeigeBox(fenster_, QMessageBox::Critical, titel_, text);
 }
 

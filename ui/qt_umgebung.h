@@ -17,7 +17,7 @@ class QWidget;
 namespace quorvel::ui {
 
 class Gewinnfenster;
-class Spielfeld;
+class Spielansicht;
 class Tastatur;
 
 class QtUmgebung final : public DateiUmgebung {
@@ -26,9 +26,9 @@ public:
     QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewinnfenster, QString titel);
 
     // The client area that shows the game; set once, before the game's first command.
-    void setzeSpielfeld(Spielfeld& spielfeld) { spielfeld_ = &spielfeld; }
+    void setzeSpielansicht(Spielansicht& spielfeld) { spielansicht_ = &spielfeld; }
 
-    void spieleSound(int nummer) override;
+    void spieleKlang(Klang klang) override;
     void zeigeExplosion() override;
     void friere(int millisekunden) override;
     void zeigeMeldung(const std::string& text) override;
@@ -50,7 +50,7 @@ public:
 
 private:
     QWidget& fenster_;
-    Spielfeld* spielfeld_ = nullptr;
+    Spielansicht* spielansicht_ = nullptr;
     Tastatur& tastatur_;
     Gewinnfenster& gewinnfenster_;
     const QString titel_;

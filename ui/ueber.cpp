@@ -1,6 +1,8 @@
 // The "Über" box: the program's name and version and who made it.
 #include "ueber.h"
 
+#include "quorvel/version.h"
+
 #include <QMessageBox>
 
 namespace quorvel::ui {
@@ -8,7 +10,7 @@ namespace quorvel::ui {
 QStringList ueberZeilen()
 {
     return {
-        QStringLiteral("Quorvel 1.0"),
+        QStringLiteral("Quorvel ") + QLatin1String(Version),
         QStringLiteral("2026 Quorvel-Entwickler"),
         QStringLiteral("Programmierung: Quorvel-Entwickler"),
         QStringLiteral("Levels: Quorvel-Entwickler"),

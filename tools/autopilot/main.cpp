@@ -31,7 +31,7 @@ using autopilot::Tasten;
 class PilotUmgebung final : public DateiUmgebung {
 public:
     PilotUmgebung() : DateiUmgebung([](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; }) {}
-    void spieleSound(int) override {}
+    void spieleKlang(Klang) override {}
     void zeigeExplosion() override { ++abstuerze; }
     void friere(int) override {}
     void zeigeMeldung(const std::string&) override {}
@@ -120,8 +120,8 @@ int main(int argc, char** argv)
     PilotUmgebung umgebung;
     umgebung.level = aufruf->level;
     Spiel spiel(umgebung);
-    spiel.Levelladen1Click();
-    if (!spiel.anzeige().menue.spielstarten) {
+    spiel.ladeLevel();
+    if (!spiel.anzeige().menue.an(Befehl::Spielstarten)) {
         std::cerr << "the level does not load: " << umgebung.fehler << '\n';
         return 1;
     }
@@ -136,22 +136,22 @@ int main(int argc, char** argv)
     if (aufruf->reiseHoehe)
         einstellung.reiseHoehe = *aufruf->reiseHoehe;
     autopilot::Pilot pilot(gelaendeVon(aufruf->level, spiel), std::move(wege), einstellung);
-    spiel.Spielstarten1Click();
+    spiel.starteSpiel();
 
     const bool spur = std::getenv("QUORVEL_PILOT_SPUR") != nullptr;
     std::vector<std::pair<Tasten, int>> folge;
     for (int takt = 0; takt < 20 * 60 * 10 && !umgebung.gewonnen; ++takt) {
         const Spielzustand& z = spiel.zustand();
-        const autopilot::Flug flug{spiel.anzeige().taxi, z.GeschwX, z.GeschwY, z.Gelandet};
-        umgebung.tasten = pilot.steuere(flug, z.Ziel);
-        spiel.Timer1Timer();
+        const autopilot::Flug flug{spiel.anzeige().taxi, z.geschwX, z.geschwY, z.gelandet};
+        umgebung.tasten = pilot.steuere(flug, z.ziel);
+        spiel.tick();
         if (spur)
             std::cerr << takt << ' ' << spiel.anzeige().taxi.left << ',' << spiel.anzeige().taxi.top << " v "
-                      << z.GeschwX << ',' << z.GeschwY << ' ' << replay::tastenWort(umgebung.tasten) << " -> "
+                      << z.geschwX << ',' << z.geschwY << ' ' << replay::tastenWort(umgebung.tasten) << " -> "
                       << pilot.naechsterPunkt().left << ',' << pilot.naechsterPunkt().top << '\n';
         if (umgebung.abstuerze > 0) {
             std::cerr << "crashed on tick " << takt + 1 << " at " << spiel.anzeige().taxi.left << ","
-                      << spiel.anzeige().taxi.top << " flying to pad " << spiel.zustand().Ziel << '\n';
+                      << spiel.anzeige().taxi.top << " flying to pad " << spiel.zustand().ziel << '\n';
             return 1;
         }
         if (!folge.empty() && folge.back().first == umgebung.tasten)
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
             folge.push_back({umgebung.tasten, 1});
     }
     if (!umgebung.gewonnen) {
-        std::cerr << "no win within ten minutes; stuck flying to pad " << spiel.zustand().Ziel << " near "
+        std::cerr << "no win within ten minutes; stuck flying to pad " << spiel.zustand().ziel << " near "
                   << pilot.naechsterPunkt().left << "," << pilot.naechsterPunkt().top << '\n';
         return 1;
     }

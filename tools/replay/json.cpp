@@ -102,16 +102,16 @@ std::string zustandsZeile(std::string_view befehl, std::int64_t ticks, const Spi
     s += "{\"cmd\":" + jsonText(befehl);
     s += ",\"tick\":" + std::to_string(ticks);
     s += ",\"taxi\":[" + punkt(a.taxi) + ",\"" + std::string(taxiBild(a.taxiBild)) + "\"]";
-    s += ",\"GeschwX\":" + jsonZahl(z.GeschwX);
-    s += ",\"GeschwY\":" + jsonZahl(z.GeschwY);
-    s += std::string(",\"Gelandet\":") + wahr(z.Gelandet);
-    s += std::string(",\"Unterwegs\":") + wahr(z.Unterwegs);
-    s += ",\"Leben\":" + std::to_string(z.Leben);
-    s += ",\"Ziel\":" + std::to_string(z.Ziel);
-    s += ",\"AnzahlKollision\":" + std::to_string(z.AnzahlKollision);
-    s += ",\"Takte\":" + std::to_string(z.Takte);
-    s += ",\"Dauer\":" + std::to_string(z.Dauer);
-    s += ",\"Geld\":" + std::to_string(z.Geld);
+    s += ",\"GeschwX\":" + jsonZahl(z.geschwX);
+    s += ",\"GeschwY\":" + jsonZahl(z.geschwY);
+    s += std::string(",\"Gelandet\":") + wahr(z.gelandet);
+    s += std::string(",\"Unterwegs\":") + wahr(z.unterwegs);
+    s += ",\"Leben\":" + std::to_string(z.leben);
+    s += ",\"Ziel\":" + std::to_string(z.ziel);
+    s += ",\"AnzahlKollision\":" + std::to_string(z.hoechsterHindernisIndex);
+    s += ",\"Takte\":" + std::to_string(z.takte);
+    s += ",\"Dauer\":" + std::to_string(z.dauer);
+    s += ",\"Geld\":" + std::to_string(z.geld);
     s += ",\"marker\":[" + punkt(a.marker) + (a.markerBild == MarkerBild::Alien ? ",\"ALIEN\"]" : ",\"ZIEL\"]");
     s += ",\"pads\":[";
     for (std::size_t i = 0; i < a.pads.size(); ++i)
@@ -122,17 +122,21 @@ std::string zustandsZeile(std::string_view befehl, std::int64_t ticks, const Spi
     for (std::size_t i = 0; i < a.lampen.size(); ++i)
         s += (i ? "," : "") + lampe(a.lampen[i]);
     s += "]";
-    s += std::string(",\"menu\":{\"Levelladen1\":") + wahr(a.menue.levelladen);
-    s += std::string(",\"Spielstarten1\":") + wahr(a.menue.spielstarten);
-    s += std::string(",\"Spielabbrechen1\":") + wahr(a.menue.spielabbrechen);
-    s += std::string(",\"Pause1\":") + wahr(a.menue.pause);
-    s += std::string(",\"Fortsetzen1\":") + wahr(a.menue.fortsetzen) + "}";
-    s += std::string(",\"Timer1\":") + wahr(a.timer1);
+    s += ",\"menu\":{";
+    const char* trenner = "";
+    for (const Befehlszeile& zeile : Befehlstabelle) {
+        if (zeile.schaltbar) {
+            s += std::string(trenner) + "\"" + std::string(zeile.name) + "\":" + wahr(a.menue.an(zeile.befehl));
+            trenner = ",";
+        }
+    }
+    s += "}";
+    s += std::string(",\"Timer1\":") + wahr(a.timerAn);
     s += std::string(",\"PAUSE\":") + wahr(a.pauseSichtbar);
-    s += ",\"Label1\":" + jsonText(a.label1);
-    s += ",\"Label2\":" + jsonText(a.label2);
-    s += ",\"Label4\":" + jsonText(a.label4);
-    s += ",\"Label5\":" + jsonText(a.label5);
+    s += ",\"Label1\":" + jsonText(a.lebenText);
+    s += ",\"Label2\":" + jsonText(a.geschwindigkeitText);
+    s += ",\"Label4\":" + jsonText(a.dauerText);
+    s += ",\"Label5\":" + jsonText(a.geldText);
     s += ",\"events\":[";
     for (std::size_t i = 0; i < ereignisse.size(); ++i)
         s += (i ? "," : "") + jsonText(ereignisse[i]);

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    void spieleSound(int nummer) override { ereignisse.push_back("sound " + std::to_string(nummer)); }
+    void spieleKlang(Klang klang) override { ereignisse.push_back("sound " + std::to_string(zeileVon(klang).nummer)); }
     void zeigeExplosion() override { ereignisse.push_back("explosion"); }
     void friere(int millisekunden) override { ereignisse.push_back("freeze " + std::to_string(millisekunden)); }
     void zeigeMeldung(const std::string& text) override { ereignisse.push_back("message " + text); }
@@ -61,8 +61,8 @@ int spieleSkript(std::istream& ein, const std::string& skriptName, const std::st
     ReplayUmgebung umgebung(lader);
     Spiel spiel(umgebung);
     std::int64_t ticks = 0;
-    const auto drucke = [&](const Befehl& befehl) {
-        aus << zustandsZeile(wort(befehl.art), ticks, spiel.zustand(), spiel.anzeige(), umgebung.ereignisse) << '\n';
+    const auto drucke = [&](const Skriptbefehl& befehl) {
+        aus << zustandsZeile(wort(befehl), ticks, spiel.zustand(), spiel.anzeige(), umgebung.ereignisse) << '\n';
         umgebung.ereignisse.clear();
     };
 
@@ -74,34 +74,26 @@ int spieleSkript(std::istream& ein, const std::string& skriptName, const std::st
             fehler << skriptName << ':' << nummer << ": " << *grund << '\n';
             return 2;
         }
-        const auto* befehl = std::get_if<Befehl>(&gelesen);
+        const auto* befehl = std::get_if<Skriptbefehl>(&gelesen);
         if (!befehl)
             continue;
-        switch (befehl->art) {
-        case Befehl::Art::Load:
-            umgebung.dialog = befehl->pfad ? std::optional(imOrdner(ordner, *befehl->pfad)) : std::nullopt;
-            spiel.Levelladen1Click();
-            break;
-        case Befehl::Art::Start: spiel.Spielstarten1Click(); break;
-        case Befehl::Art::Pause: spiel.Pause1Click(); break;
-        case Befehl::Art::Resume: spiel.Fortsetzen1Click(); break;
-        case Befehl::Art::Abort: spiel.Spielabbrechen1Click(); break;
-        case Befehl::Art::Quit:
-            spiel.Beenden1Click();
-            drucke(*befehl);
-            return 0;
-        case Befehl::Art::Tick:
+        if (!befehl->menue) {
             umgebung.tasten = befehl->tasten;
             for (std::int64_t i = 0; i < befehl->perioden; ++i) {
-                if (spiel.anzeige().timer1) {
-                    spiel.Timer1Timer();
+                if (spiel.anzeige().timerAn) {
+                    spiel.tick();
                     ++ticks;
                 }
                 drucke(*befehl);
             }
             continue;
         }
+        if (*befehl->menue == Befehl::Levelladen)
+            umgebung.dialog = befehl->pfad ? std::optional(imOrdner(ordner, *befehl->pfad)) : std::nullopt;
+        spiel.fuehreAus(*befehl->menue);
         drucke(*befehl);
+        if (*befehl->menue == Befehl::Beenden)
+            return 0;
     }
     if (ein.bad()) {
         aus.flush();

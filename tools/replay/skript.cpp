@@ -3,7 +3,6 @@
 
 #include "tools/zeilentext.h"
 
-#include <array>
 #include <charconv>
 #include <vector>
 
@@ -11,16 +10,6 @@ namespace quorvel::replay {
 namespace {
 
 std::string zitiert(std::string_view s) { return "'" + std::string(s) + "'"; }
-
-constexpr std::array<std::pair<std::string_view, Befehl::Art>, 7> Befehle{{
-    {"load", Befehl::Art::Load},
-    {"start", Befehl::Art::Start},
-    {"pause", Befehl::Art::Pause},
-    {"resume", Befehl::Art::Resume},
-    {"abort", Befehl::Art::Abort},
-    {"quit", Befehl::Art::Quit},
-    {"tick", Befehl::Art::Tick},
-}};
 
 std::optional<Tasten> leseTasten(std::string_view text)
 {
@@ -40,8 +29,7 @@ bool istZahl(std::string_view s) { return !s.empty() && s.find_first_not_of("012
 
 Zeile leseTick(const std::vector<std::string_view>& w)
 {
-    Befehl befehl;
-    befehl.art = Befehl::Art::Tick;
+    Skriptbefehl befehl;
     std::size_t i = 1;
     if (i < w.size() && (istZahl(w[i]) || w[i].starts_with('+') || (w[i].starts_with('-') && w[i].size() > 1))) {
         std::int64_t n = 0;
@@ -65,12 +53,9 @@ Zeile leseTick(const std::vector<std::string_view>& w)
 
 } // namespace
 
-std::string_view wort(Befehl::Art art)
+std::string_view wort(const Skriptbefehl& befehl)
 {
-    for (const auto& [name, a] : Befehle)
-        if (a == art)
-            return name;
-    return "?";
+    return befehl.menue ? zeileVon(*befehl.menue).skriptwort : "tick";
 }
 
 Zeile leseZeile(std::string_view text)
@@ -78,20 +63,20 @@ Zeile leseZeile(std::string_view text)
     const std::vector<std::string_view> w = zeilenWoerter(text);
     if (w.empty() || w.front().starts_with('#'))
         return Leerzeile{};
-    for (const auto& [name, art] : Befehle) {
-        if (w.front() != name)
+    if (w.front() == "tick")
+        return leseTick(w);
+    for (const Befehlszeile& zeile : Befehlstabelle) {
+        if (zeile.skriptwort.empty() || w.front() != zeile.skriptwort)
             continue;
-        if (art == Befehl::Art::Tick)
-            return leseTick(w);
-        Befehl befehl;
-        befehl.art = art;
-        if (art == Befehl::Art::Load) {
+        Skriptbefehl befehl;
+        befehl.menue = zeile.befehl;
+        if (zeile.befehl == Befehl::Levelladen) {
             // The rest of the line is the path, so that names with blanks work.
-            const std::string_view rest = trimmeZeile(trimmeZeile(text).substr(name.size()));
+            const std::string_view rest = trimmeZeile(trimmeZeile(text).substr(zeile.skriptwort.size()));
             if (!rest.empty())
                 befehl.pfad = std::string(rest);
         } else if (w.size() > 1) {
-            return zitiert(name) + " takes no argument, got " + zitiert(w[1]);
+            return zitiert(zeile.skriptwort) + " takes no argument, got " + zitiert(w[1]);
         }
         return befehl;
     }

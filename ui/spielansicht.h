@@ -16,14 +16,14 @@ namespace quorvel::ui {
 // pads 2 to 9, marker, "PAUSE", status bar. Keeps nothing of the game but a
 // copy of what it last asked to show, so that a tick repaints only what
 // changed; the background is only converted once for drawing.
-class Spielfeld final : public QWidget {
+class Spielansicht final : public QWidget {
 public:
-    static constexpr int Breite = quorvel::Spielfeld.right;
-    static constexpr int Hoehe = 541;
-    static constexpr int PanelTop = quorvel::Spielfeld.bottom;
+    static constexpr int Breite = SpielfeldBreite;
+    static constexpr int PanelTop = SpielfeldHoehe;
     static constexpr int PanelHoehe = 41;
+    static constexpr int Hoehe = PanelTop + PanelHoehe; // 541
 
-    Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern = nullptr);
+    Spielansicht(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern = nullptr);
 
     // Where the taxi stands now, in this widget's coordinates.
     QRect taxiRechteck() const;

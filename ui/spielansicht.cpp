@@ -1,5 +1,5 @@
 // The main window's client area: playfield with background and sprites, "PAUSE" caption and status bar, drawn from Anzeige.
-#include "spielfeld.h"
+#include "spielansicht.h"
 
 #include "farbschwung.h"
 
@@ -51,7 +51,7 @@ QColor lampenFarbe(const Lampe& lampe)
 
 } // namespace
 
-Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern)
+Spielansicht::Spielansicht(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern)
     : QWidget(eltern)
     , anzeige_(anzeige)
     , bilder_(bilder)
@@ -59,7 +59,7 @@ Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget
     , pauseFont_(QStringLiteral("Liberation Sans"))
     , gezeigt_(anzeige)
 {
-    setObjectName(QStringLiteral("Spielfeld"));
+    setObjectName(QStringLiteral("Spielansicht"));
     setFixedSize(Breite, Hoehe);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted
     // The status texts are laid out for a narrow sans serif of 11 pixels; with the desktop's
@@ -69,12 +69,12 @@ Spielfeld::Spielfeld(const Anzeige& anzeige, const Spritebilder& bilder, QWidget
     pauseFont_.setBold(true);
 }
 
-QRect Spielfeld::taxiRechteck() const
+QRect Spielansicht::taxiRechteck() const
 {
     return rechteck(anzeige_.taxi, TaxiBreite, TaxiHoehe);
 }
 
-QRegion Spielfeld::nimmAenderungen()
+QRegion Spielansicht::nimmAenderungen()
 {
     const Anzeige& a = anzeige_;
     QRegion region;
@@ -87,8 +87,8 @@ QRegion Spielfeld::nimmAenderungen()
             vergleiche(region, gezeigt_.pad(n), a.pad(n), false, PadBreite, PadHoehe);
         if (a.pauseSichtbar != gezeigt_.pauseSichtbar)
             region += PauseRechteck;
-        if (a.label1 != gezeigt_.label1 || a.label2 != gezeigt_.label2 || a.label4 != gezeigt_.label4 ||
-            a.label5 != gezeigt_.label5 || a.lampen != gezeigt_.lampen)
+        if (a.lebenText != gezeigt_.lebenText || a.geschwindigkeitText != gezeigt_.geschwindigkeitText || a.dauerText != gezeigt_.dauerText ||
+            a.geldText != gezeigt_.geldText || a.lampen != gezeigt_.lampen)
             region += QRect(0, PanelTop, Breite, PanelHoehe);
     }
     gezeigt_ = a;
@@ -96,21 +96,21 @@ QRegion Spielfeld::nimmAenderungen()
     return region & rect();
 }
 
-void Spielfeld::zeigeTaxiSofort()
+void Spielansicht::zeigeTaxiSofort()
 {
     const QRect taxi = taxiRechteck() & rect();
     ausserDerReihe_ += taxi;
     repaint(taxi);
 }
 
-void Spielfeld::zeigeAenderungen()
+void Spielansicht::zeigeAenderungen()
 {
     const QRegion region = nimmAenderungen();
     if (!region.isEmpty())
         update(region);
 }
 
-const QImage& Spielfeld::hintergrund()
+const QImage& Spielansicht::hintergrund()
 {
     if (anzeige_.hintergrund != hintergrundQuelle_) {
         hintergrundQuelle_ = anzeige_.hintergrund;
@@ -128,7 +128,7 @@ const QImage& Spielfeld::hintergrund()
     return hintergrundBild_;
 }
 
-void Spielfeld::paintEvent(QPaintEvent* ereignis)
+void Spielansicht::paintEvent(QPaintEvent* ereignis)
 {
     QPainter maler(this);
     maler.setClipRegion(ereignis->region());
@@ -162,10 +162,10 @@ void Spielfeld::paintEvent(QPaintEvent* ereignis)
         maler.drawText(QRect(x, 16, Breite - x, PanelHoehe - 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        QString::fromStdString(inhalt));
     };
-    text(16, anzeige_.label1);
-    text(96, anzeige_.label2);
-    text(232, anzeige_.label4);
-    text(328, anzeige_.label5);
+    text(16, anzeige_.lebenText);
+    text(96, anzeige_.geschwindigkeitText);
+    text(232, anzeige_.dauerText);
+    text(328, anzeige_.geldText);
     maler.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < LampenOrte.size(); ++i) {
         maler.setBrush(lampenFarbe(anzeige_.lampen[i]));
