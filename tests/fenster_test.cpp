@@ -220,19 +220,21 @@ protected:
             QTest::keyRelease(w, t);
     }
 
+    // Every menu command of the game by its name, and whether it is enabled.
     std::map<std::string, bool> menue() const
     {
         std::map<std::string, bool> m;
-        for (const char* name : {"Levelladen1", "Spielstarten1", "Spielabbrechen1", "Pause1", "Fortsetzen1", "Beenden1", "ber1"})
-            m[name] = aktion(name)->isEnabled();
+        for (const Befehlszeile& zeile : Befehlstabelle)
+            m[std::string(zeile.name)] = aktion(std::string(zeile.name).c_str())->isEnabled();
         return m;
     }
 
+    // The commands the game switches enabled as named, the others (Beenden, Über....) always.
     static std::map<std::string, bool> menueMit(std::initializer_list<const char*> an)
     {
-        std::map<std::string, bool> m{{"Levelladen1", false}, {"Spielstarten1", false}, {"Spielabbrechen1", false},
-                                      {"Pause1", false},      {"Fortsetzen1", false},   {"Beenden1", true},
-                                      {"ber1", true}};
+        std::map<std::string, bool> m;
+        for (const Befehlszeile& zeile : Befehlstabelle)
+            m[std::string(zeile.name)] = !zeile.schaltbar;
         for (const char* name : an)
             m[name] = true;
         return m;

@@ -15,7 +15,7 @@ namespace quorvel::ui {
 // same ring again restores the surface. What lies beyond the surface is left out.
 void zeichneRing(QImage& flaeche, const Ring& ring);
 
-// Form2. Created hidden at program start; each win shows it, a click hides it again.
+// Created hidden at program start; each win shows it, a click hides it again.
 // The swing and the rings go on from one win to the next.
 class Gewinnfenster : public QWidget {
 public:

@@ -1,4 +1,4 @@
-// The main window Form1: menu, game timer and client area wired to the game; it keeps no game state of its own.
+// The main window: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #include "hauptfenster.h"
 
 #include "gewinnfenster.h"
@@ -26,7 +26,7 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     , tastatur_(std::make_unique<Tastatur>())
     , protokoll_(Taktprotokoll::ausUmgebung())
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("Quorvel  ") + QLatin1String(Version));
     QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
     symbol.addFile(QStringLiteral(":/bilder/quorvel-256.png"));
@@ -43,7 +43,7 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
 
     baueMenue();
 
-    spieltakt_.setObjectName(QStringLiteral("Timer1"));
+    spieltakt_.setObjectName(QStringLiteral("Spieltakt"));
     spieltakt_.setInterval(TaktMillisekunden);
     spieltakt_.setTimerType(Qt::PreciseTimer);
     connect(&spieltakt_, &QTimer::timeout, this, &Hauptfenster::takt);

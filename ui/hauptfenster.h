@@ -1,4 +1,4 @@
-// The main window Form1: menu, game timer and client area wired to the game; it keeps no game state of its own.
+// The main window: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #pragma once
 
 #include "sprites.h"

@@ -17,7 +17,7 @@ constexpr QColor Silber(192, 192, 192);
 constexpr QColor Grau(128, 128, 128);
 constexpr int LampenGroesse = 17;
 
-// Lamps Shape1 to Shape8 in the status bar, relative to it.
+// The eight lamps in the status bar, relative to it: top row boardings, bottom row deliveries.
 constexpr std::array<QPoint, 8> LampenOrte{{{520, 4}, {520, 21}, {544, 4}, {544, 21},
                                            {568, 4}, {568, 21}, {592, 4}, {592, 21}}};
 

@@ -1,6 +1,6 @@
 // Painting the solid shapes: rock, ground, ledge, cave ceiling, building and pillar, each inside its rectangle.
 #include "malen.h"
-#include "zufall.h"
+#include "streuung.h"
 
 #include <algorithm>
 #include <cmath>

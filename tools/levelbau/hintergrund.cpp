@@ -1,6 +1,6 @@
 // The background of a level picture: sky gradient or cave wall, sun or moon, stars, hills, clouds, glow.
 #include "malen.h"
-#include "zufall.h"
+#include "streuung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +55,7 @@ void maleGestirn(const Gestirn& g, std::uint32_t samen, Leinwand& l)
 
 void maleSterne(const Beschreibung& b, Leinwand& l)
 {
-    Zufall z(b.samen + 51);
+    Zufallsfolge z(b.samen + 51);
     for (int i = 0; i < b.sterne; ++i) {
         const int x = z.bis(BildBreite);
         const int y = static_cast<int>(z.naechste() * z.naechste() * BildHoehe * 0.8f);
@@ -90,7 +90,7 @@ void maleHuegel(const Beschreibung& b, Leinwand& l)
 
 void maleWolken(const Beschreibung& b, Leinwand& l)
 {
-    Zufall z(b.samen + 71);
+    Zufallsfolge z(b.samen + 71);
     const Farbe hell = zwischen(b.himmelUnten, Weiss, 0.7f);
     for (int i = 0; i < b.wolken; ++i) {
         const float cx = z.naechste() * BildBreite, cy = 30.0f + z.naechste() * 200.0f;
@@ -112,7 +112,7 @@ void maleWolken(const Beschreibung& b, Leinwand& l)
 
 void maleGlimmer(const Beschreibung& b, Leinwand& l)
 {
-    Zufall z(b.samen + 91);
+    Zufallsfolge z(b.samen + 91);
     for (int i = 0; i < b.glimmer; ++i) {
         const int x = z.bis(BildBreite), y = z.bis(BildHoehe);
         const Farbe ton = zwischen(Farbe{120, 255, 220}, Farbe{170, 200, 255}, z.naechste());

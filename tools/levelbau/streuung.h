@@ -6,8 +6,8 @@
 
 namespace quorvel::levelbau {
 
-// Mixes up to three integers and a seed into 32 well-spread bits.
-constexpr std::uint32_t mische(std::uint32_t samen, std::int32_t a, std::int32_t b = 0, std::int32_t c = 0)
+// Scatters up to three integers and a seed into 32 well-spread bits: a hash.
+constexpr std::uint32_t streue(std::uint32_t samen, std::int32_t a, std::int32_t b = 0, std::int32_t c = 0)
 {
     std::uint32_t h = samen * 0x9E3779B9u ^ 0x85EBCA6Bu;
     for (const std::int32_t wert : {a, b, c}) {
@@ -24,13 +24,13 @@ constexpr std::uint32_t mische(std::uint32_t samen, std::int32_t a, std::int32_t
 // A number in [0, 1) from the hash.
 inline float anteil(std::uint32_t samen, std::int32_t a, std::int32_t b = 0, std::int32_t c = 0)
 {
-    return static_cast<float>(mische(samen, a, b, c) >> 8) / 16777216.0f;
+    return static_cast<float>(streue(samen, a, b, c) >> 8) / 16777216.0f;
 }
 
 // A sequence of numbers from one seed, for placing stars, clouds and windows.
-class Zufall {
+class Zufallsfolge {
 public:
-    explicit Zufall(std::uint32_t samen) : samen_(samen) {}
+    explicit Zufallsfolge(std::uint32_t samen) : samen_(samen) {}
     float naechste() { return anteil(samen_, zaehler_++, 0x5EED); }
     int bis(int grenze) { return static_cast<int>(naechste() * static_cast<float>(grenze)); } // 0 .. grenze-1
 
