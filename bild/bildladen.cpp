@@ -5,6 +5,7 @@
 #include "ico_pruefen.h"
 #include "jpeg_lesen.h"
 
+#include "game/geometrie.h"
 #include "level/datei.h"
 #include "level/profil.h"
 
@@ -28,8 +29,8 @@ namespace quorvel {
 namespace {
 
 // The playfield shows this much of a background picture, from its top-left corner.
-constexpr int sichtBreite = 750;
-constexpr int sichtHoehe = 500;
+constexpr int sichtBreite = SpielfeldBreite;
+constexpr int sichtHoehe = SpielfeldHoehe;
 
 // Qt's allocation limit for one decoded picture, in megabytes.
 constexpr int qtGrenzeMB = static_cast<int>(bmpGrenzeBytes / (1024 * 1024));

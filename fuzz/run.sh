@@ -15,10 +15,9 @@ sekunden="${1:-60}"
 bau="${QUORVEL_FUZZ_BUILD:-$quelle/build-fuzz}"
 ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript}"
 
-# Assertions stay on (no NDEBUG): our own preconditions are checked while fuzzing too.
-cmake -S "$quelle" -B "$bau" -DQUORVEL_FUZZ=ON -DBUILD_TESTING=OFF \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
+# The "fuzz" preset of CMakePresets.json: assertions stay on (no NDEBUG), so that our own
+# preconditions are checked while fuzzing too.
+cmake --preset fuzz -S "$quelle" -B "$bau" >/dev/null
 for ziel in $ziele; do
     cmake --build "$bau" -j"$(nproc)" --target "fuzz_$ziel"
 done

@@ -2,6 +2,7 @@
 #include "hilfe.h"
 
 #include "bild/bildladen.h"
+#include "game/geometrie.h"
 
 #include <QtGlobal>
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     QUORVEL_PRUEFE((ergebnis.bild != nullptr) != !ergebnis.fehler.empty(), was);
     if (ergebnis.bild) {
         const Bild& bild = *ergebnis.bild;
-        QUORVEL_PRUEFE(bild.breite >= 1 && bild.breite <= 750 && bild.hoehe >= 1 && bild.hoehe <= 500, was);
+        QUORVEL_PRUEFE(bild.breite >= 1 && bild.breite <= SpielfeldBreite && bild.hoehe >= 1 && bild.hoehe <= SpielfeldHoehe, was);
         QUORVEL_PRUEFE(bild.pixel.size() == static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe), was);
         if (name.ends_with("jpg") || name.ends_with("JpG") || name.ends_with("jpeg"))
             for (const std::uint32_t p : bild.pixel)

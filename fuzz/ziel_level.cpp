@@ -7,6 +7,7 @@
 
 #include "game/spiel.h"
 #include "bild/bildladen.h"
+#include "game/geometrie.h"
 #include "level/dateiumgebung.h"
 #include "level/leveldatei.h"
 #include "level/levelleser.h"
@@ -136,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* const daten, const std
     QUORVEL_PRUEFE(z.hoechsterHindernisIndex == soll.anzahl && z.leben == 3 && z.ziel == 2, was);
     if (a.hintergrund) {
         QUORVEL_PRUEFE(umgebung.bilderGeladen == 1, was);
-        QUORVEL_PRUEFE(a.hintergrund->breite >= 1 && a.hintergrund->breite <= 750, was);
-        QUORVEL_PRUEFE(a.hintergrund->hoehe >= 1 && a.hintergrund->hoehe <= 500, was);
+        QUORVEL_PRUEFE(a.hintergrund->breite >= 1 && a.hintergrund->breite <= SpielfeldBreite, was);
+        QUORVEL_PRUEFE(a.hintergrund->hoehe >= 1 && a.hintergrund->hoehe <= SpielfeldHoehe, was);
         QUORVEL_PRUEFE(a.hintergrund->pixel.size() ==
                            static_cast<std::size_t>(a.hintergrund->breite) * static_cast<std::size_t>(a.hintergrund->hoehe),
                        was);

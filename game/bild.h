@@ -9,8 +9,8 @@
 namespace quorvel {
 
 struct Bild {
-    std::int32_t breite = 0; // at most 750
-    std::int32_t hoehe = 0;  // at most 500
+    std::int32_t breite = 0; // at most the playfield's width
+    std::int32_t hoehe = 0;  // at most the playfield's height
     std::vector<std::uint32_t> pixel; // 0xAARRGGBB, row by row, breite * hoehe entries
 };
 

@@ -3,7 +3,7 @@
 set -eu
 
 # Further packages may be named as arguments (tools/install-fuzz-deps.sh names its own).
-pakete="cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
+pakete="cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
 libjpeg62-turbo-dev libgtest-dev libbenchmark-dev $*"
 
 fehlend=""

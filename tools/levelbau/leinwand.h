@@ -3,13 +3,15 @@
 
 #include "beschreibung.h"
 
+#include "game/geometrie.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace quorvel::levelbau {
 
-inline constexpr int BildBreite = 750;
-inline constexpr int BildHoehe = 500;
+inline constexpr int BildBreite = SpielfeldBreite;
+inline constexpr int BildHoehe = SpielfeldHoehe;
 
 class Leinwand {
 public:
