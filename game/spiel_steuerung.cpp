@@ -2,28 +2,12 @@
 #include "spiel.h"
 
 #include "texte.h"
-
-#include <sys/stat.h>
+#include "level/bildpfad.h"
 
 #include <filesystem>
 
 namespace quorvel {
 namespace {
-
-bool istDatei(const std::string& pfad)
-{
-    struct stat st {};
-    return pfad.find('\0') == std::string::npos && ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// A relative picture name is taken relative to the level file's folder.
-std::string bildPfad(const std::string& levelPfad, const std::string& bitmap)
-{
-    const std::filesystem::path name(bitmap);
-    if (name.is_absolute())
-        return bitmap;
-    return (std::filesystem::path(levelPfad).parent_path() / name).string();
-}
 
 std::string absolut(const std::string& pfad)
 {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,15 @@ struct LevelInhalt {
     std::vector<Hindernis> hindernisse; // ascending by index; only indices the file names
     friend bool operator==(const LevelInhalt&, const LevelInhalt&) = default;
 };
+
+// An obstacle key of [Kollision] such as "12_l": the index in decimal without
+// leading zeros, '_' and the side's letter in either case; none for any other key.
+enum class Seite { Left, Top, Right, Bottom };
+struct HindernisSchluessel {
+    std::int32_t index;
+    Seite seite;
+};
+std::optional<HindernisSchluessel> leseHindernisSchluessel(std::string_view schluessel);
 
 // Keeps only what the game asks for, so that a huge file of other keys costs
 // no memory beyond its own bytes. Where a section or a key stands twice, the

@@ -1,0 +1,7 @@
+# The level editor: its core without a display, its window on the offscreen platform.
+add_executable(editor_kern_test leveldokument_test.cpp probleme_test.cpp loesbarkeit_test.cpp)
+target_link_libraries(editor_kern_test PRIVATE quorvel_editor_kern GTest::gtest_main)
+target_compile_definitions(editor_kern_test PRIVATE
+    QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels"
+    QUORVEL_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
+gtest_discover_tests(editor_kern_test)
