@@ -8,14 +8,19 @@
 namespace quorvel::editor {
 namespace {
 
-// The game without a window: the keys of the current step, the level given, no picture.
+// The game without a window: the keys of the current step, the level given, no picture; where the taxi landed to win.
 class StilleUmgebung final : public Umgebung {
 public:
     void spieleSound(int) override {}
     void zeigeExplosion() override { ++abstuerze; }
     void friere(int) override {}
     void zeigeMeldung(const std::string&) override {}
-    void zeigeGewinnfenster() override { gewonnen = true; }
+    void zeigeGewinnfenster() override
+    {
+        // The game puts the taxi back to its start right after this: keep where it landed.
+        gewonnen = true;
+        landung = spiel->anzeige().taxi;
+    }
     void zeigeFehler(const std::string&) override {}
     bool gedrueckt(Pfeil p) override
     {
@@ -27,6 +32,8 @@ public:
 
     replay::Tasten tasten;
     std::string level;
+    const Spiel* spiel = nullptr;
+    Punkt landung;
     int abstuerze = 0;
     bool gewonnen = false;
 };
@@ -41,6 +48,7 @@ Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& 
     StilleUmgebung umgebung;
     umgebung.level = levelPfad;
     Spiel spiel(umgebung);
+    umgebung.spiel = &spiel;
     spiel.Levelladen1Click();
     spiel.Spielstarten1Click();
     Flug flug;
@@ -50,7 +58,7 @@ Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& 
             if (static_cast<std::int64_t>(flug.bahn.size()) >= MaxTakte)
                 break;
             spiel.Timer1Timer();
-            flug.bahn.push_back(spiel.anzeige().taxi);
+            flug.bahn.push_back(umgebung.gewonnen ? umgebung.landung : spiel.anzeige().taxi);
         }
     }
     flug.gewonnen = umgebung.gewonnen;

@@ -68,7 +68,7 @@ std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_
 // folge flown on the level file at levelPfad under the game's own rules, from the start
 // until the win or the keys end. The picture plays no part.
 struct Flug {
-    std::vector<Punkt> bahn; // the taxi's place after every tick
+    std::vector<Punkt> bahn; // the taxi's place after every tick; after the last, where it landed to win
     bool gewonnen = false;
     int abstuerze = 0;
 };

@@ -1,6 +1,8 @@
 // Proving a level winnable: the winning script written and read back, and every shipped level's script flown through the game.
 #include "editor/loesbarkeit.h"
 
+#include "level/levelinhalt.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,8 +52,10 @@ TEST(Loesbarkeit, mitgelieferteSiegflugeGewinnen)
         const Flug flug = fliegeNach(eintrag.path().string(), std::get<std::vector<Tastenschritt>>(folge));
         EXPECT_TRUE(flug.gewonnen) << eintrag.path();
         EXPECT_EQ(flug.abstuerze, 0) << eintrag.path();
-        ASSERT_FALSE(flug.bahn.empty());
-        EXPECT_GT(flug.bahn.size(), 100u);
+        ASSERT_GT(flug.bahn.size(), 100u);
+        // The last place is the landing on pad 6, not the start the game puts the taxi back to.
+        const Rechteck pad6 = rechteckAus(leseLevelInhalt(leseDatei(eintrag.path())).pads[4], PadBreite, PadHoehe);
+        EXPECT_TRUE(Ueberlappen(fussRechteck(flug.bahn.back()), pad6)) << eintrag.path();
     }
     EXPECT_GE(gezaehlt, 8);
 }
