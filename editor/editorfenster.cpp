@@ -34,6 +34,13 @@
 
 #include <cassert>
 
+// The editor's pictures live in a static library, whose registration the linker would
+// otherwise drop; Q_INIT_RESOURCE must be used outside any namespace.
+static void registriereEditorBilder()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
 namespace quorvel::editor {
 namespace {
 
@@ -81,7 +88,8 @@ EditorFenster::EditorFenster(QWidget* eltern)
     , loeser_(std::make_shared<AutopilotProzess>(autopilotProgramm()))
 {
     setObjectName(QStringLiteral("EditorFenster"));
-    setWindowIcon(QIcon(QStringLiteral(":/bilder/quorvel-256.png")));
+    registriereEditorBilder();
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("de.quorvel.editor"), QIcon(QStringLiteral(":/editor/symbol.png"))));
 
     ansicht_ = new Levelansicht(*bilder_);
     auto* rollfeld = new QScrollArea;
@@ -250,7 +258,7 @@ void EditorFenster::baueSeitenleiste()
         ansicht_->waehle({art, eintrag->data(RolleAuswahlNummer).toInt()});
     };
     connect(problemliste_, &QListWidget::itemClicked, this, waehleProblem);
-    connect(problemliste_, &QListWidget::currentItemChanged, this, waehleProblem);
+    connect(problemliste_, &QListWidget::itemActivated, this, waehleProblem);
 }
 
 void EditorFenster::aendere(const QString& text, const std::function<void(LevelDokument&)>& tun)
@@ -522,12 +530,17 @@ void EditorFenster::pruefeLoesbarkeit()
         return;
     }
     Pruefauftrag auftrag{alsBytes(datei), {}};
-    // The generator's layout: a description with the pilot's waypoints in src/NAME.txt beside the level.
+    // The pilot's waypoints: NAME-wege.txt beside the level, or the generator's description src/NAME.txt.
     if (!pfad_.isEmpty()) {
         const QFileInfo level(pfad_);
-        const QFileInfo wege(level.absolutePath() + QStringLiteral("/src/") + level.completeBaseName() + QStringLiteral(".txt"));
-        if (wege.isFile())
-            auftrag.wege = alsBytes(wege.absoluteFilePath());
+        const QString ordner = level.absolutePath() + QLatin1Char('/');
+        for (const QString& name : {level.completeBaseName() + QStringLiteral("-wege.txt"),
+                                    QStringLiteral("src/") + level.completeBaseName() + QStringLiteral(".txt")}) {
+            if (QFileInfo(ordner + name).isFile()) {
+                auftrag.wege = alsBytes(ordner + name);
+                break;
+            }
+        }
     }
 
     auto p = std::make_unique<Pruefung>();
@@ -612,7 +625,14 @@ bool EditorFenster::schreibeSiegflug(QString& fehler)
     }
     const QFileInfo level(pfad_);
     const QString ziel = level.absolutePath() + QLatin1Char('/') + level.completeBaseName() + QStringLiteral("-sieg.txt");
-    if (!schreibeAtomar(ziel, siegSkript(level.fileName().toStdString(), loesung_->folge), fehler))
+    // A script names the level on its "load" line, which ends at the line's end and loses blanks at its ends.
+    const std::string name = alsBytes(level.fileName());
+    if (name.find_first_of("\r\n") != std::string::npos || name.front() == ' ' || name.front() == '\t' ||
+        name.back() == ' ' || name.back() == '\t') {
+        fehler = QStringLiteral("Der Dateiname des Levels passt nicht in die „load“-Zeile eines Skripts.");
+        return false;
+    }
+    if (!schreibeAtomar(ziel, siegSkript(name, loesung_->folge), fehler))
         return false;
     statusBar()->showMessage(QStringLiteral("Siegflug gespeichert: %1").arg(ziel), 5000);
     return true;

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel-Editor"));
-    QApplication::setDesktopFileName(QStringLiteral("de.quorvel.Editor"));
+    QApplication::setDesktopFileName(QStringLiteral("de.quorvel.editor"));
     // The editor speaks German, so do its file dialogs and the boxes' buttons.
     QTranslator deutsch;
     if (deutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

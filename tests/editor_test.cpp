@@ -4,6 +4,7 @@
 #include "level/levelinhalt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -240,6 +241,35 @@ TEST_F(EditorTest, keinSiegflugZeigtDenGrund)
     EXPECT_FALSE(fenster.loesung());
     const QString text = fenster.findChild<QLabel*>(QStringLiteral("PruefText"))->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Der Autopilot fand keinen Siegflug"))) << text.toStdString();
+}
+
+// Opening every shipped level and saving it unchanged writes the same bytes.
+TEST(EditorDatei, jederMitgelieferteLevelUnveraendertGespeichert)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    EditorFenster fenster;
+    const QStringList level = QDir(QStringLiteral(QUORVEL_LEVELS_DIR)).entryList({QStringLiteral("*.qv")}, QDir::Files);
+    ASSERT_GE(level.size(), 8);
+    for (const QString& name : level) {
+        QString fehler;
+        ASSERT_TRUE(fenster.oeffne(QStringLiteral(QUORVEL_LEVELS_DIR "/") + name, fehler)) << fehler.toStdString();
+        EXPECT_TRUE(fenster.probleme().empty()) << name.toStdString();
+        ASSERT_TRUE(fenster.speichereNach(ordner.filePath(name), fehler)) << fehler.toStdString();
+        EXPECT_EQ(leseDatei(ordner.filePath(name)), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/") + name)) << name.toStdString();
+    }
+}
+
+TEST(EditorDatei, wasKeinLevelSeinKannWirdAbgewiesen)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    EditorFenster fenster;
+    QString fehler;
+    EXPECT_FALSE(fenster.oeffne(ordner.filePath(QStringLiteral("gibt-es-nicht.qv")), fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_FALSE(fenster.oeffne(ordner.path(), fehler)) << "a folder";
+    EXPECT_EQ(fenster.dokument().bytes(), LevelDokument::vorlage().bytes()) << "the window keeps what it had";
 }
 
 // A solver that never finds anything until it is cancelled.
