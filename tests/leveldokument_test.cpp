@@ -62,6 +62,15 @@ const std::vector<std::pair<const char*, std::string>> SeltsameDateien{
     {"Tabulatoren", "\t[2]\t\n\tLeft\t=\t12\t\n[Level]\nBitmap=\t\" a \"\t\n"},
 };
 
+// The odd files and every shipped level.
+std::vector<std::pair<std::string, std::string>> alleTestdateien()
+{
+    std::vector<std::pair<std::string, std::string>> liste(SeltsameDateien.begin(), SeltsameDateien.end());
+    for (const auto& pfad : mitgelieferteLevel())
+        liste.emplace_back(pfad.filename().string(), leseDatei(pfad));
+    return liste;
+}
+
 // The value the profile reader gives for the key on one line.
 std::string wertDerZeile(const std::string& zeile)
 {
@@ -105,7 +114,7 @@ TEST(LevelDokument, seltsameDateienKommenByteGleichZurueck)
 // document finds nowhere is the game's default.
 TEST(LevelDokument, fundorteZeigenAufDieWerteDesSpiels)
 {
-    for (const auto& [name, text] : SeltsameDateien) {
+    for (const auto& [name, text] : alleTestdateien()) {
         SCOPED_TRACE(name);
         const LevelDokument d(text);
         const LevelInhalt spiel = leseLevelInhalt(text);
@@ -189,7 +198,7 @@ TEST(LevelDokument, bearbeitungenLiestDasSpielGenauSo)
                                  s.hindernisse[s.anzahl] = {1, 2, 3, 4};
                              }});
 
-    for (const auto& [name, text] : SeltsameDateien) {
+    for (const auto& [name, text] : alleTestdateien()) {
         const LevelDokument vorher(text);
         std::vector<Bearbeitung> hier = bearbeitungen;
         for (const Hindernis& h : vorher.hindernisse()) {
