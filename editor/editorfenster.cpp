@@ -113,16 +113,18 @@ EditorFenster::EditorFenster(QWidget* eltern)
             statusBar()->showMessage(QStringLiteral("Kein Platz für ein weiteres Hindernis: Anzahl ist schon die höchste Zahl."));
     });
     connect(ansicht_, &Levelansicht::loeschenVerlangt, this, [this](std::int32_t) { loescheAuswahl(); });
-    connect(ansicht_, &Levelansicht::auswahlGeaendert, this, [this] {
-        loeschen_->setEnabled(ansicht_->auswahl().art == Auswahl::Art::Hindernis);
-    });
+    connect(ansicht_, &Levelansicht::auswahlGeaendert, this, &EditorFenster::zeigeAuswahl);
     connect(ansicht_, &Levelansicht::mausUeber, this, [this](Punkt p) {
         mausOrt_->setText(QStringLiteral("%1, %2").arg(p.left).arg(p.top));
     });
     connect(&stapel_, &QUndoStack::cleanChanged, this, &EditorFenster::setzeTitel);
 
+    auswahlText_ = new QLabel;
+    auswahlText_->setObjectName(QStringLiteral("AuswahlText"));
+    statusBar()->addPermanentWidget(auswahlText_);
     mausOrt_ = new QLabel;
     mausOrt_->setMinimumWidth(90);
+    mausOrt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addPermanentWidget(mausOrt_);
 
     baueMenues();
@@ -285,6 +287,7 @@ void EditorFenster::aktualisiere()
     ladeBild(false);
     ansicht_->zeige(dokument_.inhalt().pads, dokument_.hindernisse());
     zeigeProbleme();
+    zeigeAuswahl();
     if (loesung_ && dokument_.bytes() != geprueft_)
         vergissLoesung(QStringLiteral("Der Level hat sich seit der Prüfung geändert (F6 prüft neu)."));
     setzeTitel();
@@ -320,6 +323,22 @@ void EditorFenster::zeigeProbleme()
     problemZahl_->setText(probleme_.empty() ? QStringLiteral("Keine Probleme.")
                           : probleme_.size() == 1 ? QStringLiteral("1 Problem:")
                                                   : QStringLiteral("%1 Probleme:").arg(probleme_.size()));
+}
+
+// The selected pad's or obstacle's values, for placing them to the pixel.
+void EditorFenster::zeigeAuswahl()
+{
+    const Auswahl a = ansicht_->auswahl();
+    loeschen_->setEnabled(a.art == Auswahl::Art::Hindernis);
+    if (a.art == Auswahl::Art::Pad) {
+        const Punkt p = dokument_.pad(a.nummer);
+        auswahlText_->setText(QStringLiteral("Pad %1: Left %2, top %3").arg(a.nummer).arg(p.left).arg(p.top));
+    } else if (const auto r = a.art == Auswahl::Art::Hindernis ? dokument_.hindernis(a.nummer) : std::nullopt) {
+        auswahlText_->setText(QStringLiteral("Hindernis %1: Left %2, Top %3, Right %4, Bottom %5")
+                                  .arg(a.nummer).arg(r->left).arg(r->top).arg(r->right).arg(r->bottom));
+    } else {
+        auswahlText_->clear();
+    }
 }
 
 QString EditorFenster::levelName() const

@@ -73,6 +73,7 @@ private:
     void ladeBild(bool erzwungen);
     void zeigeProbleme();
     void setzeTitel();
+    void zeigeAuswahl();
     void vergissLoesung(const QString& grund);
     bool fragtVorVerlust();
     bool speichere();
@@ -107,6 +108,7 @@ private:
     QLabel* problemZahl_ = nullptr;
     QLabel* pruefText_ = nullptr;
     QLabel* mausOrt_ = nullptr;
+    QLabel* auswahlText_ = nullptr;
     QSpinBox* rasterGroesse_ = nullptr;
     QAction* rasterAn_ = nullptr;
     QAction* loeschen_ = nullptr;

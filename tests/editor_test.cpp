@@ -117,6 +117,7 @@ TEST_F(EditorTest, padZiehenRueckgaengigUndWiederholen)
         EXPECT_EQ(andereZeilen(original, fenster.dokument().bytes()), (std::vector<std::string>{"Left=160", "top=161"}));
         EXPECT_TRUE(fenster.isWindowModified());
         EXPECT_EQ(ansicht().auswahl(), (Auswahl{Auswahl::Art::Pad, 2}));
+        EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("AuswahlText"))->text(), QStringLiteral("Pad 2: Left 160, top 161"));
 
         fenster.stapel().undo();
         EXPECT_EQ(fenster.dokument().bytes(), original);
