@@ -16,8 +16,13 @@ Fehlschlag fehlschlagAus(const std::string& meldung)
 {
     Fehlschlag f{meldung, 0, std::nullopt};
     const QString text = QString::fromStdString(meldung);
-    if (const auto pad = QRegularExpression(QStringLiteral("\\bpad ([2-9])\\b")).match(text); pad.hasMatch())
-        f.pad = pad.captured(1).toInt();
+    // The leg's target: "to pad N" ("flying to pad 9", "from pad 9 to pad 3"), else any "pad N".
+    for (const QString& muster : {QStringLiteral("\\bto pad ([2-9])\\b"), QStringLiteral("\\bpad ([2-9])\\b")}) {
+        if (const auto pad = QRegularExpression(muster).match(text); pad.hasMatch()) {
+            f.pad = pad.captured(1).toInt();
+            break;
+        }
+    }
     if (const auto ort = QRegularExpression(QStringLiteral("\\b(?:at|near) (-?\\d+),(-?\\d+)")).match(text); ort.hasMatch())
         f.ort = Punkt{ort.captured(1).toInt(), ort.captured(2).toInt()};
     return f;
@@ -25,7 +30,7 @@ Fehlschlag fehlschlagAus(const std::string& meldung)
 
 Pruefergebnis AutopilotProzess::pruefe(const Pruefauftrag& auftrag,
                                         const std::function<void(const Fortschritt&)>& fortschritt,
-                                        const std::atomic<bool>& abbruch)
+                                        std::stop_token halt)
 {
     if (programm_.isEmpty())
         return Fehlschlag{"quorvel-autopilot ist nicht zu finden (weder neben dem Editor noch im Suchpfad)", 0, {}};
@@ -58,7 +63,7 @@ Pruefergebnis AutopilotProzess::pruefe(const Pruefauftrag& auftrag,
     while (!prozess.waitForFinished(50)) {
         ausgabe += prozess.readAllStandardOutput();
         liesFehlerkanal();
-        if (abbruch) {
+        if (halt.stop_requested()) {
             prozess.kill();
             prozess.waitForFinished(5000);
             return Abgebrochen{};

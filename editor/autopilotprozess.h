@@ -15,13 +15,14 @@ public:
     explicit AutopilotProzess(QString programm) : programm_(std::move(programm)) {}
 
     Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Fortschritt&)>& fortschritt,
-                         const std::atomic<bool>& abbruch) override;
+                         std::stop_token halt) override;
 
 private:
     QString programm_;
 };
 
-// What the pilot's message says about where it failed: "... flying to pad 9 ..." and "at X,Y" or "near X,Y".
+// What the pilot's message says about where it failed: the leg's target ("to pad 9") and the
+// place ("at X,Y" or "near X,Y") where it names them.
 Fehlschlag fehlschlagAus(const std::string& meldung);
 
 } // namespace quorvel::editor

@@ -76,7 +76,7 @@ private:
 struct EditorFenster::Pruefung {
     QThread* faden = nullptr;
     QProgressDialog* dialog = nullptr;
-    std::shared_ptr<std::atomic<bool>> abbruch;
+    std::stop_source halt;
     std::shared_ptr<Pruefergebnis> ergebnis;
     std::string bytes;
 };
@@ -138,7 +138,7 @@ EditorFenster::EditorFenster(QWidget* eltern)
 EditorFenster::~EditorFenster()
 {
     if (pruefung_) {
-        *pruefung_->abbruch = true;
+        pruefung_->halt.request_stop();
         pruefung_->faden->wait();
         delete pruefung_->faden;
     }
@@ -563,7 +563,6 @@ void EditorFenster::pruefeLoesbarkeit()
     }
 
     auto p = std::make_unique<Pruefung>();
-    p->abbruch = std::make_shared<std::atomic<bool>>(false);
     p->ergebnis = std::make_shared<Pruefergebnis>(Abgebrochen{});
     p->bytes = dokument_.bytes();
     p->dialog = new QProgressDialog(QStringLiteral("Der Autopilot sucht einen Siegflug …"), QStringLiteral("Abbrechen"), 0, 0, this);
@@ -573,7 +572,7 @@ void EditorFenster::pruefeLoesbarkeit()
     p->dialog->setAutoClose(false);
     p->dialog->setAutoReset(false);
     p->dialog->setValue(0); // shown after the minimum duration unless the proof is done by then
-    connect(p->dialog, &QProgressDialog::canceled, this, [abbruch = p->abbruch] { *abbruch = true; });
+    connect(p->dialog, &QProgressDialog::canceled, this, [halt = p->halt]() mutable { halt.request_stop(); });
 
     QPointer<QProgressDialog> dialog = p->dialog;
     const auto melde = [this, dialog](const Fortschritt& f) {
@@ -585,8 +584,8 @@ void EditorFenster::pruefeLoesbarkeit()
                                             : QStringLiteral("Der Autopilot sucht einen Siegflug: %1").arg(zeitText(f.takt)));
         }, Qt::QueuedConnection);
     };
-    p->faden = QThread::create([loeser = loeser_, auftrag, melde, abbruch = p->abbruch, ergebnis = p->ergebnis] {
-        *ergebnis = loeser->pruefe(auftrag, melde, *abbruch);
+    p->faden = QThread::create([loeser = loeser_, auftrag, melde, halt = p->halt.get_token(), ergebnis = p->ergebnis] {
+        *ergebnis = loeser->pruefe(auftrag, melde, halt);
     });
     connect(p->faden, &QThread::finished, this, &EditorFenster::beendePruefung, Qt::QueuedConnection);
     pruefText_->setText(QStringLiteral("Prüfung läuft …"));

@@ -4,10 +4,10 @@
 #include "game/geometrie.h"
 #include "tools/replay/skript.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,12 +50,12 @@ struct Abgebrochen {};
 using Pruefergebnis = std::variant<Loesung, Fehlschlag, Abgebrochen>;
 
 // Finds a winning flight for a level. pruefe runs on a worker thread, calls fortschritt
-// from it now and then, and returns soon after abbruch turns true.
+// from it now and then, and returns soon after a stop is requested through halt.
 class Loeser {
 public:
     virtual ~Loeser() = default;
     virtual Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Fortschritt&)>& fortschritt,
-                                 const std::atomic<bool>& abbruch) = 0;
+                                 std::stop_token halt) = 0;
 };
 
 // The replay script that loads levelName (a file beside the script), starts and flies folge.
