@@ -532,10 +532,15 @@ void EditorFenster::starteProbeflug()
         meldeFehler(QStringLiteral("Probeflug"), fehler);
         return;
     }
-    if (!QProcess::startDetached(programm, {datei}, QFileInfo(datei).absolutePath()))
+    if (!QProcess::startDetached(programm, {datei}, QFileInfo(datei).absolutePath())) {
         meldeFehler(QStringLiteral("Probeflug"), QStringLiteral("„%1“ startet nicht.").arg(programm));
-    else
-        statusBar()->showMessage(QStringLiteral("Probeflug mit %1").arg(datei), 5000);
+        return;
+    }
+    // The game reads the obstacles again whenever the file changes, even after the editor has
+    // closed: a copy it plays from stays where it is.
+    if (datei != pfad_)
+        probeOrdner_->setAutoRemove(false);
+    statusBar()->showMessage(QStringLiteral("Probeflug mit %1").arg(datei), 5000);
 }
 
 void EditorFenster::pruefeLoesbarkeit()
