@@ -10,6 +10,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS quorvel quorvel-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The level editor, and the autopilot that its "Lösbarkeit prüfen" starts from beside it.
+install(TARGETS quorvel-editor quorvel-autopilot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 file(GLOB quorvel_level_installation CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/levels/*.qv

@@ -59,7 +59,15 @@ inline constexpr Punkt PadParkplatz{-100, -100};
 // Where a taxi stands when it has landed on the middle of a pad.
 constexpr Punkt landeplatz(Punkt pad)
 {
-    return {pad.left + (PadBreite - TaxiBreite) / 2, pad.top - TaxiHoehe};
+    return {addiere(pad.left, (PadBreite - TaxiBreite) / 2), addiere(pad.top, -TaxiHoehe)};
+}
+
+// The room a taxi needs to sink onto the middle of a pad: where it stands when
+// landed and 5 pixels above, 25 wide and 20 high. Anything in it blocks the landing.
+constexpr Rechteck landeRaum(Punkt pad)
+{
+    const Punkt lande = landeplatz(pad);
+    return {lande.left, addiere(lande.top, -5), addiere(lande.left, TaxiBreite), addiere(lande.top, TaxiHoehe)};
 }
 
 // What of the taxi touches a pad: the taxi with its foot, 3 pixels below it.

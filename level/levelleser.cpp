@@ -8,18 +8,8 @@
 #include <optional>
 
 namespace quorvel {
-namespace {
 
-enum class Seite { Left, Top, Right, Bottom };
-
-struct Eckwert {
-    std::int32_t index;
-    Seite seite;
-    std::int32_t wert;
-};
-
-// "12_l" and the like: the index in decimal without leading zeros, then a side.
-std::optional<std::pair<std::int32_t, Seite>> hindernisSchluessel(std::string_view s)
+std::optional<HindernisSchluessel> leseHindernisSchluessel(std::string_view s)
 {
     if (s.size() < 3 || s[s.size() - 2] != '_')
         return std::nullopt;
@@ -42,8 +32,16 @@ std::optional<std::pair<std::int32_t, Seite>> hindernisSchluessel(std::string_vi
     }
     if (index > 2147483647LL)
         return std::nullopt;
-    return std::pair{static_cast<std::int32_t>(index), *seite};
+    return HindernisSchluessel{static_cast<std::int32_t>(index), *seite};
 }
+
+namespace {
+
+struct Eckwert {
+    std::int32_t index;
+    Seite seite;
+    std::int32_t wert;
+};
 
 std::optional<int> padNummer(std::string_view name)
 {
@@ -96,8 +94,8 @@ public:
         case Ziel::Kollision:
             if (gleichOhneFall(schluessel, "Anzahl"))
                 setzeEinmal(anzahl_, inhalt.anzahl, leseGanzzahl(wert, 0));
-            else if (const auto k = hindernisSchluessel(schluessel))
-                eckwerte_.push_back({k->first, k->second, leseGanzzahl(wert, 0)});
+            else if (const auto k = leseHindernisSchluessel(schluessel))
+                eckwerte_.push_back({k->index, k->seite, leseGanzzahl(wert, 0)});
             return;
         }
     }

@@ -3,9 +3,20 @@
 
 #include "game/levelinhalt.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quorvel {
+
+// An obstacle key of [Kollision] such as "12_l": the index in decimal without
+// leading zeros, '_' and the side's letter in either case; none for any other key.
+enum class Seite { Left, Top, Right, Bottom };
+struct HindernisSchluessel {
+    std::int32_t index;
+    Seite seite;
+};
+std::optional<HindernisSchluessel> leseHindernisSchluessel(std::string_view schluessel);
 
 // Keeps only what the game asks for, so that a huge file of other keys costs
 // no memory beyond its own bytes. Where a section or a key stands twice, the

@@ -62,12 +62,13 @@ bool gleichOhneFall(std::string_view a, std::string_view b)
 void leseProfil(std::string_view text, ProfilEmpfaenger& empfaenger)
 {
     bool inAbschnitt = false;
-    while (!text.empty()) {
+    for (std::size_t nummer = 0; !text.empty(); ++nummer) {
         const std::size_t ende = text.find('\n');
         std::string_view zeile = text.substr(0, ende);
         text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.remove_suffix(1);
+        empfaenger.zeile(nummer);
         leseZeile(zeile, inAbschnitt, empfaenger);
     }
 }

@@ -14,6 +14,9 @@ public:
     virtual ~ProfilEmpfaenger() = default;
     virtual void abschnitt(std::string_view name) = 0;
     virtual void eintrag(std::string_view schluessel, std::string_view wert) = 0;
+    // Called before each line is read, with its number counted from 0; a receiver that
+    // needs to know where a section or a value stands (the level editor) listens here.
+    virtual void zeile(std::size_t nummer) { (void)nummer; }
 };
 
 // Values are read up to this many characters, like the system's profile reader.

@@ -216,8 +216,7 @@ void pruefe(const Beschreibung& b, const std::string& quelle)
             throw Beschreibungsfehler(quelle + ": pad " + std::to_string(n) + " is missing");
         // The pad itself, and room for a taxi sinking onto its middle.
         const Rechteck padRechteck = rechteckAus(*pad, PadBreite, PadHoehe);
-        const Punkt lande = landeplatz(*pad);
-        const Rechteck anflug{lande.left, lande.top - 5, lande.left + TaxiBreite, lande.top + TaxiHoehe};
+        const Rechteck anflug = landeRaum(*pad);
         for (const Form& f : b.formen) {
             if (Ueberlappen(f.rechteck, padRechteck) || Ueberlappen(f.rechteck, anflug))
                 throw Beschreibungsfehler(quelle + ":" + std::to_string(f.zeile) + ": the shape " + text(f.rechteck)

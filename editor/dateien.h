@@ -1,0 +1,21 @@
+// Level files and winning scripts on disk: read whole from regular files only, written atomically.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvel::editor {
+
+// More than any level needs; a larger file is refused rather than cut.
+inline constexpr std::uint64_t MaxLevelGroesse = 16u << 20;
+
+// The file's bytes, or nothing with the reason in fehler (German, for a box).
+std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler);
+
+// Writes bytes to pfad through a temporary file that replaces it only when complete.
+bool schreibeAtomar(const QString& pfad, const std::string& bytes, QString& fehler);
+
+} // namespace quorvel::editor

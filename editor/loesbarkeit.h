@@ -1,0 +1,77 @@
+// Proving a level winnable: what a solver is asked and answers, the winning script and the flight it flies.
+#pragma once
+
+#include "game/geometrie.h"
+#include "tools/replay/skript.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quorvel::editor {
+
+// takte ticks with the same keys held.
+struct Tastenschritt {
+    replay::Tasten tasten;
+    std::int64_t takte = 1;
+    friend bool operator==(const Tastenschritt&, const Tastenschritt&) = default;
+};
+
+struct Pruefauftrag {
+    std::string level; // a level file on disk
+    std::string wege;  // a file with "weg" and "reise" lines for the pilot; empty for none
+};
+
+struct Fortschritt {
+    std::int64_t takt = 0; // ticks flown so far
+    int ziel = 0;          // the pad flown to; 0 when not known
+};
+
+// A flight that wins: its keys, and the taxi's place after every tick.
+struct Loesung {
+    std::vector<Tastenschritt> folge;
+    std::vector<Punkt> bahn;
+};
+
+// No win found: why, and where if that is known.
+struct Fehlschlag {
+    std::string grund;
+    int pad = 0; // the leg's target pad; 0 when not known
+    std::optional<Punkt> ort;
+};
+
+struct Abgebrochen {};
+
+using Pruefergebnis = std::variant<Loesung, Fehlschlag, Abgebrochen>;
+
+// Finds a winning flight for a level. pruefe runs on a worker thread, calls fortschritt
+// from it now and then, and returns soon after a stop is requested through halt.
+class Loeser {
+public:
+    virtual ~Loeser() = default;
+    virtual Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Fortschritt&)>& fortschritt,
+                                 std::stop_token halt) = 0;
+};
+
+// The replay script that loads levelName (a file beside the script), starts and flies folge.
+std::string siegSkript(const std::string& levelName, const std::vector<Tastenschritt>& folge);
+
+// The keys after "start" of a winning script (as quorvel-autopilot prints it); on a line
+// that is no script command, or any command but load, start and tick, the reason.
+std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_view skript);
+
+// folge flown on the level file at levelPfad under the game's own rules, from the start
+// until the win or the keys end. The picture plays no part.
+struct Flug {
+    std::vector<Punkt> bahn; // the taxi's place after every tick; after the last, where it landed to win
+    bool gewonnen = false;
+    int abstuerze = 0;
+};
+Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge);
+
+} // namespace quorvel::editor

@@ -1,0 +1,15 @@
+# The level editor: its core without a display, its window on the offscreen platform.
+add_executable(editor_kern_test leveldokument_test.cpp probleme_test.cpp loesbarkeit_test.cpp ziehen_test.cpp)
+target_link_libraries(editor_kern_test PRIVATE quorvel_editor_kern GTest::gtest_main)
+target_compile_definitions(editor_kern_test PRIVATE
+    QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels"
+    QUORVEL_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
+gtest_discover_tests(editor_kern_test)
+
+add_executable(editor_test editor_test.cpp)
+target_link_libraries(editor_test PRIVATE quorvel_editor_fenster Qt6::Test GTest::gtest)
+target_compile_definitions(editor_test PRIVATE
+    QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels"
+    QUORVEL_REPLAY="$<TARGET_FILE:quorvel-replay>")
+add_dependencies(editor_test quorvel-replay quorvel-autopilot)
+gtest_discover_tests(editor_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
