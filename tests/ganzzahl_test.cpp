@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace quorvel {
 namespace {
 
@@ -10,6 +13,15 @@ struct Fall {
     const char* text;
     std::optional<std::int32_t> wert;
 };
+
+// Names each case in CTest by its text, with a tab shown as \t: "[  42]", "[\t42]", "[]".
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << '[';
+    for (const char* z = fall.text; *z != '\0'; ++z)
+        *aus << (*z == '\t' ? "\\t" : std::string(1, *z));
+    *aus << ']';
+}
 
 class GanzzahlTest : public ::testing::TestWithParam<Fall> {};
 

@@ -5,10 +5,13 @@ file(GLOB quorvel_level_dateien CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/*
 foreach(level_datei IN LISTS quorvel_level_dateien)
     get_filename_component(level_name ${level_datei} NAME_WE)
     add_test(NAME level_sieg_${level_name}
-             COMMAND quorvel-replay ${PROJECT_SOURCE_DIR}/levels/${level_name}-sieg.txt)
+             COMMAND ${quorvel_replay_programm} ${PROJECT_SOURCE_DIR}/levels/${level_name}-sieg.txt)
     set_tests_properties(level_sieg_${level_name} PROPERTIES
         PASS_REGULAR_EXPRESSION "\"sound 2\",\"win window\"\\]}[\r\n]*$")
 endforeach()
+if(QUORVEL_NUR_KERN)
+    return()
+endif()
 
 # The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.
 add_executable(levelbau_test levelbau_test.cpp)
