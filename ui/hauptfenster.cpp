@@ -1,6 +1,7 @@
 // The main window Form1: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #include "hauptfenster.h"
 
+#include "fensterplatz.h"
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
 #include "spielfeld.h"
@@ -8,11 +9,21 @@
 #include "tastatur.h"
 #include "ueber.h"
 
+#include "game/texte.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 
 namespace quorvel::ui {
@@ -47,7 +58,8 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
 
     // The client area is 750 x 541 below the menu bar, and the size is fixed.
     setFixedSize(Spielfeld::Breite, menuBar()->sizeHint().height() + Spielfeld::Hoehe);
-    move(433, 186);
+    if (const std::optional<QPoint> platz = erstePosition(screen()->availableGeometry(), size()))
+        move(*platz);
     gleicheAb();
 }
 
@@ -88,6 +100,24 @@ QAction* Hauptfenster::neueAktion(QMenu& menue, const char* name, const QString&
     aktion->setObjectName(QString::fromLatin1(name));
     aktion->setShortcut(kuerzel);
     return aktion;
+}
+
+void Hauptfenster::ladeLevelDatei(const QString& pfad)
+{
+    if (imHandler_ || !spiel_->anzeige().menue.levelladen)
+        return;
+    const QString datei = QFileInfo(pfad).absoluteFilePath();
+    std::function<std::optional<std::string>()> dialog =
+        std::exchange(umgebung_->dateiwahl, [this, datei]() -> std::optional<std::string> {
+            const QFileInfo info(datei);
+            if (!info.isFile() || !info.isReadable()) {
+                umgebung_->zeigeFehler(fehlerboxText("Cannot open file " + QFile::encodeName(datei).toStdString()));
+                return std::nullopt; // as if the dialog was cancelled
+            }
+            return umgebung_->leveldialog().nimm(datei);
+        });
+    fuehreAus(&Spiel::Levelladen1Click);
+    umgebung_->dateiwahl = std::move(dialog);
 }
 
 void Hauptfenster::takt()
