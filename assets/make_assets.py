@@ -675,9 +675,6 @@ def main():
     big = [[(*icon[y // scale][x // scale], 0 if transparent[y // scale][x // scale] else 255)
             for x in range(32 * scale)] for y in range(32 * scale)]
     write("bilder/quorvel-256.png", png_bytes(big), written)
-    # The desktop's 32 x 32 icon, the window icon as PNG; only installed, not built into the program.
-    small = [[(*icon[y][x], 0 if transparent[y][x] else 255) for x in range(32)] for y in range(32)]
-    write("bilder/quorvel-32.png", png_bytes(small), [])
 
     for name, make in (("sound1", crash_sound), ("sound2", fanfare_sound), ("sound4", landing_sound)):
         channels, rate, bits = make()

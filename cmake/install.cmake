@@ -1,47 +1,43 @@
-# Installing Quorvel like a desktop program, and its Debian package: cmake --install, cpack -G DEB.
+# Installing Quorvel: cmake --install, in Debian's layout for games by default (cmake/installorte.cmake).
 #
-#   <prefix>/bin/quorvel, <prefix>/bin/quorvel-replay
-#   <prefix>/share/quorvel/levels/                            levels, pictures, winning scripts
-#   <prefix>/share/applications/de.quorvel.Quorvel.desktop
-#   <prefix>/share/icons/hicolor/{32x32,256x256}/apps/de.quorvel.Quorvel.png
-#   <prefix>/share/metainfo/de.quorvel.Quorvel.metainfo.xml
+#   <prefix>/games/quorvel, <prefix>/games/quorvel-replay
+#   <prefix>/share/games/quorvel/levels/                      levels, pictures, winning scripts
+#   <prefix>/share/man/man6/quorvel.6, quorvel-replay.6
+#   <prefix>/share/applications/de.quorvel.quorvel.desktop
+#   <prefix>/share/icons/hicolor/{scalable,16x16,...,256x256}/apps/de.quorvel.quorvel.{svg,png}
+#   <prefix>/share/metainfo/de.quorvel.quorvel.metainfo.xml
+#   <prefix>/share/mime/packages/de.quorvel.quorvel.xml        level files (*.qv)
 #
-# The game looks for its levels in ../share/quorvel/levels beside its program.
-include(GNUInstallDirs)
+# The game looks for its levels relative to its own folder. The Debian package is built from this
+# tree by tools/paket-bauen.sh.
+include(${PROJECT_SOURCE_DIR}/cmake/installorte.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/metainfo.cmake)
 
-install(TARGETS quorvel quorvel-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quorvel quorvel-replay RUNTIME DESTINATION ${QUORVEL_INSTALL_PROGRAMME})
 # The level editor, and the autopilot that its "Lösbarkeit prüfen" starts from beside it.
-install(TARGETS quorvel-editor quorvel-autopilot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quorvel-editor quorvel-autopilot RUNTIME DESTINATION ${QUORVEL_INSTALL_PROGRAMME})
 
 file(GLOB quorvel_level_installation CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/levels/*.qv
     ${PROJECT_SOURCE_DIR}/levels/*.jpg
     ${PROJECT_SOURCE_DIR}/levels/*.bmp
     ${PROJECT_SOURCE_DIR}/levels/*-sieg.txt)
-install(FILES ${quorvel_level_installation} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel/levels)
+install(FILES ${quorvel_level_installation} DESTINATION ${QUORVEL_INSTALL_DATEN}/levels)
 
-install(FILES ${PROJECT_SOURCE_DIR}/dist/de.quorvel.Quorvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/de.quorvel.Quorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/bilder/quorvel-256.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME de.quorvel.Quorvel.png)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/bilder/quorvel-32.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME de.quorvel.Quorvel.png)
+# The manual pages name the installed levels folder.
+set(QUORVEL_LEVELORDNER_INSTALLIERT ${CMAKE_INSTALL_PREFIX}/${QUORVEL_INSTALL_DATEN}/levels)
+foreach(seite quorvel.6 quorvel-replay.6)
+    configure_file(${PROJECT_SOURCE_DIR}/dist/man/${seite}.in ${PROJECT_BINARY_DIR}/dist/${seite} @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/dist/${seite} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
 
-# The Debian package. Library dependencies come from dpkg-shlibdeps (package dpkg-dev); the
-# fonts and Qt's German dialog texts are looked up at run time, so they are named here.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quorvel)
-set(CPACK_PACKAGE_VENDOR "Quorvel developers")
-set(CPACK_PACKAGE_CONTACT "Quorvel developers <dev@quorvel.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "taxi arcade game: fly passengers between landing pads")
-set(CPACK_PACKAGE_DESCRIPTION "Quorvel is an arcade game for the Linux desktop. You fly a small taxi with \
-three arrow keys over a playfield of rocks, towers, ledges and caves, pick up four passengers on numbered \
-landing pads and fly them to their destinations. Eight levels come with the game.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-include(CPack)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/dist/de.quorvel.quorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME de.quorvel.quorvel.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/icons/de.quorvel.quorvel.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(groesse 16 22 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/icons/${groesse}x${groesse}/de.quorvel.quorvel.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps)
+endforeach()

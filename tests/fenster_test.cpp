@@ -1,5 +1,6 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
+#include "ui/fensterplatz.h"
 #include "ui/frost.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -921,6 +923,178 @@ TEST_F(TastaturTest, NurDasFensterZaehltUndFokusverlustLaesstLos)
 }
 
 // ---------------------------------------------------------------------------
+// Starting from the desktop: a level named on the command line, the window's
+// first place, the levels folder, the desktop entry.
+
+// "quorvel LEVEL.qv" loads the level as "Level laden" does when that file is
+// picked, without asking the dialog; a relative name counts from the current folder.
+TEST_F(FensterTest, LevelVonDerBefehlszeileWieImDialogGewaehlt)
+{
+    int gefragt = 0;
+    fenster->umgebung().dateiwahl = [&]() -> std::optional<std::string> {
+        ++gefragt;
+        return std::nullopt;
+    };
+    schreibeHintergrund(QColor(200, 40, 40), QSize(750, 500));
+    schreibeDatei(pfad(QStringLiteral("start.qv")),
+                  level({{2, 351, 300}, {3, 600, 200}}, QStringLiteral("hintergrund.bmp")));
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    fenster->ladeLevelDatei(QStringLiteral("start.qv"));
+    QDir::setCurrent(vorher);
+
+    EXPECT_EQ(gefragt, 0) << "the dialog is not asked";
+    EXPECT_TRUE(schliesser.boxen.empty());
+    EXPECT_EQ(menue(), menueMit({"Spielstarten1"}));
+    EXPECT_EQ(anzeige().pad(2), (Punkt{351, 300}));
+    EXPECT_EQ(anzeige().pad(3), (Punkt{600, 200}));
+    EXPECT_EQ(anzeige().marker, (Punkt{356, 280})) << "the alien waits at pad 2";
+    EXPECT_EQ(rgb(bild(), 700, 450), rgb(200, 40, 40)) << "the level's picture is shown";
+
+    // The game goes on as after the dialog; during a game the command line's
+    // way in is closed like the menu's.
+    waehle("Spielstarten1");
+    EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
+    schreibeDatei(pfad(QStringLiteral("anders.qv")), level({{2, 10, 10}}));
+    fenster->ladeLevelDatei(pfad(QStringLiteral("anders.qv")));
+    EXPECT_EQ(anzeige().pad(2), (Punkt{351, 300}));
+    EXPECT_TRUE(fenster->spieltakt().isActive());
+}
+
+// A file that can't be loaded gives the error box "Level laden" gives, and the
+// player can load again; a name that is no readable file gives one of its own.
+TEST_F(FensterTest, LevelVonDerBefehlszeileMitFehlerbox)
+{
+    schreibeDatei(pfad(QStringLiteral("kaputt.bmp")), QByteArray("BM\x10\x00\x00\x00 nicht mehr", 16));
+    const QString kaputt = schreibeDatei(pfad(QStringLiteral("kaputt.qv")), level({{2, 351, 300}}, QStringLiteral("kaputt.bmp")));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.qv")));
+    struct Fall {
+        QString datei;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {kaputt, QStringLiteral("Bitmap image is not valid.")},
+        {pfad(QStringLiteral("fehlt.qv")), QStringLiteral("Cannot open file ") + pfad(QStringLiteral("fehlt.qv")) + QLatin1Char('.')},
+        {pfad(QStringLiteral("ordner.qv")), QStringLiteral("Cannot open file ") + pfad(QStringLiteral("ordner.qv")) + QLatin1Char('.')},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        schliesser.boxen.clear();
+        fenster->ladeLevelDatei(f.datei);
+        ASSERT_EQ(schliesser.boxen.size(), 1u);
+        const Box& box = schliesser.boxen[0];
+        EXPECT_EQ(box.text, f.text);
+        EXPECT_EQ(box.titel, QStringLiteral("Quorvel"));
+        EXPECT_EQ(box.symbol, QMessageBox::Critical);
+        EXPECT_EQ(box.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(menue(), menueMit({"Levelladen1"})) << "the player can load again";
+    }
+
+    // The very box the menu's "Level laden" shows for the same file.
+    schliesser.boxen.clear();
+    gewaehlt = kaputt;
+    waehle("Levelladen1");
+    fenster->ladeLevelDatei(kaputt);
+    ASSERT_EQ(schliesser.boxen.size(), 2u);
+    EXPECT_EQ(schliesser.boxen[0].text, schliesser.boxen[1].text);
+    EXPECT_EQ(schliesser.boxen[0].titel, schliesser.boxen[1].titel);
+    EXPECT_EQ(schliesser.boxen[0].symbol, schliesser.boxen[1].symbol);
+}
+
+// The window takes its own place only where it fits on the screen. The tests
+// run on a 1920 x 1080 screen, and once more scaled by 1.5 (1280 x 720), where
+// it doesn't fit and the window manager places it (tests/CMakeLists.txt).
+TEST_F(FensterTest, ErsterPlatzNurWoDasFensterPasst)
+{
+    const QRect frei = fenster->screen()->availableGeometry();
+    const bool skaliert = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    EXPECT_EQ(frei.size(), skaliert ? QSize(1280, 720) : QSize(1920, 1080));
+    if (skaliert) {
+        EXPECT_NE(fenster->pos(), QPoint(433, 186));
+    } else {
+        EXPECT_EQ(fenster->pos(), QPoint(433, 186));
+    }
+}
+
+TEST(Fensterplatz, EigenerPlatzNurWennDasFensterGanzAufDenBildschirmPasst)
+{
+    const QSize fenster(750, 562);
+    struct Fall {
+        const char* was;
+        QRect frei;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"full HD with a panel", QRect(0, 0, 1920, 1050), true},
+        {"exactly as large as needed", QRect(0, 0, 433 + 750, 186 + 562), true},
+        {"one pixel too narrow", QRect(0, 0, 433 + 749, 1080), false},
+        {"one pixel too low", QRect(0, 0, 1920, 186 + 561), false},
+        {"full HD scaled by 1.5", QRect(0, 0, 1280, 720), false},
+        {"full HD scaled by 2", QRect(0, 0, 960, 540), false},
+        {"laptop 1366 x 768 with a panel", QRect(0, 0, 1366, 738), false},
+        {"a panel on the left over the place", QRect(440, 0, 1480, 1080), false},
+        {"a panel at the top, below the place's top", QRect(0, 190, 1920, 890), false},
+        {"a second screen to the right", QRect(1920, 0, 1920, 1080), false},
+        {"a large screen left of the main one", QRect(-2560, 0, 4480, 1440), true},
+    };
+    for (const Fall& f : faelle) {
+        const std::optional<QPoint> platz = erstePosition(f.frei, fenster);
+        EXPECT_EQ(platz.has_value(), f.passt) << f.was;
+        if (platz) {
+            EXPECT_EQ(*platz, QPoint(433, 186)) << f.was;
+        }
+    }
+}
+
+// The installed levels relative to the program, else the folder a build
+// folder's marker file names, else the home folder.
+TEST(Levelordner, InstalliertDannAusDemBauordnerDannHeimordner)
+{
+    QTemporaryDir wurzel;
+    ASSERT_TRUE(wurzel.isValid());
+    const QDir w(wurzel.path());
+    const auto ordner = [&](const QString& name) {
+        EXPECT_TRUE(w.mkpath(name)) << name.toStdString();
+        return QDir(w.filePath(name)).canonicalPath();
+    };
+    const auto marke = [&](const QString& programmOrdner, const QByteArray& inhalt) {
+        schreibeDatei(QDir(programmOrdner).filePath(QLatin1String(LevelordnerMarke)), inhalt);
+    };
+    // An installed tree with the configured layout (games/ and share/games/quorvel/levels by default).
+    const QString installiertesProgramm = ordner(QStringLiteral("usr/") + QStringLiteral(QUORVEL_INSTALL_PROGRAMME));
+    const QString installierteLevels = ordner(QStringLiteral("usr/") + QStringLiteral(QUORVEL_INSTALL_DATEN) + QStringLiteral("/levels"));
+    const QString quellLevels = ordner(QStringLiteral("quellen/levels"));
+    const QString bau = ordner(QStringLiteral("bau/ui"));
+    const QString leer = ordner(QStringLiteral("leer/bin"));
+    marke(bau, quellLevels.toUtf8() + "\n");
+
+    EXPECT_EQ(levelOrdnerFuer(installiertesProgramm), installierteLevels);
+    EXPECT_EQ(levelOrdnerFuer(bau), quellLevels);
+    EXPECT_EQ(levelOrdnerFuer(leer), QDir::homePath());
+
+    // The installed tree wins over a marker; a marker that names no folder, or
+    // a relative one, counts as none.
+    marke(installiertesProgramm, quellLevels.toUtf8());
+    EXPECT_EQ(levelOrdnerFuer(installiertesProgramm), installierteLevels);
+    for (const QByteArray& inhalt : {QByteArray(), (wurzel.path() + QStringLiteral("/weg")).toUtf8(), QByteArray("quellen/levels")}) {
+        marke(bau, inhalt);
+        EXPECT_EQ(levelOrdnerFuer(bau), QDir::homePath()) << inhalt.toStdString();
+    }
+}
+
+// The application belongs to its desktop entry (its icon in docks, Wayland's
+// app id), and that entry is the one installed.
+TEST(Anwendung, GehoertZuIhremDesktopEintrag)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("de.quorvel.quorvel"));
+    QFile eintrag(QStringLiteral(QUORVEL_DIST_DIR "/") + QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
+    ASSERT_TRUE(eintrag.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QByteArray text = eintrag.readAll();
+    EXPECT_TRUE(text.contains("\nIcon=de.quorvel.quorvel\n"));
+    EXPECT_TRUE(text.contains("\nStartupWMClass=quorvel\n")) << "X11's WM_CLASS is the program's name";
+}
+
+// ---------------------------------------------------------------------------
 // The file dialog.
 
 TEST(Leveldialog, OeffnetImLevelordnerDannWoDerSpielerZuletztWar)
@@ -938,6 +1112,22 @@ TEST(Leveldialog, OeffnetImLevelordnerDannWoDerSpielerZuletztWar)
     EXPECT_EQ(dialog.waehle(), std::nullopt);
     const std::vector<QString> erwartet{QStringLiteral("/spiel/levels"), QStringLiteral("/spiel/levels"),
                                         QStringLiteral("/home/spieler/eigene")};
+    EXPECT_EQ(gefragt, erwartet);
+}
+
+// A file named to the dialog counts as picked: its folder is where the dialog opens next.
+TEST(Leveldialog, EineGenannteDateiZaehltWieGewaehlt)
+{
+    std::vector<QString> gefragt;
+    Leveldialog dialog(QStringLiteral("/spiel/levels"), [&](const QString& ordner) {
+        gefragt.push_back(ordner);
+        return QString();
+    });
+    EXPECT_EQ(dialog.nimm(QStringLiteral("/home/spieler/runter/berg.qv")), "/home/spieler/runter/berg.qv");
+    EXPECT_EQ(dialog.waehle(), std::nullopt);
+    EXPECT_EQ(dialog.nimm(QStringLiteral("tal.qv")), QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("tal.qv"))).toStdString());
+    EXPECT_EQ(dialog.waehle(), std::nullopt);
+    const std::vector<QString> erwartet{QStringLiteral("/home/spieler/runter"), QDir::currentPath()};
     EXPECT_EQ(gefragt, erwartet);
 }
 
@@ -1060,11 +1250,11 @@ TEST(Anwendungstitel, ProgrammnameOhneOrdnerBisZumPunkt)
 
 } // namespace
 
-// The tests run on Qt's offscreen platform unless told otherwise.
+// The tests run on Qt's offscreen platform with a 1920 x 1080 screen unless told otherwise.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_TEST_BILDSCHIRM);
     QTemporaryDir laufzeit; // a private runtime folder when the machine has none
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
         QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

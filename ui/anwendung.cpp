@@ -1,4 +1,4 @@
-// Setting up the application for the game: style, German dialogs, quiet sound system, window title rule.
+// Setting up the application for the game: style, desktop entry, German dialogs, quiet sound system, window title rule.
 #include "anwendung.h"
 
 #include "meldungsfilter.h"
@@ -27,6 +27,8 @@ void richteAnwendungEin(QApplication& anwendung)
     assert(QApplication::instance() == &anwendung);
     installiereMeldungsfilter();
     anwendung.setStyle(new MenueStil);
+    // Wayland's app id and the docks' match with the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvel.quorvel"));
 
     // The game speaks German, so do the file dialog and the boxes' buttons.
     auto* deutsch = new QTranslator(&anwendung);

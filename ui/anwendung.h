@@ -1,4 +1,4 @@
-// Setting up the application for the game: style, German dialogs, quiet sound system, window title rule.
+// Setting up the application for the game: style, desktop entry, German dialogs, quiet sound system, window title rule.
 #pragma once
 
 #include <QString>
@@ -13,9 +13,10 @@ namespace quorvel::ui {
 QString anwendungsTitel(const QString& programmPfad);
 
 // Everything the game expects of the application before its first window:
-// the menu bar ignores a lone Alt, the standard dialogs speak German whatever
-// the machine's locale, and the sound system's complaints about a missing
-// sound device are kept off the terminal.
+// the menu bar ignores a lone Alt, the windows belong to the desktop entry
+// de.quorvel.quorvel (its icon in docks, Wayland's app id), the standard
+// dialogs speak German whatever the machine's locale, and the sound system's
+// complaints about a missing sound device are kept off the terminal.
 void richteAnwendungEin(QApplication& anwendung);
 
 } // namespace quorvel::ui

@@ -1,6 +1,7 @@
 // The main window: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #include "hauptfenster.h"
 
+#include "fensterplatz.h"
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
 #include "spielansicht.h"
@@ -9,13 +10,22 @@
 #include "ueber.h"
 
 #include "game/physik.h"
+#include "game/texte.h"
 #include "quorvel/version.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 
 namespace quorvel::ui {
@@ -53,7 +63,8 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
 
     // The client area is 750 x 541 below the menu bar, and the size is fixed.
     setFixedSize(Spielansicht::Breite, menuBar()->sizeHint().height() + Spielansicht::Hoehe);
-    move(433, 186);
+    if (const std::optional<QPoint> platz = erstePosition(screen()->availableGeometry(), size()))
+        move(*platz);
     gleicheAb();
 }
 
@@ -83,6 +94,24 @@ void Hauptfenster::baueMenue()
             connect(aktion, &QAction::triggered, this, [this, befehl] { fuehreAus(befehl); });
         aktionen_[index(befehl)] = aktion;
     }
+}
+
+void Hauptfenster::ladeLevelDatei(const QString& pfad)
+{
+    if (imHandler_ || !spiel_->anzeige().menue.an(Befehl::Levelladen))
+        return;
+    const QString datei = QFileInfo(pfad).absoluteFilePath();
+    std::function<std::optional<std::string>()> dialog =
+        std::exchange(umgebung_->dateiwahl, [this, datei]() -> std::optional<std::string> {
+            const QFileInfo info(datei);
+            if (!info.isFile() || !info.isReadable()) {
+                umgebung_->zeigeFehler(fehlerboxText("Cannot open file " + QFile::encodeName(datei).toStdString()));
+                return std::nullopt; // as if the dialog was cancelled
+            }
+            return umgebung_->leveldialog().nimm(datei);
+        });
+    fuehreAus(Befehl::Levelladen);
+    umgebung_->dateiwahl = std::move(dialog);
 }
 
 void Hauptfenster::takt()

@@ -31,6 +31,12 @@ public:
     // game is still running (a box or the freeze is open), then nothing.
     void takt();
 
+    // "Level laden" with the file pfad picked instead of asking the dialog
+    // (a level named on the command line); the dialog then opens in its folder.
+    // A file that can't be opened gives an error box and loads nothing.
+    // Nothing happens while "Level laden" is not available.
+    void ladeLevelDatei(const QString& pfad);
+
     Spiel& spiel() { return *spiel_; }
     QtUmgebung& umgebung() { return *umgebung_; }
     Spielansicht& spielansicht() { return *spielansicht_; }

@@ -24,9 +24,15 @@ std::optional<std::string> Leveldialog::waehle()
     const QString gewaehlt = frage_(ordner_);
     if (gewaehlt.isEmpty())
         return std::nullopt;
-    const QFileInfo datei(gewaehlt);
-    ordner_ = datei.absolutePath();
-    return QFile::encodeName(datei.absoluteFilePath()).toStdString();
+    return nimm(gewaehlt);
+}
+
+std::string Leveldialog::nimm(const QString& datei)
+{
+    assert(!datei.isEmpty());
+    const QFileInfo info(datei);
+    ordner_ = info.absolutePath();
+    return QFile::encodeName(info.absoluteFilePath()).toStdString();
 }
 
 namespace {
@@ -59,13 +65,22 @@ QString frageNachLevel(QWidget* eltern, const QString& ordner)
 
 QString levelOrdner()
 {
-    const QDir installiert(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvel/levels"));
+    return levelOrdnerFuer(QCoreApplication::applicationDirPath());
+}
+
+QString levelOrdnerFuer(const QString& programmOrdner)
+{
+    const QDir programm(programmOrdner);
+    // Relative to the program, so that the installed tree may be moved as a whole.
+    const QDir installiert(programm.filePath(QStringLiteral(QUORVEL_LEVELORDNER_RELATIV)));
     if (installiert.exists())
         return installiert.canonicalPath();
-#ifdef QUORVEL_LEVELORDNER_BAU
-    if (QDir(QStringLiteral(QUORVEL_LEVELORDNER_BAU)).exists())
-        return QStringLiteral(QUORVEL_LEVELORDNER_BAU);
-#endif
+    QFile marke(programm.filePath(QLatin1String(LevelordnerMarke)));
+    if (marke.open(QIODevice::ReadOnly)) {
+        const QString genannt = QString::fromUtf8(marke.readLine(4096)).trimmed();
+        if (!genannt.isEmpty() && QDir::isAbsolutePath(genannt) && QDir(genannt).exists())
+            return QDir(genannt).canonicalPath();
+    }
     return QDir::homePath();
 }
 

@@ -1,0 +1,22 @@
+# Builds a MIME database of the level type alone in WURZEL/mime (cmake -P, with PROGRAMM, DATEI, WURZEL)
+# and checks that a file named *.qv is a Quorvel level there.
+cmake_minimum_required(VERSION 3.25)
+set(ORDNER ${WURZEL}/mime)
+file(REMOVE_RECURSE ${WURZEL})
+file(MAKE_DIRECTORY ${ORDNER}/packages)
+file(COPY_FILE ${DATEI} ${ORDNER}/packages/de.quorvel.quorvel.xml)
+# WURZEL as the data folder, so that the tool has no cause to warn.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WURZEL} ${PROGRAMM} ${ORDNER}
+                RESULT_VARIABLE ergebnis ERROR_VARIABLE fehler)
+if(NOT ergebnis EQUAL 0 OR NOT fehler STREQUAL "")
+    message(FATAL_ERROR "update-mime-database refuses the MIME type (${ergebnis}): ${fehler}")
+endif()
+file(STRINGS ${ORDNER}/globs2 globs)
+if(NOT "50:application/x-quorvel-level:*.qv" IN_LIST globs)
+    message(FATAL_ERROR "*.qv is not a Quorvel level: ${globs}")
+endif()
+file(STRINGS ${ORDNER}/subclasses unterklassen)
+if(NOT "application/x-quorvel-level text/plain" IN_LIST unterklassen)
+    message(FATAL_ERROR "a Quorvel level is not plain text: ${unterklassen}")
+endif()
+file(REMOVE_RECURSE ${WURZEL})
