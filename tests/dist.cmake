@@ -5,7 +5,8 @@
 find_program(QUORVEL_DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(QUORVEL_DESKTOP_FILE_VALIDATE)
     add_test(NAME dist_desktop_eintrag
-             COMMAND ${QUORVEL_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.desktop)
+             COMMAND ${QUORVEL_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.desktop
+                     ${PROJECT_SOURCE_DIR}/dist/de.quorvel.editor.desktop)
     set_tests_properties(dist_desktop_eintrag PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning|hint")
 endif()
 
@@ -29,7 +30,7 @@ endif()
 # The manual pages as man formats them, without a warning.
 find_program(QUORVEL_MAN man)
 if(QUORVEL_MAN)
-    foreach(seite quorvel.6 quorvel-replay.6)
+    foreach(seite quorvel.6 quorvel-replay.6 quorvel-editor.6 quorvel-autopilot.6)
         add_test(NAME dist_man_${seite}
                  COMMAND sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 \"$0\" --warnings -E UTF-8 -l -Tutf8 -Z \"$1\" >/dev/null"
                          ${QUORVEL_MAN} ${PROJECT_BINARY_DIR}/dist/${seite})

@@ -42,7 +42,7 @@ cmake -S "$quelle" -B "$bau" -G Ninja \
     -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $cppflags $pfade" \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $cppflags $pfade" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build "$bau" -j"$(nproc)" --target quorvel quorvel-replay
+cmake --build "$bau" -j"$(nproc)" --target quorvel quorvel-replay quorvel-editor quorvel-autopilot
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 changelog_version=$(dpkg-parsechangelog -l "$quelle/dist/debian/changelog" -SVersion)
@@ -74,7 +74,7 @@ mkdir -p "$paket/debian" "$stufe/DEBIAN"
 cp "$quelle/dist/debian/control" "$quelle/dist/debian/changelog" "$paket/debian/"
 (
     cd "$paket"
-    dpkg-shlibdeps -Tdebian/substvars debian/quorvel/usr/games/quorvel debian/quorvel/usr/games/quorvel-replay
+    dpkg-shlibdeps -Tdebian/substvars debian/quorvel/usr/games/*
     dpkg-gencontrol -pquorvel -v"$version" -Pdebian/quorvel -Tdebian/substvars -fdebian/files
 )
 (cd "$stufe" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stufe/DEBIAN/md5sums"
