@@ -16,7 +16,7 @@ target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_bild GTest:
 target_compile_definitions(levelbau_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
 gtest_discover_tests(levelbau_test)
 
-# The autopilot's look-ahead against the game's own tick.
-add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp ${PROJECT_SOURCE_DIR}/tools/autopilot/vorhersage.cpp)
-target_link_libraries(autopilot_test PRIVATE quorvel_game GTest::gtest_main)
+# The autopilot: its simulator against the game's own tick, its search on small levels.
+add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp)
+target_link_libraries(autopilot_test PRIVATE quorvel_autopilot quorvel_replay GTest::gtest_main)
 gtest_discover_tests(autopilot_test)

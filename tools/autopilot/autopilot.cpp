@@ -1,0 +1,147 @@
+// The autopilot: one search per leg of the route, each from where the last one landed.
+#include "autopilot.h"
+
+#include <cassert>
+#include <memory>
+#include <optional>
+
+namespace quorvel::autopilot {
+namespace {
+
+// The heuristic of the leg to pad ziel, through those waypoints that lie in free space
+// connected to the pad (others are left out).
+Leitweg leitwegZu(const Karte& karte, const Simulator& sim, int ziel, const std::vector<Punkt>& wegpunkte)
+{
+    Leitweg lw;
+    lw.hin = karte.entfernungen(Karte::landestellen(sim.pad(ziel)));
+    lw.gleitend = Karte::gleiten(lw.hin);
+    const Entfernungen* weiter = &lw.hin;
+    std::uint32_t rest = 0;
+    std::vector<Leitweg::Etappe> rueckwaerts;
+    for (auto w = wegpunkte.rbegin(); w != wegpunkte.rend(); ++w) {
+        const std::uint32_t bis = weiter->bei(*w);
+        if (!karte.frei(*w) || bis == Entfernungen::Unerreichbar)
+            continue;
+        Leitweg::Etappe e;
+        e.wegpunkt = *w;
+        e.hin = karte.entfernungen({*w});
+        e.gleitend = Karte::gleiten(e.hin);
+        e.rest = rest + bis;
+        rest = e.rest;
+        rueckwaerts.push_back(std::move(e));
+        weiter = &rueckwaerts.back().hin;
+    }
+    lw.etappen.assign(std::make_move_iterator(rueckwaerts.rbegin()), std::make_move_iterator(rueckwaerts.rend()));
+    return lw;
+}
+
+std::string sekundenText(std::chrono::milliseconds ms)
+{
+    const auto n = ms.count();
+    return std::to_string(n / 1000) + (n % 1000 == 0 ? "" : "." + std::to_string(1000 + n % 1000).substr(1)) + " s";
+}
+
+std::string punktText(Punkt p) { return "(" + std::to_string(p.left) + ", " + std::to_string(p.top) + ")"; }
+
+std::string grundText(const Fehlgrund& f, const Teilstueck& teil, const Budget& budget, const Flugzustand& von)
+{
+    const std::string pad = "pad " + std::to_string(teil.nach);
+    const std::string wieWeit = std::to_string(f.stand.gespeichert) + " states; the nearest flight came within " +
+                                std::to_string(f.stand.naechste) + " pixels of the landing";
+    switch (f.grund) {
+    case Grund::Unerreichbar:
+        return pad + " cannot be reached: no free way leads from the taxi at " + punktText(von.taxi) +
+               " to the space above it";
+    case Grund::KeineWeicheLandung: return "no soft landing on " + pad + " is possible: " + f.text;
+    case Grund::ZeitAus:
+        return "the time budget of " + sekundenText(budget.zeit) + " ended after " + wieWeit;
+    case Grund::SpeicherAus:
+        return "the memory budget of " + std::to_string(budget.speicherBytes >> 20) + " MB ended after " + wieWeit;
+    case Grund::Abgebrochen: return "the search was cancelled after " + wieWeit;
+    case Grund::Fehler: return f.text;
+    }
+    return f.text;
+}
+
+// Plays the keys from the start once more: the taxi's path, and the proof that they win.
+std::optional<std::vector<Punkt>> bahnVon(Simulator& sim, const std::vector<Schritt>& schritte)
+{
+    Flugzustand f = sim.start();
+    std::vector<Punkt> bahn{f.taxi};
+    for (std::size_t s = 0; s < schritte.size(); ++s)
+        for (std::int64_t t = 0; t < schritte[s].takte; ++t) {
+            const Taktausgang aus = sim.takt(f, schritte[s].tasten);
+            if (aus.ausgang == Ausgang::Absturz)
+                return std::nullopt;
+            if (aus.ausgang == Ausgang::Gewonnen)
+                return s + 1 == schritte.size() && t + 1 == schritte[s].takte ? std::optional(bahn) : std::nullopt;
+            bahn.push_back(f.taxi);
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string beschreibe(const Teilstueck& teil)
+{
+    return (teil.von == 0 ? std::string("from the start") : "from pad " + std::to_string(teil.von)) + " to pad " +
+           std::to_string(teil.nach);
+}
+
+Ergebnis findeFlug(const Auftrag& auftrag)
+{
+    const auto frist = std::chrono::steady_clock::now() + auftrag.budget.zeit;
+    std::unique_ptr<Simulator> sim;
+    try {
+        sim = std::make_unique<Simulator>(auftrag.level);
+    } catch (const std::exception& fehler) {
+        return Fehlschlag{{0, 2}, Grund::Fehler, fehler.what()};
+    }
+    const Karte karte(*sim);
+
+    Flug flug;
+    Flugzustand jetzt = sim->start();
+    Teilstueck teil{0, jetzt.ziel};
+    // Eight legs at most; the guard only keeps a broken route from running on.
+    for (int nummer = 1; nummer <= 8; ++nummer) {
+        teil.nach = jetzt.ziel;
+        const auto wege = auftrag.wege.find(teil.nach);
+        const Leitweg leitweg =
+            leitwegZu(karte, *sim, teil.nach, wege == auftrag.wege.end() ? std::vector<Punkt>{} : wege->second);
+        Suchgrenzen grenzen{frist, auftrag.budget.speicherBytes, auftrag.halt, {}};
+        if (auftrag.fortschritt)
+            grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
+
+        auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, grenzen);
+        if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
+            return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};
+        auto& strecke = std::get<Teilstrecke>(ergebnis);
+        for (const Schritt& s : strecke.schritte) {
+            if (!flug.schritte.empty() && flug.schritte.back().tasten == s.tasten)
+                flug.schritte.back().takte += s.takte;
+            else
+                flug.schritte.push_back(s);
+        }
+        flug.staende.push_back(strecke.stand);
+        if (strecke.gewonnen) {
+            auto bahn = bahnVon(*sim, flug.schritte);
+            if (!bahn)
+                return Fehlschlag{teil, Grund::Fehler, "the flight found does not win when flown again from the start"};
+            flug.bahn = std::move(*bahn);
+            return flug;
+        }
+        jetzt = strecke.ende;
+        teil.von = teil.nach;
+    }
+    return Fehlschlag{teil, Grund::Fehler, "the route did not end after eight legs"};
+}
+
+std::string skriptText(const Flug& flug, const std::string& levelImSkript)
+{
+    std::string text = "# Flies the whole route of " + levelImSkript + " and wins.\nload " + levelImSkript + "\nstart\n";
+    for (const Schritt& s : flug.schritte)
+        text += "tick " + std::to_string(s.takte) + ' ' + replay::tastenWort(s.tasten) + '\n';
+    return text;
+}
+
+} // namespace quorvel::autopilot
