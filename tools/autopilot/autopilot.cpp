@@ -2,6 +2,7 @@
 #include "autopilot.h"
 
 #include <cassert>
+#include <cstdio>
 #include <memory>
 #include <optional>
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <cstdio>
 #include <queue>
 
 namespace quorvel::autopilot {
@@ -25,9 +27,26 @@ constexpr std::array<Tasten, 6> Zuege{{
 constexpr int LaengsterZug = 6;
 constexpr std::array<bool, LaengsterZug + 1> ZugEndetNach{false, true, false, true, false, false, true};
 
-// The heuristic: the way left at this many pixels per tick, weighted against the ticks flown.
-constexpr double Reisegeschw = 3.0;
-constexpr double Gewicht = 2.0;
+struct Knoepfe {
+    double V = 3, W = 2, aX = 0.5, aAuf = 0.3, aAb = 0.2, strafe = 30;
+    int art = 0;
+};
+Knoepfe leseKnoepfe()
+{
+    Knoepfe k;
+    const auto lies = [](const char* n, double& w) { if (const char* t = std::getenv(n)) w = std::atof(t); };
+    lies("QP_V", k.V);
+    lies("QP_W", k.W);
+    lies("QP_AX", k.aX);
+    lies("QP_AAUF", k.aAuf);
+    lies("QP_AAB", k.aAb);
+    lies("QP_STRAFE", k.strafe);
+    double art = 0;
+    lies("QP_ART", art);
+    k.art = static_cast<int>(art);
+    return k;
+}
+const Knoepfe K = leseKnoepfe();
 
 // A waypoint counts as passed within this many pixels on both axes.
 constexpr int WegpunktNaehe = 6;
@@ -141,6 +160,7 @@ public:
                     grenzen_.melde(stand());
             }
             ++stand_.erweitert;
+            if (dump_) std::fprintf(dump_, "%d %d %g %g %d\n", knoten_[i].flug.taxi.left, knoten_[i].flug.taxi.top, knoten_[i].flug.geschwX, knoten_[i].flug.geschwY, knoten_[i].takte);
             if (auto gefunden = erweitere(i))
                 return *gefunden;
             if (stand().bytes > grenzen_.speicherBytes)
@@ -200,9 +220,10 @@ private:
             return false;
         if (k.etappe == leitweg_.etappen.size())
             naechste_ = std::min(naechste_, rest);
-        const double h = rest / double(Entfernungen::ProPixel) / Reisegeschw;
+        const double h = K.art == 0 ? rest / double(Entfernungen::ProPixel) / K.V
+                       : K.art == 1 ? bremsHeuristik(k, rest) : zeitHeuristik(k, rest);
         knoten_.push_back(k);
-        offen_.push({k.takte + Gewicht * h, static_cast<std::uint32_t>(knoten_.size() - 1)});
+        offen_.push({k.takte + K.W * h, static_cast<std::uint32_t>(knoten_.size() - 1)});
         return true;
     }
 
@@ -213,6 +234,7 @@ private:
             kind.eltern = i;
             kind.tasten = tastenNummer(tasten);
             for (int t = 1; t <= LaengsterZug; ++t) {
+                const Flugzustand vorher = kind.flug;
                 const Taktausgang aus = sim_.takt(kind.flug, tasten);
                 kind.takte += 1;
                 kind.zugTakte = static_cast<std::uint8_t>(t);
@@ -222,13 +244,102 @@ private:
                     break;
                 }
                 if (aus.ausgang == Ausgang::ZielErreicht || aus.ausgang == Ausgang::Gewonnen)
-                    return Teilstrecke{weg(kind), kind.flug, aus.ausgang == Ausgang::Gewonnen, stand()};
+                    return landung(kind, vorher);
                 kind.etappe = naechsteEtappe(kind.etappe, kind.flug.taxi);
                 if (ZugEndetNach[static_cast<std::size_t>(t)] || aus.ausgang == Ausgang::Gelandet)
                     behalte(kind);
             }
         }
         return std::nullopt;
+    }
+
+    // The least ticks to cover d pixels and stop, starting at speed u toward the end, with top speed V.
+    static double zeit1d(double d, double u)
+    {
+        const double a = K.aX, V = K.V;
+        if (u < 0)
+            return -u / a + zeit1d(d + u * u / (2 * a), 0);
+        if (u * u / (2 * a) > d)
+            return u / a + zeit1d(u * u / (2 * a) - d, 0);
+        const double spitze = std::sqrt(a * d + u * u / 2);
+        if (spitze <= V)
+            return (spitze - u) / a + spitze / a;
+        return (V - u) / a + V / a + (d - (V * V - u * u) / (2 * a) - V * V / (2 * a)) / V;
+    }
+
+    double zeitHeuristik(const Knoten& k, std::uint32_t restHier) const
+    {
+        const Flugzustand& f = k.flug;
+        const auto d = [&](int dx, int dy) { return restweg({{f.taxi.left + dx, f.taxi.top + dy}, 0, 0, f.gelandet}, k.etappe); };
+        const auto steigung = [](std::uint32_t minus, std::uint32_t hier, std::uint32_t plus) {
+            const bool m = minus != Entfernungen::Unerreichbar, p = plus != Entfernungen::Unerreichbar;
+            if (m && p) return (double(plus) - double(minus)) / 2;
+            if (p) return double(plus) - double(hier);
+            if (m) return double(hier) - double(minus);
+            return 0.0;
+        };
+        double gx = steigung(d(-1, 0), restHier, d(1, 0)), gy = steigung(d(0, -1), restHier, d(0, 1));
+        const double betrag = std::hypot(gx, gy);
+        double u = 0, w = std::hypot(f.geschwX, f.geschwY);
+        if (betrag > 0) {
+            gx /= -betrag;
+            gy /= -betrag;
+            u = f.geschwX * gx + f.geschwY * gy;
+            w = std::abs(f.geschwX * gy - f.geschwY * gx);
+        }
+        double t = std::max(zeit1d(restHier / double(Entfernungen::ProPixel), u), w / K.aX);
+        if (K.art == 3) {
+            const double vx = f.geschwX, vy = f.geschwY;
+            const double sx = vx * std::abs(vx) / (2 * 0.5);
+            const double sy = vy > 0 ? vy * vy / (2 * 0.3) : -vy * vy / (2 * 0.2);
+            const int n = static_cast<int>(std::ceil(std::max(std::abs(sx), std::abs(sy))));
+            for (int i = 1; i <= n; ++i) {
+                const Punkt p{f.taxi.left + static_cast<int>(std::lround(sx * i / n)), f.taxi.top + static_cast<int>(std::lround(sy * i / n))};
+                if (restweg({p, 0, 0, f.gelandet}, k.etappe) == Entfernungen::Unerreichbar) {
+                    t += K.strafe;
+                    break;
+                }
+            }
+        }
+        return t;
+    }
+
+    // Ticks to brake to a stop, plus the way left from where the taxi would stop.
+    double bremsHeuristik(const Knoten& k, std::uint32_t restHier) const
+    {
+        const Flugzustand& f = k.flug;
+        const double vx = f.geschwX, vy = f.geschwY;
+        const double sx = vx * std::abs(vx) / (2 * K.aX);
+        const double sy = vy > 0 ? vy * vy / (2 * K.aAuf) : -vy * vy / (2 * K.aAb);
+        const double tb = std::max(std::abs(vx) / K.aX, vy > 0 ? vy / K.aAuf : -vy / K.aAb);
+        const int n = static_cast<int>(std::ceil(std::max(std::abs(sx), std::abs(sy))));
+        std::uint32_t rest = restHier;
+        double strafe = 0;
+        for (int i = 1; i <= n; ++i) {
+            const Punkt p{f.taxi.left + static_cast<int>(std::lround(sx * i / n)), f.taxi.top + static_cast<int>(std::lround(sy * i / n))};
+            const std::uint32_t d = restweg({p, 0, 0, f.gelandet}, k.etappe);
+            if (d == Entfernungen::Unerreichbar) {
+                strafe = K.strafe;
+                break;
+            }
+            rest = d;
+        }
+        return tb + strafe + rest / double(Entfernungen::ProPixel) / K.V;
+    }
+
+    // The counted landing is decided before the tick reads the keys, so its tick is flown without
+    // any: the taxi then rests on the pad for the next leg instead of lifting off at once.
+    Teilstrecke landung(Knoten kind, Flugzustand vorher)
+    {
+        const Taktausgang aus = sim_.takt(vorher, Tasten{});
+        assert(aus.ausgang == Ausgang::ZielErreicht || aus.ausgang == Ausgang::Gewonnen);
+        kind.zugTakte = static_cast<std::uint8_t>(kind.zugTakte - 1);
+        std::vector<Schritt> schritte = weg(kind.zugTakte != 0 ? kind : knoten_[kind.eltern]);
+        if (!schritte.empty() && schritte.back().tasten == Tasten{})
+            ++schritte.back().takte;
+        else
+            schritte.push_back({Tasten{}, 1});
+        return {std::move(schritte), vorher, aus.ausgang == Ausgang::Gewonnen, stand()};
     }
 
     std::vector<Schritt> weg(const Knoten& ende) const
@@ -265,6 +376,7 @@ private:
     Suchstand stand_;
     std::uint32_t naechste_ = Entfernungen::Unerreichbar;
     std::uint64_t harteLandungen_ = 0;
+    FILE* dump_ = std::getenv("QP_DUMP") ? std::fopen((std::string(std::getenv("QP_DUMP")) + std::to_string(std::rand())).c_str(), "w") : nullptr;
 };
 
 } // namespace
