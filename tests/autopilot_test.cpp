@@ -1,1 +1,288 @@
+// The autopilot: its simulator flies exactly like the game, and its search wins, fails with the right leg, stops.
+#include "tools/autopilot/autopilot.h"
+#include "tools/autopilot/simulator.h"
+#include "tools/replay/lauf.h"
+
+#include "testumgebung.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace quorvel::autopilot {
+namespace {
+
+using test::TempOrdner;
+using test::TestUmgebung;
+
+// A wall, a ledge under pad 2, a pad on the floor; obstacle 1 is named by no key (the point
+// (0, 0, 0, 0)) and obstacle 3 is inverted. The taxi starts at (363, 4).
+constexpr const char* Probelevel = "[2]\nLeft=300\ntop=200\n[3]\nLeft=500\ntop=471\n[9]\nLeft=380\ntop=120\n"
+                                   "[Kollision]\nAnzahl=4\n0_l=450\n0_t=100\n0_r=470\n0_b=500\n"
+                                   "2_l=200\n2_t=209\n2_r=360\n2_b=220\n"
+                                   "3_l=120\n3_t=300\n3_r=100\n3_b=310\n"
+                                   "4_l=0\n4_t=480\n4_r=750\n4_b=500\n";
+
+// Floor only, the eight pads spread over it.
+constexpr const char* OffenesLevel = "[2]\nLeft=20\ntop=471\n[3]\nLeft=110\ntop=471\n[4]\nLeft=200\ntop=471\n"
+                                     "[5]\nLeft=290\ntop=471\n[6]\nLeft=400\ntop=471\n[7]\nLeft=490\ntop=471\n"
+                                     "[8]\nLeft=580\ntop=471\n[9]\nLeft=670\ntop=471\n"
+                                     "[Kollision]\nAnzahl=0\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n";
+
+LevelInhalt inhaltVon(const std::string& text) { return leseLevelInhalt(text); }
+
+Flugzustand zustandVon(const Spiel& spiel)
+{
+    const Spielzustand& z = spiel.zustand();
+    return {spiel.anzeige().taxi, z.GeschwX, z.GeschwY, z.Gelandet, z.Ziel, z.Unterwegs, z.Takte, z.Dauer};
+}
+
+bool hat(const std::vector<std::string>& ereignisse, const std::string& e)
+{
+    return std::find(ereignisse.begin(), ereignisse.end(), e) != ereignisse.end();
+}
+
+// Flights of random keys, each key held a few ticks, stepped through the simulator and
+// through a game of its own: same state after every tick, same crash, landing, route step.
+// Each flight begins somewhere above one of the pads, the taxi resting, rising or sinking.
+TEST(AutopilotSimulator, FliegtWieDasSpiel)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.schreibe("probe.qv", Probelevel);
+    Simulator sim(inhaltVon(Probelevel));
+    std::mt19937 zufall(20240611);
+    const auto wuerfel = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    const std::array<Punkt, 4> ueber{{{312, 150}, {512, 420}, {392, 60}, {363, 4}}};
+    int abstuerze = 0, landungen = 0, ziele = 0;
+    for (int flugNr = 0; flugNr < 200; ++flugNr) {
+        SCOPED_TRACE("flight " + std::to_string(flugNr));
+        TestUmgebung umgebung;
+        umgebung.dialog = pfad;
+        Spiel spiel(umgebung);
+        spiel.Levelladen1Click();
+        spiel.Spielstarten1Click();
+        ASSERT_EQ(sim.start(), zustandVon(spiel));
+        // The same start in both: a pad to fly to, a place and speeds.
+        Flugzustand flug = sim.start();
+        flug.ziel = std::array{2, 3, 9}[static_cast<std::size_t>(wuerfel(3))];
+        flug.unterwegs = flug.ziel == 9;
+        flug.takte = wuerfel(40);
+        const Punkt p = ueber[static_cast<std::size_t>(wuerfel(4))];
+        flug.taxi = {p.left + wuerfel(41) - 20, p.top + wuerfel(11)};
+        flug.geschwX = (wuerfel(21) - 10) * 0.1;
+        flug.geschwY = (wuerfel(31) - 10) * 0.1;
+        spiel.zustand().GeschwX = flug.geschwX;
+        spiel.zustand().GeschwY = flug.geschwY;
+        spiel.zustand().Ziel = flug.ziel;
+        spiel.zustand().Unterwegs = flug.unterwegs;
+        spiel.zustand().Takte = flug.takte;
+        spiel.anzeige().taxi = flug.taxi;
+
+        Tasten tasten;
+        for (int t = 0, halten = 0; t < 300; ++t, --halten) {
+            if (halten <= 0) {
+                const int wahl = wuerfel(10); // mostly none or up: the taxi hovers and sinks
+                tasten = {wahl == 2 || wahl == 4 || wahl == 9, wahl == 3 || wahl == 5 || wahl == 9, wahl >= 4 && wahl <= 7};
+                halten = 1 + wuerfel(6);
+            }
+            umgebung.links = tasten.links;
+            umgebung.rechts = tasten.rechts;
+            umgebung.hoch = tasten.hoch;
+            umgebung.ereignisse.clear();
+            const std::int32_t zielVorher = spiel.zustand().Ziel;
+            spiel.Timer1Timer();
+            const Taktausgang aus = sim.takt(flug, tasten);
+            ASSERT_EQ(aus.ausgang == Ausgang::Absturz, hat(umgebung.ereignisse, "explosion")) << "tick " << t;
+            if (aus.ausgang == Ausgang::Absturz) {
+                ++abstuerze;
+                break;
+            }
+            ASSERT_EQ(flug, zustandVon(spiel)) << "tick " << t;
+            ASSERT_EQ(aus.ausgang == Ausgang::Gelandet, hat(umgebung.ereignisse, "sound 4") && zielVorher == flug.ziel)
+                << "tick " << t;
+            ASSERT_EQ(aus.ausgang == Ausgang::ZielErreicht, zielVorher != flug.ziel) << "tick " << t;
+            landungen += aus.ausgang == Ausgang::Gelandet;
+            ziele += aus.ausgang == Ausgang::ZielErreicht;
+        }
+    }
+    // The flights must have met what they test.
+    EXPECT_GT(abstuerze, 20);
+    EXPECT_GT(landungen, 5);
+    EXPECT_GT(ziele, 5);
+}
+
+TEST(AutopilotSimulator, KenntFreieStellenUndDieHarteLandung)
+{
+    Simulator sim(inhaltVon(Probelevel));
+    EXPECT_TRUE(sim.frei({100, 100}));
+    EXPECT_FALSE(sim.frei({440, 200}));    // in the wall
+    EXPECT_TRUE(sim.frei({425, 200}));     // its right edge touches the wall's left: no overlap
+    EXPECT_FALSE(sim.frei({-25, 100}));    // off the field
+    EXPECT_TRUE(sim.frei({-24, 100}));     // one pixel still on it
+    EXPECT_FALSE(sim.frei({-10, -10}));    // around the point (0, 0) that obstacle 1 stands for
+    EXPECT_EQ(sim.pad(9), (Punkt{380, 120}));
+
+    // Sinking onto pad 2 (the target) at 3.0 lands and counts; faster is a crash on pad 2.
+    Flugzustand weich = sim.start();
+    weich.taxi = {312, 183};
+    weich.geschwY = 3.0;
+    EXPECT_EQ(sim.takt(weich, {}).ausgang, Ausgang::ZielErreicht);
+    EXPECT_EQ(weich.ziel, 9);
+    EXPECT_TRUE(weich.gelandet);
+    Flugzustand hart = sim.start();
+    hart.taxi = {312, 183};
+    hart.geschwY = 3.1;
+    const Taktausgang aus = sim.takt(hart, {});
+    EXPECT_EQ(aus.ausgang, Ausgang::Absturz);
+    EXPECT_EQ(aus.pad, 2);
+}
+
+std::string spieleAb(const TempOrdner& ordner, const std::string& skript)
+{
+    std::istringstream ein(skript);
+    std::ostringstream aus, fehler;
+    const int status = replay::spieleSkript(ein, "sieg.txt", ordner.pfad(""), aus, fehler,
+                                            [](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; });
+    EXPECT_EQ(status, 0) << fehler.str();
+    return aus.str();
+}
+
+TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
+{
+    TempOrdner ordner;
+    ordner.schreibe("offen.qv", OffenesLevel);
+    Auftrag auftrag;
+    auftrag.level = inhaltVon(OffenesLevel);
+    std::vector<Teilstueck> gemeldet;
+    auftrag.fortschritt = [&](const Fortschritt& f) { gemeldet.push_back(f.teil); };
+    const Ergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis)) << std::get<Fehlschlag>(ergebnis).text;
+    const Flug& flug = std::get<Flug>(ergebnis);
+    ASSERT_EQ(flug.berichte.size(), 8u);
+    EXPECT_EQ(flug.berichte.back().teil, (Teilstueck{5, 6}));
+
+    std::int64_t takte = 0;
+    for (const Schritt& s : flug.schritte)
+        takte += s.takte;
+    ASSERT_EQ(flug.bahn.size(), static_cast<std::size_t>(takte) + 1);
+    EXPECT_EQ(flug.bahn.front(), TaxiStart);
+    // The last position touches pad 6 from above.
+    EXPECT_TRUE(Ueberlappen(fussRechteck(flug.bahn.back()), rechteckAus({400, 471}, PadBreite, PadHoehe)));
+
+    const std::string skript = skriptText(flug, "offen.qv");
+    EXPECT_TRUE(skript.starts_with("# Flies the whole route of offen.qv and wins.\nload offen.qv\nstart\ntick "));
+    const std::string ausgabe = spieleAb(ordner, skript);
+    EXPECT_TRUE(ausgabe.ends_with("\"sound 2\",\"win window\"]}\n")) << ausgabe.substr(ausgabe.size() - 300);
+    EXPECT_EQ(ausgabe.find("explosion"), std::string::npos);
+
+    // The same level gives the same flight.
+    const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
+    ASSERT_TRUE(std::holds_alternative<Flug>(nochmal));
+    EXPECT_EQ(std::get<Flug>(nochmal).schritte, flug.schritte);
+}
+
+// A level whose leg can't be flown: failure names the leg and the reason.
+struct Unfliegbar {
+    const char* name;
+    std::string level;
+    Teilstueck teil;
+    Grund grund;
+    const char* text; // part of the message
+};
+
+std::string mitPads(const std::string& pads, const std::string& kollision)
+{
+    return pads + "[Kollision]\n" + kollision;
+}
+
+// Pads 3 to 9 on the floor of the open level; pad 2 where the case puts it.
+const std::string Bodenpads = "[3]\nLeft=110\ntop=471\n[4]\nLeft=200\ntop=471\n[5]\nLeft=290\ntop=471\n"
+                              "[6]\nLeft=400\ntop=471\n[7]\nLeft=490\ntop=471\n[8]\nLeft=580\ntop=471\n";
+
+const std::vector<Unfliegbar> Faelle = {
+    // Pad 9 in a closed box of rock on the floor.
+    {"pad 9 walled in",
+     mitPads("[2]\nLeft=20\ntop=471\n" + Bodenpads + "[9]\nLeft=650\ntop=471\n",
+             "Anzahl=3\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n1_l=600\n1_t=400\n1_r=750\n1_b=410\n"
+             "2_l=600\n2_t=410\n2_r=610\n2_b=480\n3_l=740\n3_t=410\n3_r=750\n3_b=480\n"),
+     {2, 9}, Grund::Unerreichbar, "from pad 2 to pad 9: pad 9 cannot be reached"},
+    // Pad 2 under a slab that leaves 11 pixels above it: the taxi is 15 high.
+    {"pad 2 under a low ceiling",
+     mitPads("[2]\nLeft=300\ntop=471\n" + Bodenpads + "[9]\nLeft=670\ntop=471\n",
+             "Anzahl=1\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n1_l=200\n1_t=300\n1_r=450\n1_b=469\n"),
+     {0, 2}, Grund::Unerreichbar, "from the start to pad 2: pad 2 cannot be reached"},
+    // Pad 9 lies exactly on pad 2, in a room around the start hardly larger than the taxi:
+    // pad 2, lower, takes every landing (the other pads are out of reach in the rock).
+    {"pad 9 under pad 2",
+     mitPads("[2]\nLeft=355\ntop=22\n" + Bodenpads + "[9]\nLeft=355\ntop=22\n",
+             "Anzahl=2\n0_l=0\n0_t=31\n0_r=750\n0_b=500\n1_l=0\n1_t=0\n1_r=360\n1_b=31\n2_l=390\n2_t=0\n2_r=750\n2_b=31\n"),
+     {2, 9}, Grund::KeineWeicheLandung, "from pad 2 to pad 9: no soft landing on pad 9 is possible: each time"},
+};
+
+TEST(AutopilotSuche, NenntDieStreckeDieNichtGehtUndWarum)
+{
+    for (const Unfliegbar& fall : Faelle) {
+        SCOPED_TRACE(fall.name);
+        Auftrag auftrag;
+        auftrag.level = inhaltVon(fall.level);
+        auftrag.budget.zeit = std::chrono::seconds(60);
+        const Ergebnis ergebnis = findeFlug(auftrag);
+        ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+        const Fehlschlag& f = std::get<Fehlschlag>(ergebnis);
+        EXPECT_EQ(f.teil, fall.teil);
+        EXPECT_EQ(f.grund, fall.grund) << f.text;
+        EXPECT_NE(f.text.find(fall.text), std::string::npos) << f.text;
+    }
+}
+
+TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
+{
+    const LevelInhalt level = inhaltVon(OffenesLevel);
+
+    // A stop request during the first leg ends the search there.
+    std::stop_source halt;
+    Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token()};
+    Ergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).teil, (Teilstueck{0, 2}));
+
+    // So does a stop requested by another thread before the search began.
+    std::stop_source vorher;
+    vorher.request_stop();
+    ergebnis = findeFlug(Auftrag{level, {}, {}, {}, vorher.get_token()});
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
+
+    // No time at all, or almost no memory: the first leg names the budget.
+    Auftrag ohneZeit{level, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    ergebnis = findeFlug(ohneZeit);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::ZeitAus);
+    EXPECT_NE(std::get<Fehlschlag>(ergebnis).text.find("from the start to pad 2: the time budget of 0 s ended"),
+              std::string::npos)
+        << std::get<Fehlschlag>(ergebnis).text;
+
+    Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), 1 << 10}, {}, {}};
+    ergebnis = findeFlug(ohneSpeicher);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::SpeicherAus);
+}
+
+TEST(AutopilotSuche, WegpunkteFuehrenDenFlug)
+{
+    // With a waypoint far to the right on the way to pad 2 (far left), the flight passes it.
+    Auftrag auftrag;
+    auftrag.level = inhaltVon(OffenesLevel);
+    auftrag.wege[2] = {{650, 100}};
+    const Ergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis));
+    const std::vector<Punkt>& bahn = std::get<Flug>(ergebnis).bahn;
+    EXPECT_TRUE(std::any_of(bahn.begin(), bahn.end(),
+                            [](Punkt p) { return std::abs(p.left - 650) <= 6 && std::abs(p.top - 100) <= 6; }));
+}
+
+} // namespace
+} // namespace quorvel::autopilot

@@ -8,6 +8,13 @@ foreach(level_datei IN LISTS quorvel_level_dateien)
              COMMAND quorvel-replay ${PROJECT_SOURCE_DIR}/levels/${level_name}-sieg.txt)
     set_tests_properties(level_sieg_${level_name} PROPERTIES
         PASS_REGULAR_EXPRESSION "\"sound 2\",\"win window\"\\]}[\r\n]*$")
+
+    # The autopilot finds a winning flight of its own, without the level's waypoints.
+    add_test(NAME autopilot_sieg_${level_name}
+             COMMAND ${CMAKE_COMMAND} -DAUTOPILOT=$<TARGET_FILE:quorvel-autopilot> -DREPLAY=$<TARGET_FILE:quorvel-replay>
+                     -DLEVEL=${level_datei} -DSKRIPT=${CMAKE_CURRENT_BINARY_DIR}/autopilot_sieg_${level_name}.txt
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/autopilot_sieg.cmake)
+    set_tests_properties(autopilot_sieg_${level_name} PROPERTIES TIMEOUT 900)
 endforeach()
 
 # The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.

@@ -1,32 +1,66 @@
 // The autopilot: one search per leg of the route, each from where the last one landed.
 #include "autopilot.h"
 
+#include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 namespace quorvel::autopilot {
 namespace {
 
-// The heuristic of the leg to pad ziel, through those waypoints that lie in free space
+// The distances to each pad's landing places, worked out when first asked for.
+class Padkarten {
+public:
+    Padkarten(const Karte& karte, const Simulator& sim) : karte_(karte), sim_(sim) {}
+
+    const Entfernungen& zu(int pad)
+    {
+        auto [eintrag, neu] = karten_.try_emplace(pad);
+        if (neu)
+            eintrag->second = karte_.entfernungen(Karte::landestellen(sim_.pad(pad)));
+        return eintrag->second;
+    }
+
+    // Whether some free place to land on pad von lies on a way to pad nach.
+    bool verbunden(int von, int nach)
+    {
+        const Entfernungen& weiter = zu(nach);
+        const std::vector<Punkt> stellen = Karte::landestellen(sim_.pad(von));
+        return std::any_of(stellen.begin(), stellen.end(),
+                           [&](Punkt p) { return karte_.frei(p) && weiter.bei(p) != Entfernungen::Unerreichbar; });
+    }
+
+private:
+    const Karte& karte_;
+    const Simulator& sim_;
+    std::map<int, Entfernungen> karten_;
+};
+
+// The guide of the leg to pad ziel, through those waypoints that lie in free space
 // connected to the pad (others are left out).
-Leitweg leitwegZu(const Karte& karte, const Simulator& sim, int ziel, const std::vector<Punkt>& wegpunkte)
+Leitweg leitwegZu(const Karte& karte, Padkarten& padkarten, int ziel, const std::vector<Punkt>& wegpunkte)
 {
     Leitweg lw;
-    lw.hin = karte.entfernungen(Karte::landestellen(sim.pad(ziel)));
-    lw.gleitend = Karte::gleiten(lw.hin);
+    lw.hin = padkarten.zu(ziel);
+    // A landing from which the next pad can't be reached is no good, unless no landing on this
+    // pad can reach it: then the next leg is the one that can't be flown, and says so.
+    lw.weiterflugMoeglich = [&padkarten, ziel](const Flugzustand& f) {
+        return padkarten.zu(f.ziel).bei(f.taxi) != Entfernungen::Unerreichbar || !padkarten.verbunden(ziel, f.ziel);
+    };
     const Entfernungen* weiter = &lw.hin;
     std::uint32_t rest = 0;
+    // A state counts the waypoints it passed in a byte.
+    const std::size_t anzahl = std::min<std::size_t>(wegpunkte.size(), 255);
     std::vector<Leitweg::Etappe> rueckwaerts;
-    for (auto w = wegpunkte.rbegin(); w != wegpunkte.rend(); ++w) {
+    rueckwaerts.reserve(anzahl); // weiter points into it
+    for (auto w = wegpunkte.rbegin() + static_cast<std::ptrdiff_t>(wegpunkte.size() - anzahl); w != wegpunkte.rend(); ++w) {
         const std::uint32_t bis = weiter->bei(*w);
         if (!karte.frei(*w) || bis == Entfernungen::Unerreichbar)
             continue;
         Leitweg::Etappe e;
         e.wegpunkt = *w;
         e.hin = karte.entfernungen({*w});
-        e.gleitend = Karte::gleiten(e.hin);
         e.rest = rest + bis;
         rest = e.rest;
         rueckwaerts.push_back(std::move(e));
@@ -47,8 +81,11 @@ std::string punktText(Punkt p) { return "(" + std::to_string(p.left) + ", " + st
 std::string grundText(const Fehlgrund& f, const Teilstueck& teil, const Budget& budget, const Flugzustand& von)
 {
     const std::string pad = "pad " + std::to_string(teil.nach);
-    const std::string wieWeit = std::to_string(f.stand.gespeichert) + " states; the nearest flight came within " +
-                                std::to_string(f.stand.naechste) + " pixels of the landing";
+    const std::string wieWeit = std::to_string(f.stand.gespeichert) + " states" +
+                                (f.stand.naechste == Entfernungen::Unerreichbar
+                                     ? std::string()
+                                     : "; the nearest flight came within " + std::to_string(f.stand.naechste) +
+                                           " pixels of the landing");
     switch (f.grund) {
     case Grund::Unerreichbar:
         return pad + " cannot be reached: no free way leads from the taxi at " + punktText(von.taxi) +
@@ -74,9 +111,9 @@ std::optional<std::vector<Punkt>> bahnVon(Simulator& sim, const std::vector<Schr
             const Taktausgang aus = sim.takt(f, schritte[s].tasten);
             if (aus.ausgang == Ausgang::Absturz)
                 return std::nullopt;
+            bahn.push_back(f.taxi); // a winning tick leaves the taxi where it touched the pad
             if (aus.ausgang == Ausgang::Gewonnen)
                 return s + 1 == schritte.size() && t + 1 == schritte[s].takte ? std::optional(bahn) : std::nullopt;
-            bahn.push_back(f.taxi);
         }
     return std::nullopt;
 }
@@ -98,7 +135,11 @@ Ergebnis findeFlug(const Auftrag& auftrag)
     } catch (const std::exception& fehler) {
         return Fehlschlag{{0, 2}, Grund::Fehler, fehler.what()};
     }
+    if (auftrag.halt.stop_requested())
+        return Fehlschlag{{0, sim->start().ziel}, Grund::Abgebrochen, beschreibe({0, sim->start().ziel}) + ": the search was cancelled before it began"};
     const Karte karte(*sim);
+    const Flugwerte werte = misseFlugwerte();
+    Padkarten padkarten(karte, *sim);
 
     Flug flug;
     Flugzustand jetzt = sim->start();
@@ -108,22 +149,24 @@ Ergebnis findeFlug(const Auftrag& auftrag)
         teil.nach = jetzt.ziel;
         const auto wege = auftrag.wege.find(teil.nach);
         const Leitweg leitweg =
-            leitwegZu(karte, *sim, teil.nach, wege == auftrag.wege.end() ? std::vector<Punkt>{} : wege->second);
+            leitwegZu(karte, padkarten, teil.nach, wege == auftrag.wege.end() ? std::vector<Punkt>{} : wege->second);
         Suchgrenzen grenzen{frist, auftrag.budget.speicherBytes, auftrag.halt, {}};
         if (auftrag.fortschritt)
             grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
 
-        auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, grenzen);
+        auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
             return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
+        Beinbericht bericht{teil, strecke.stand, 0};
         for (const Schritt& s : strecke.schritte) {
+            bericht.takte += s.takte;
             if (!flug.schritte.empty() && flug.schritte.back().tasten == s.tasten)
                 flug.schritte.back().takte += s.takte;
             else
                 flug.schritte.push_back(s);
         }
-        flug.staende.push_back(strecke.stand);
+        flug.berichte.push_back(bericht);
         if (strecke.gewonnen) {
             auto bahn = bahnVon(*sim, flug.schritte);
             if (!bahn)

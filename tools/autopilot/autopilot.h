@@ -45,10 +45,17 @@ struct Auftrag {
     std::stop_token halt;                                // a stop request ends the search soon
 };
 
+// What the search of one leg took, and how long its flight is.
+struct Beinbericht {
+    Teilstueck teil;
+    Suchstand stand;
+    std::int64_t takte = 0;
+};
+
 struct Flug {
-    std::vector<Schritt> schritte; // from "Spiel starten" to the win
-    std::vector<Punkt> bahn;       // the taxi before the first tick and after each tick
-    std::vector<Suchstand> staende; // what each leg's search took
+    std::vector<Schritt> schritte;    // from "Spiel starten" to the win
+    std::vector<Punkt> bahn;          // the taxi before the first tick and after each tick
+    std::vector<Beinbericht> berichte; // one per leg
 };
 
 struct Fehlschlag {

@@ -47,27 +47,6 @@ Entfernungen Karte::entfernungen(const std::vector<Punkt>& quellen) const
     return Entfernungen(std::move(d));
 }
 
-Entfernungen Karte::gleiten(const Entfernungen& fliegend)
-{
-    std::vector<std::uint32_t> d(static_cast<std::size_t>(Raster::Breite) * Raster::Hoehe);
-    const auto plus = [](std::uint32_t a, std::uint32_t b) {
-        return a == Entfernungen::Unerreichbar ? a : a + b;
-    };
-    for (int top = Raster::MinTop; top <= Raster::MaxTop; ++top) {
-        std::uint32_t bester = Entfernungen::Unerreichbar;
-        for (int left = Raster::MinLeft; left <= Raster::MaxLeft; ++left) {
-            bester = std::min(plus(bester, Entfernungen::ProPixel), fliegend.bei({left, top}));
-            d[Raster::index({left, top})] = bester;
-        }
-        bester = Entfernungen::Unerreichbar;
-        for (int left = Raster::MaxLeft; left >= Raster::MinLeft; --left) {
-            bester = std::min(plus(bester, Entfernungen::ProPixel), d[Raster::index({left, top})]);
-            d[Raster::index({left, top})] = bester;
-        }
-    }
-    return Entfernungen(std::move(d));
-}
-
 std::vector<Punkt> Karte::landestellen(Punkt pad)
 {
     std::vector<Punkt> stellen;

@@ -55,10 +55,6 @@ public:
     // Sources need not be free themselves: a taxi may land where it could not hover.
     Entfernungen entfernungen(const std::vector<Punkt>& quellen) const;
 
-    // For a taxi resting on a pad: it slides along its row unhurt and lifts off where it likes.
-    // The distance from each position by sliding to some position of the same row, then on.
-    static Entfernungen gleiten(const Entfernungen& fliegend);
-
     // The positions whose foot touches the pad at padLinksOben: where a sinking taxi lands on it.
     static std::vector<Punkt> landestellen(Punkt padLinksOben);
 

@@ -133,9 +133,9 @@ int main(int argc, char** argv)
     }
     const auto& flug = std::get<autopilot::Flug>(ergebnis);
     if (aufruf->bericht)
-        for (std::size_t i = 0; i < flug.staende.size(); ++i)
-            std::cerr << "leg " << i + 1 << ": " << flug.staende[i].erweitert << " states expanded, "
-                      << flug.staende[i].gespeichert << " kept\n";
+        for (const autopilot::Beinbericht& b : flug.berichte)
+            std::cerr << autopilot::beschreibe(b.teil) << ": " << b.takte << " ticks; " << b.stand.erweitert
+                      << " states expanded, " << b.stand.gespeichert << " kept, " << (b.stand.bytes >> 20) << " MB\n";
     std::cout << autopilot::skriptText(flug, aufruf->levelImSkript);
     return 0;
 }

@@ -1,12 +1,11 @@
-// The leg search: weighted A* over flight states, moves held for a few ticks, every tick run by the game.
+// The leg search: weighted A* over flight states, keys held for a few ticks, every tick run by the game.
 #include "suche.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
+#include <optional>
 #include <queue>
 
 namespace quorvel::autopilot {
@@ -23,44 +22,34 @@ constexpr std::array<Tasten, 6> Zuege{{
     {false, true, true},
 }};
 
-// A move holds its keys this many ticks at most; shorter holds end at the marked lengths.
-constexpr int LaengsterZug = 6;
-constexpr std::array<bool, LaengsterZug + 1> ZugEndetNach{false, true, false, true, false, false, true};
+// A move holds its keys for one of these numbers of ticks (the longest last).
+constexpr std::array<int, 3> Haltedauern{2, 4, 8};
 
-struct Knoepfe {
-    double V = 3, W = 2, aX = 0.5, aAuf = 0.3, aAb = 0.2, strafe = 30;
-    int art = 0;
-};
-Knoepfe leseKnoepfe()
-{
-    Knoepfe k;
-    const auto lies = [](const char* n, double& w) { if (const char* t = std::getenv(n)) w = std::atof(t); };
-    lies("QP_V", k.V);
-    lies("QP_W", k.W);
-    lies("QP_AX", k.aX);
-    lies("QP_AAUF", k.aAuf);
-    lies("QP_AAB", k.aAb);
-    lies("QP_STRAFE", k.strafe);
-    double art = 0;
-    lies("QP_ART", art);
-    k.art = static_cast<int>(art);
-    return k;
-}
-const Knoepfe K = leseKnoepfe();
+// The estimate of the ticks left assumes this cruising speed (pixels per tick); it is weighed
+// this much more than the ticks flown, which makes the search bolder than a shortest-flight search.
+constexpr double Reisegeschw = 3.0;
+constexpr double Gewicht = 2.0;
+// Ticks added to the estimate when braking straight on from here would end in rock.
+constexpr double Bremsstrafe = 30;
+
+// States whose positions lie in one square of this many pixels, and whose speeds round to the
+// same multiple of this many pixels per tick, count as one (the first one found is kept).
+constexpr int Lageraster = 2;
+constexpr double Geschwraster = 0.2;
 
 // A waypoint counts as passed within this many pixels on both axes.
 constexpr int WegpunktNaehe = 6;
 
-// States closer than a pixel and a tenth of a pixel per tick count as one.
 std::uint64_t schluessel(const Flugzustand& f, std::uint8_t etappe)
 {
-    const auto zehntel = [](double v) {
-        const double z = std::clamp(std::nearbyint(v * 10), -2047.0, 2047.0);
-        return static_cast<std::uint64_t>(static_cast<std::int64_t>(z) + 2048);
+    const auto geschw = [](double v) {
+        const double stufe = std::clamp(std::nearbyint(v / Geschwraster), -2047.0, 2047.0);
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(stufe) + 2048);
     };
-    const auto x = static_cast<std::uint64_t>(f.taxi.left - Raster::MinLeft);
-    const auto y = static_cast<std::uint64_t>(f.taxi.top - Raster::MinTop);
-    return x | y << 10 | zehntel(f.geschwX) << 20 | zehntel(f.geschwY) << 32 | std::uint64_t{f.gelandet} << 44 |
+    static_assert(Raster::Breite <= 1024 && Raster::Hoehe <= 1024);
+    const auto x = static_cast<std::uint64_t>((f.taxi.left - Raster::MinLeft) / Lageraster);
+    const auto y = static_cast<std::uint64_t>((f.taxi.top - Raster::MinTop) / Lageraster);
+    return x | y << 10 | geschw(f.geschwX) << 20 | geschw(f.geschwY) << 32 | std::uint64_t{f.gelandet} << 44 |
            std::uint64_t{etappe} << 45;
 }
 
@@ -119,27 +108,25 @@ Tasten tastenAus(std::uint8_t n) { return {(n & 1) != 0, (n & 2) != 0, (n & 4) !
 struct Knoten {
     Flugzustand flug;
     std::uint32_t eltern = 0;
-    std::uint32_t takte = 0; // ticks flown since the leg began
-    std::uint8_t tasten = 0; // the move that led here
-    std::uint8_t zugTakte = 0;
-    std::uint8_t etappe = 0; // waypoints passed
+    std::uint32_t takte = 0;   // ticks flown since the leg began
+    std::uint8_t tasten = 0;   // the move that led here
+    std::uint8_t zugTakte = 0; // and how long it held them; 0 at the leg's start
+    std::uint8_t etappe = 0;   // waypoints passed
 };
 
 struct Eintrag {
     double f;
     std::uint32_t knoten;
     // The smallest f first; among equals the state found first.
-    friend bool operator<(const Eintrag& a, const Eintrag& b)
-    {
-        return a.f != b.f ? a.f > b.f : a.knoten > b.knoten;
-    }
+    friend bool operator<(const Eintrag& a, const Eintrag& b) { return a.f != b.f ? a.f > b.f : a.knoten > b.knoten; }
 };
 
 class Suche {
 public:
-    Suche(Simulator& simulator, const Leitweg& leitweg, const Suchgrenzen& grenzen)
-        : sim_(simulator), leitweg_(leitweg), grenzen_(grenzen)
+    Suche(Simulator& simulator, const Leitweg& leitweg, const Flugwerte& werte, const Suchgrenzen& grenzen)
+        : sim_(simulator), leitweg_(leitweg), werte_(werte), grenzen_(grenzen)
     {
+        assert(werte.schub > 0 && werte.bremseQuer > 0 && werte.bremseFallen > 0 && werte.bremseSteigen > 0);
     }
 
     std::variant<Teilstrecke, Fehlgrund> laufe(const Flugzustand& start)
@@ -154,13 +141,12 @@ public:
             const std::uint32_t i = offen_.top().knoten;
             offen_.pop();
             if (stand_.erweitert % 64 == 0) {
+                if (stand_.erweitert % 1024 == 0 && grenzen_.melde)
+                    grenzen_.melde(stand());
                 if (auto halt = pruefeGrenzen())
                     return *halt;
-                if (stand_.erweitert % 4096 == 0 && grenzen_.melde)
-                    grenzen_.melde(stand());
             }
             ++stand_.erweitert;
-            if (dump_) std::fprintf(dump_, "%d %d %g %g %d\n", knoten_[i].flug.taxi.left, knoten_[i].flug.taxi.top, knoten_[i].flug.geschwX, knoten_[i].flug.geschwY, knoten_[i].takte);
             if (auto gefunden = erweitere(i))
                 return *gefunden;
             if (stand().bytes > grenzen_.speicherBytes)
@@ -183,8 +169,8 @@ private:
     {
         Suchstand s = stand_;
         s.gespeichert = knoten_.size();
-        s.bytes = knoten_.size() * sizeof(Knoten) + besucht_.bytes() + offen_.size() * sizeof(Eintrag);
-        s.naechste = naechste_ / Entfernungen::ProPixel;
+        s.bytes = knoten_.capacity() * sizeof(Knoten) + besucht_.bytes() + offen_.size() * sizeof(Eintrag);
+        s.naechste = naechste_ == Entfernungen::Unerreichbar ? naechste_ : naechste_ / Entfernungen::ProPixel;
         return s;
     }
 
@@ -199,147 +185,144 @@ private:
         return etappe;
     }
 
-    // The way left to the landing, in fifths of a pixel; Unerreichbar when the map knows none.
-    std::uint32_t restweg(const Flugzustand& f, std::uint8_t etappe) const
+    // The way left from p to the landing, in fifths of a pixel; Unerreichbar where the map knows none.
+    std::uint32_t restweg(Punkt p, std::uint8_t etappe) const
     {
         if (etappe < leitweg_.etappen.size()) {
             const Leitweg::Etappe& e = leitweg_.etappen[etappe];
-            const std::uint32_t d = (f.gelandet ? e.gleitend : e.hin).bei(f.taxi);
+            const std::uint32_t d = e.hin.bei(p);
             return d == Entfernungen::Unerreichbar ? d : d + e.rest;
         }
-        return (f.gelandet ? leitweg_.gleitend : leitweg_.hin).bei(f.taxi);
+        return leitweg_.hin.bei(p);
     }
 
     // Keeps a state not seen before and queues it; false when it is known or leads nowhere.
     bool behalte(const Knoten& k)
     {
-        const std::uint32_t rest = restweg(k.flug, k.etappe);
+        const std::uint32_t rest = restweg(k.flug.taxi, k.etappe);
         if (rest == Entfernungen::Unerreichbar)
             return false;
         if (!besucht_.fuegeEin(schluessel(k.flug, k.etappe)))
             return false;
         if (k.etappe == leitweg_.etappen.size())
             naechste_ = std::min(naechste_, rest);
-        const double h = K.art == 0 ? rest / double(Entfernungen::ProPixel) / K.V
-                       : K.art == 1 ? bremsHeuristik(k, rest) : zeitHeuristik(k, rest);
         knoten_.push_back(k);
-        offen_.push({k.takte + K.W * h, static_cast<std::uint32_t>(knoten_.size() - 1)});
+        offen_.push({k.takte + Gewicht * restzeit(k, rest), static_cast<std::uint32_t>(knoten_.size() - 1)});
         return true;
     }
 
+    // Each key combination held for each of the hold lengths: the new states, or the landing.
     std::optional<std::variant<Teilstrecke, Fehlgrund>> erweitere(std::uint32_t i)
     {
         for (const Tasten& tasten : Zuege) {
             Knoten kind = knoten_[i];
             kind.eltern = i;
             kind.tasten = tastenNummer(tasten);
-            for (int t = 1; t <= LaengsterZug; ++t) {
+            for (int t = 1, dauer = 0; t <= Haltedauern.back(); ++t) {
                 const Flugzustand vorher = kind.flug;
                 const Taktausgang aus = sim_.takt(kind.flug, tasten);
                 kind.takte += 1;
                 kind.zugTakte = static_cast<std::uint8_t>(t);
                 if (aus.ausgang == Ausgang::Absturz) {
-                    if (aus.pad == ziel_)
-                        ++harteLandungen_;
+                    harteLandungen_ += aus.pad == ziel_;
                     break;
                 }
-                if (aus.ausgang == Ausgang::ZielErreicht || aus.ausgang == Ausgang::Gewonnen)
-                    return landung(kind, vorher);
+                if (aus.ausgang == Ausgang::ZielErreicht || aus.ausgang == Ausgang::Gewonnen) {
+                    if (auto strecke = landung(kind, vorher))
+                        return *strecke;
+                    break;
+                }
+                // Sank onto the target, but a pad with a lower number took the landing.
+                fremdeLandungen_ += aus.ausgang == Ausgang::Gelandet && leitweg_.hin.bei(kind.flug.taxi) == 0;
                 kind.etappe = naechsteEtappe(kind.etappe, kind.flug.taxi);
-                if (ZugEndetNach[static_cast<std::size_t>(t)] || aus.ausgang == Ausgang::Gelandet)
+                const bool ende = t == Haltedauern[static_cast<std::size_t>(dauer)];
+                dauer += ende;
+                if (ende || aus.ausgang == Ausgang::Gelandet)
                     behalte(kind);
             }
         }
         return std::nullopt;
     }
 
-    // The least ticks to cover d pixels and stop, starting at speed u toward the end, with top speed V.
-    static double zeit1d(double d, double u)
+    // The least ticks to cover d pixels and stop at the end, starting at speed u toward it,
+    // speeding up and braking at the thrust, cruising at Reisegeschw. Speed beyond the cruising
+    // speed costs the square of the excess: it is rarely worth its risk.
+    double zeitLaengs(double d, double u) const
     {
-        const double a = K.aX, V = K.V;
-        if (u < 0)
-            return -u / a + zeit1d(d + u * u / (2 * a), 0);
-        if (u * u / (2 * a) > d)
-            return u / a + zeit1d(u * u / (2 * a) - d, 0);
+        const double a = werte_.schub, v = Reisegeschw;
+        if (u < 0) // first stop, then on from rest
+            return -u / a + zeitLaengs(d + u * u / (2 * a), 0);
+        if (u * u / (2 * a) > d) // too fast to stop in time: past the end, and back
+            return u / a + zeitLaengs(u * u / (2 * a) - d, 0);
+        if (u > v)
+            return zeitLaengs(d, v) + (u - v) * (u - v) / (2 * a * v);
         const double spitze = std::sqrt(a * d + u * u / 2);
-        if (spitze <= V)
+        if (spitze <= v)
             return (spitze - u) / a + spitze / a;
-        return (V - u) / a + V / a + (d - (V * V - u * u) / (2 * a) - V * V / (2 * a)) / V;
+        return (v - u) / a + v / a + (d - (v * v - u * u) / (2 * a) - v * v / (2 * a)) / v;
     }
 
-    double zeitHeuristik(const Knoten& k, std::uint32_t restHier) const
+    // The estimate of the ticks left: the taxi's speed split along the way left (its direction
+    // from the map's slope) and across it; the time along it, or to take out the speed across
+    // it, whichever is longer; and a penalty when braking straight on would end in rock.
+    double restzeit(const Knoten& k, std::uint32_t restHier) const
     {
         const Flugzustand& f = k.flug;
-        const auto d = [&](int dx, int dy) { return restweg({{f.taxi.left + dx, f.taxi.top + dy}, 0, 0, f.gelandet}, k.etappe); };
+        const auto d = [&](int dx, int dy) { return restweg({f.taxi.left + dx, f.taxi.top + dy}, k.etappe); };
         const auto steigung = [](std::uint32_t minus, std::uint32_t hier, std::uint32_t plus) {
             const bool m = minus != Entfernungen::Unerreichbar, p = plus != Entfernungen::Unerreichbar;
-            if (m && p) return (double(plus) - double(minus)) / 2;
-            if (p) return double(plus) - double(hier);
-            if (m) return double(hier) - double(minus);
+            if (m && p)
+                return (double(plus) - double(minus)) / 2;
+            if (p)
+                return double(plus) - double(hier);
+            if (m)
+                return double(hier) - double(minus);
             return 0.0;
         };
-        double gx = steigung(d(-1, 0), restHier, d(1, 0)), gy = steigung(d(0, -1), restHier, d(0, 1));
+        double gx = steigung(d(-1, 0), restHier, d(1, 0));
+        double gy = steigung(d(0, -1), restHier, d(0, 1));
         const double betrag = std::hypot(gx, gy);
-        double u = 0, w = std::hypot(f.geschwX, f.geschwY);
+        double laengs = 0, quer = std::hypot(f.geschwX, f.geschwY);
         if (betrag > 0) {
             gx /= -betrag;
             gy /= -betrag;
-            u = f.geschwX * gx + f.geschwY * gy;
-            w = std::abs(f.geschwX * gy - f.geschwY * gx);
+            laengs = f.geschwX * gx + f.geschwY * gy;
+            quer = std::abs(f.geschwX * gy - f.geschwY * gx);
         }
-        double t = std::max(zeit1d(restHier / double(Entfernungen::ProPixel), u), w / K.aX);
-        if (K.art == 3) {
-            const double vx = f.geschwX, vy = f.geschwY;
-            const double sx = vx * std::abs(vx) / (2 * 0.5);
-            const double sy = vy > 0 ? vy * vy / (2 * 0.3) : -vy * vy / (2 * 0.2);
-            const int n = static_cast<int>(std::ceil(std::max(std::abs(sx), std::abs(sy))));
-            for (int i = 1; i <= n; ++i) {
-                const Punkt p{f.taxi.left + static_cast<int>(std::lround(sx * i / n)), f.taxi.top + static_cast<int>(std::lround(sy * i / n))};
-                if (restweg({p, 0, 0, f.gelandet}, k.etappe) == Entfernungen::Unerreichbar) {
-                    t += K.strafe;
-                    break;
-                }
-            }
-        }
-        return t;
-    }
+        double zeit = std::max(zeitLaengs(restHier / double(Entfernungen::ProPixel), laengs), quer / werte_.schub);
 
-    // Ticks to brake to a stop, plus the way left from where the taxi would stop.
-    double bremsHeuristik(const Knoten& k, std::uint32_t restHier) const
-    {
-        const Flugzustand& f = k.flug;
-        const double vx = f.geschwX, vy = f.geschwY;
-        const double sx = vx * std::abs(vx) / (2 * K.aX);
-        const double sy = vy > 0 ? vy * vy / (2 * K.aAuf) : -vy * vy / (2 * K.aAb);
-        const double tb = std::max(std::abs(vx) / K.aX, vy > 0 ? vy / K.aAuf : -vy / K.aAb);
-        const int n = static_cast<int>(std::ceil(std::max(std::abs(sx), std::abs(sy))));
-        std::uint32_t rest = restHier;
-        double strafe = 0;
-        for (int i = 1; i <= n; ++i) {
-            const Punkt p{f.taxi.left + static_cast<int>(std::lround(sx * i / n)), f.taxi.top + static_cast<int>(std::lround(sy * i / n))};
-            const std::uint32_t d = restweg({p, 0, 0, f.gelandet}, k.etappe);
-            if (d == Entfernungen::Unerreichbar) {
-                strafe = K.strafe;
+        const double sx = f.geschwX * std::abs(f.geschwX) / (2 * werte_.bremseQuer);
+        const double sy = f.geschwY > 0 ? f.geschwY * f.geschwY / (2 * werte_.bremseFallen)
+                                        : -f.geschwY * f.geschwY / (2 * werte_.bremseSteigen);
+        const int schritte = static_cast<int>(std::ceil(std::min(std::max(std::abs(sx), std::abs(sy)), 1000.0)));
+        for (int i = 1; i <= schritte; ++i) {
+            const Punkt p{f.taxi.left + static_cast<int>(std::lround(sx * i / schritte)),
+                          f.taxi.top + static_cast<int>(std::lround(sy * i / schritte))};
+            if (restweg(p, k.etappe) == Entfernungen::Unerreichbar) {
+                zeit += Bremsstrafe;
                 break;
             }
-            rest = d;
         }
-        return tb + strafe + rest / double(Entfernungen::ProPixel) / K.V;
+        return zeit;
     }
 
     // The counted landing is decided before the tick reads the keys, so its tick is flown without
     // any: the taxi then rests on the pad for the next leg instead of lifting off at once.
-    Teilstrecke landung(Knoten kind, Flugzustand vorher)
+    std::optional<Teilstrecke> landung(Knoten kind, Flugzustand vorher)
     {
         const Taktausgang aus = sim_.takt(vorher, Tasten{});
         assert(aus.ausgang == Ausgang::ZielErreicht || aus.ausgang == Ausgang::Gewonnen);
+        if (aus.ausgang == Ausgang::ZielErreicht && leitweg_.weiterflugMoeglich && !leitweg_.weiterflugMoeglich(vorher)) {
+            ++sackgassen_;
+            return std::nullopt;
+        }
         kind.zugTakte = static_cast<std::uint8_t>(kind.zugTakte - 1);
         std::vector<Schritt> schritte = weg(kind.zugTakte != 0 ? kind : knoten_[kind.eltern]);
         if (!schritte.empty() && schritte.back().tasten == Tasten{})
             ++schritte.back().takte;
         else
             schritte.push_back({Tasten{}, 1});
-        return {std::move(schritte), vorher, aus.ausgang == Ausgang::Gewonnen, stand()};
+        return Teilstrecke{std::move(schritte), vorher, aus.ausgang == Ausgang::Gewonnen, stand()};
     }
 
     std::vector<Schritt> weg(const Knoten& ende) const
@@ -359,15 +342,23 @@ private:
 
     std::string erschoepft() const
     {
+        const std::string pad = "pad " + std::to_string(ziel_);
+        const std::string zustaende = std::to_string(knoten_.size()) + " states searched";
+        if (sackgassen_ > 0)
+            return "every landing on " + pad + " that the search found (" + std::to_string(sackgassen_) +
+                   ") leaves the taxi where it cannot lift off toward the next pad; " + zustaende;
         if (harteLandungen_ > 0)
-            return "every landing on pad " + std::to_string(ziel_) + " that the search tried was too hard (" +
-                   std::to_string(harteLandungen_) + " tried, " + std::to_string(knoten_.size()) + " states searched)";
-        return "the whole reachable space was searched (" + std::to_string(knoten_.size()) +
-               " states) without touching pad " + std::to_string(ziel_) + " from above slowly enough";
+            return "every landing on " + pad + " that the search tried was too hard (" + std::to_string(harteLandungen_) +
+                   " tried); " + zustaende;
+        if (fremdeLandungen_ > 0)
+            return "each time the taxi sank onto " + pad + " (" + std::to_string(fremdeLandungen_) +
+                   " tried) a pad with a lower number under it took the landing; " + zustaende;
+        return "no flight reaches the space above " + pad + "; " + zustaende;
     }
 
     Simulator& sim_;
     const Leitweg& leitweg_;
+    const Flugwerte& werte_;
     const Suchgrenzen& grenzen_;
     std::int32_t ziel_ = 0;
     std::vector<Knoten> knoten_;
@@ -376,15 +367,37 @@ private:
     Suchstand stand_;
     std::uint32_t naechste_ = Entfernungen::Unerreichbar;
     std::uint64_t harteLandungen_ = 0;
-    FILE* dump_ = std::getenv("QP_DUMP") ? std::fopen((std::string(std::getenv("QP_DUMP")) + std::to_string(std::rand())).c_str(), "w") : nullptr;
+    std::uint64_t sackgassen_ = 0;
+    std::uint64_t fremdeLandungen_ = 0;
 };
 
 } // namespace
 
-std::variant<Teilstrecke, Fehlgrund> sucheTeilstrecke(Simulator& simulator, const Flugzustand& flug,
-                                                      const Leitweg& leitweg, const Suchgrenzen& grenzen)
+Flugwerte misseFlugwerte()
 {
-    return Suche(simulator, leitweg, grenzen).laufe(flug);
+    Simulator sim{LevelInhalt{}};
+    const auto nach = [&](double geschwX, double geschwY, const Tasten& tasten) {
+        Flugzustand f = sim.start();
+        f.taxi = {363, 200}; // in free air, far from the pads of an empty level
+        f.geschwX = geschwX;
+        f.geschwY = geschwY;
+        [[maybe_unused]] const Taktausgang aus = sim.takt(f, tasten);
+        assert(aus.ausgang == Ausgang::Fliegt);
+        return f;
+    };
+    Flugwerte w;
+    w.schub = nach(1, 0, {false, true, false}).geschwX - 1;
+    w.bremseQuer = 2 - nach(2, 0, {true, false, false}).geschwX;
+    w.bremseFallen = 2 - nach(0, 2, {false, false, true}).geschwY;
+    w.bremseSteigen = nach(0, -2, {}).geschwY + 2;
+    return w;
+}
+
+std::variant<Teilstrecke, Fehlgrund> sucheTeilstrecke(Simulator& simulator, const Flugzustand& flug,
+                                                      const Leitweg& leitweg, const Flugwerte& werte,
+                                                      const Suchgrenzen& grenzen)
+{
+    return Suche(simulator, leitweg, werte, grenzen).laufe(flug);
 }
 
 } // namespace quorvel::autopilot

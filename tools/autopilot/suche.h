@@ -21,17 +21,31 @@ struct Schritt {
     friend bool operator==(const Schritt&, const Schritt&) = default;
 };
 
-// The search's heuristic for one leg: distances to the target's landing places,
-// through the level's waypoints for it in order, when it has some.
+// The search's guide for one leg: distances to the target's landing places, through the
+// level's waypoints for it in order, when it has some. A state whose position has no
+// distance is never kept: it is in rock (where a taxi resting on a pad is unhurt, but can't
+// lift off) or cut off from the pad.
 struct Leitweg {
     struct Etappe {
-        Punkt wegpunkt;            // the taxi passes within a few pixels of it
-        Entfernungen hin, gleitend; // to the waypoint: flying, and resting on a pad (sliding first)
-        std::uint32_t rest = 0;    // from the waypoint on to the landing, in the same units
+        Punkt wegpunkt;         // the taxi passes within a few pixels of it
+        Entfernungen hin;       // to the waypoint
+        std::uint32_t rest = 0; // from the waypoint on to the landing, in the same units
     };
     std::vector<Etappe> etappen;
-    Entfernungen hin, gleitend; // to the landing places
+    Entfernungen hin; // to the landing places
+    // Whether the taxi, resting where a counted landing left it, can go on to the next pad.
+    std::function<bool(const Flugzustand&)> weiterflugMoeglich;
 };
+
+// How fast the taxi can change its speeds, measured on the game's own tick in free air:
+// the search's estimate of the ticks left is built from them.
+struct Flugwerte {
+    double schub = 0;          // sideways, a key along the motion (against friction)
+    double bremseQuer = 0;     // sideways, the key against the motion
+    double bremseFallen = 0;   // falling, with the up key
+    double bremseSteigen = 0;  // rising, with no key (gravity)
+};
+Flugwerte misseFlugwerte();
 
 struct Suchstand {
     std::uint64_t erweitert = 0;  // states whose moves were tried
@@ -73,6 +87,7 @@ struct Fehlgrund {
 // game count a landing on flug.ziel, losing no life. Deterministic: the limits
 // decide only when it gives up.
 std::variant<Teilstrecke, Fehlgrund> sucheTeilstrecke(Simulator& simulator, const Flugzustand& flug,
-                                                      const Leitweg& leitweg, const Suchgrenzen& grenzen);
+                                                      const Leitweg& leitweg, const Flugwerte& werte,
+                                                      const Suchgrenzen& grenzen);
 
 } // namespace quorvel::autopilot
