@@ -218,7 +218,16 @@ const std::vector<Unfliegbar> Faelle = {
     {"pad 9 under pad 2",
      mitPads("[2]\nLeft=355\ntop=22\n" + Bodenpads + "[9]\nLeft=355\ntop=22\n",
              "Anzahl=2\n0_l=0\n0_t=31\n0_r=750\n0_b=500\n1_l=0\n1_t=0\n1_r=360\n1_b=31\n2_l=390\n2_t=0\n2_r=750\n2_b=31\n"),
-     {2, 9}, Grund::KeineWeicheLandung, "from pad 2 to pad 9: no soft landing on pad 9 is possible: each time"},
+     {2, 9}, Grund::KeineWeicheLandung, "from pad 2 to pad 9: no soft landing on pad 9 is possible: wherever"},
+    // A wall from the top down onto pad 2 parts the start's small room from the rest, where pad 9
+    // is: every landing on pad 2 that the taxi can reach leaves it cut off from pad 9.
+    {"pad 2 parted by a wall",
+     "[2]\nLeft=370\ntop=40\n[3]\nLeft=450\ntop=40\n[4]\nLeft=500\ntop=40\n[5]\nLeft=550\ntop=40\n"
+     "[6]\nLeft=650\ntop=40\n[7]\nLeft=700\ntop=40\n[8]\nLeft=450\ntop=300\n[9]\nLeft=600\ntop=40\n"
+     "[Kollision]\nAnzahl=2\n0_l=0\n0_t=49\n0_r=750\n0_b=500\n1_l=0\n1_t=0\n1_r=355\n1_b=49\n"
+     "2_l=395\n2_t=0\n2_r=397\n2_b=40\n",
+     {0, 2}, Grund::KeineWeicheLandung,
+     "from the start to pad 2: no soft landing on pad 2 is possible: every landing on pad 2 that the search found"},
 };
 
 TEST(AutopilotSuche, NenntDieStreckeDieNichtGehtUndWarum)

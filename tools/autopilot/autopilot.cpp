@@ -9,32 +9,57 @@
 namespace quorvel::autopilot {
 namespace {
 
-// The distances to each pad's landing places, worked out when first asked for.
+// The places where a taxi sinking softly onto pad n gets the landing counted, and the
+// distances to them; worked out when first asked for. The game decides each place: where
+// the foot also touches a pad with a lower number, that pad takes the landing.
 class Padkarten {
 public:
-    Padkarten(const Karte& karte, const Simulator& sim) : karte_(karte), sim_(sim) {}
+    Padkarten(const Karte& karte, Simulator& sim) : karte_(karte), sim_(sim) {}
 
-    const Entfernungen& zu(int pad)
+    struct Pad {
+        std::size_t beruehrt = 0;  // places where the taxi's foot touches the pad
+        std::vector<Punkt> zaehlt; // those where a soft landing counts
+        Entfernungen hin;
+    };
+
+    const Pad& zu(int n)
     {
-        auto [eintrag, neu] = karten_.try_emplace(pad);
-        if (neu)
-            eintrag->second = karte_.entfernungen(Karte::landestellen(sim_.pad(pad)));
+        auto [eintrag, neu] = pads_.try_emplace(n);
+        if (neu) {
+            Pad& pad = eintrag->second;
+            const std::vector<Punkt> stellen = Karte::landestellen(sim_.pad(n));
+            pad.beruehrt = stellen.size();
+            for (const Punkt p : stellen)
+                if (zaehlt(p, n))
+                    pad.zaehlt.push_back(p);
+            pad.hin = karte_.entfernungen(pad.zaehlt);
+        }
         return eintrag->second;
     }
 
     // Whether some free place to land on pad von lies on a way to pad nach.
     bool verbunden(int von, int nach)
     {
-        const Entfernungen& weiter = zu(nach);
-        const std::vector<Punkt> stellen = Karte::landestellen(sim_.pad(von));
+        const Entfernungen& weiter = zu(nach).hin;
+        const std::vector<Punkt>& stellen = zu(von).zaehlt;
         return std::any_of(stellen.begin(), stellen.end(),
                            [&](Punkt p) { return karte_.frei(p) && weiter.bei(p) != Entfernungen::Unerreichbar; });
     }
 
 private:
+    bool zaehlt(Punkt p, int n)
+    {
+        Flugzustand f = sim_.start();
+        f.taxi = p;
+        f.geschwY = 1;
+        f.ziel = n;
+        const Ausgang a = sim_.takt(f, {}).ausgang;
+        return a == Ausgang::ZielErreicht || a == Ausgang::Gewonnen;
+    }
+
     const Karte& karte_;
-    const Simulator& sim_;
-    std::map<int, Entfernungen> karten_;
+    Simulator& sim_;
+    std::map<int, Pad> pads_;
 };
 
 // The guide of the leg to pad ziel, through those waypoints that lie in free space
@@ -42,11 +67,11 @@ private:
 Leitweg leitwegZu(const Karte& karte, Padkarten& padkarten, int ziel, const std::vector<Punkt>& wegpunkte)
 {
     Leitweg lw;
-    lw.hin = padkarten.zu(ziel);
+    lw.hin = padkarten.zu(ziel).hin;
     // A landing from which the next pad can't be reached is no good, unless no landing on this
     // pad can reach it: then the next leg is the one that can't be flown, and says so.
     lw.weiterflugMoeglich = [&padkarten, ziel](const Flugzustand& f) {
-        return padkarten.zu(f.ziel).bei(f.taxi) != Entfernungen::Unerreichbar || !padkarten.verbunden(ziel, f.ziel);
+        return padkarten.zu(f.ziel).hin.bei(f.taxi) != Entfernungen::Unerreichbar || !padkarten.verbunden(ziel, f.ziel);
     };
     const Entfernungen* weiter = &lw.hin;
     std::uint32_t rest = 0;
@@ -99,6 +124,20 @@ std::string grundText(const Fehlgrund& f, const Teilstueck& teil, const Budget& 
     case Grund::Fehler: return f.text;
     }
     return f.text;
+}
+
+// A pad that no landing can count on fails before any search.
+std::optional<Fehlschlag> pruefeZiel(const Padkarten::Pad& pad, const Teilstueck& teil)
+{
+    const std::string name = "pad " + std::to_string(teil.nach);
+    if (pad.beruehrt == 0)
+        return Fehlschlag{teil, Grund::Unerreichbar,
+                          beschreibe(teil) + ": " + name + " cannot be reached: it lies outside the playfield"};
+    if (pad.zaehlt.empty())
+        return Fehlschlag{teil, Grund::KeineWeicheLandung,
+                          beschreibe(teil) + ": no soft landing on " + name +
+                              " is possible: wherever the taxi touches it, a pad with a lower number takes the landing"};
+    return std::nullopt;
 }
 
 // Plays the keys from the start once more: the taxi's path, and the proof that they win.
@@ -154,6 +193,8 @@ Ergebnis findeFlug(const Auftrag& auftrag)
         if (auftrag.fortschritt)
             grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
 
+        if (const auto fehl = pruefeZiel(padkarten.zu(teil.nach), teil))
+            return *fehl;
         auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
             return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};

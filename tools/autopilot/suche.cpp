@@ -232,8 +232,6 @@ private:
                         return *strecke;
                     break;
                 }
-                // Sank onto the target, but a pad with a lower number took the landing.
-                fremdeLandungen_ += aus.ausgang == Ausgang::Gelandet && leitweg_.hin.bei(kind.flug.taxi) == 0;
                 kind.etappe = naechsteEtappe(kind.etappe, kind.flug.taxi);
                 const bool ende = t == Haltedauern[static_cast<std::size_t>(dauer)];
                 dauer += ende;
@@ -350,9 +348,6 @@ private:
         if (harteLandungen_ > 0)
             return "every landing on " + pad + " that the search tried was too hard (" + std::to_string(harteLandungen_) +
                    " tried); " + zustaende;
-        if (fremdeLandungen_ > 0)
-            return "each time the taxi sank onto " + pad + " (" + std::to_string(fremdeLandungen_) +
-                   " tried) a pad with a lower number under it took the landing; " + zustaende;
         return "no flight reaches the space above " + pad + "; " + zustaende;
     }
 
@@ -368,7 +363,6 @@ private:
     std::uint32_t naechste_ = Entfernungen::Unerreichbar;
     std::uint64_t harteLandungen_ = 0;
     std::uint64_t sackgassen_ = 0;
-    std::uint64_t fremdeLandungen_ = 0;
 };
 
 } // namespace
