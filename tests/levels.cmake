@@ -17,6 +17,12 @@ foreach(level_datei IN LISTS quorvel_level_dateien)
     set_tests_properties(autopilot_sieg_${level_name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# The autopilot's command line: exit statuses, messages and the script's first lines.
+add_test(NAME autopilot_aufruf
+         COMMAND ${CMAKE_COMMAND} -DAUTOPILOT=$<TARGET_FILE:quorvel-autopilot>
+                 -DORDNER=${CMAKE_CURRENT_BINARY_DIR}/autopilot_aufruf -P ${CMAKE_CURRENT_SOURCE_DIR}/autopilot_aufruf.cmake)
+set_tests_properties(autopilot_aufruf PROPERTIES TIMEOUT 900)
+
 # The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.
 add_executable(levelbau_test levelbau_test.cpp)
 target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_bild GTest::gtest_main)

@@ -2,7 +2,6 @@
 #include "autopilot.h"
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <optional>
 

@@ -5,15 +5,12 @@
 
 #include "game/spiel.h"
 
-#include <unistd.h>
-
-#include <cassert>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <vector>
 
 namespace quorvel::autopilot {
 namespace {
@@ -119,8 +116,10 @@ Simulator::Simulator(const LevelInhalt& level)
     : s_(std::make_unique<Spielraum>())
 {
     const std::filesystem::path datei = s_->ordner.pfad() / "level.qv";
-    std::ofstream(datei, std::ios::binary) << levelText(level);
-    if (!std::filesystem::is_regular_file(datei))
+    std::ofstream aus(datei, std::ios::binary);
+    aus << levelText(level);
+    aus.close();
+    if (!aus)
         throw std::runtime_error("cannot write the level to " + datei.string());
     s_->umgebung.level = datei.string();
     s_->spiel.Levelladen1Click();
