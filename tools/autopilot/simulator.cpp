@@ -1,6 +1,9 @@
 // The pilot's one door to the rules: a real Spiel on a private copy of the level, one tick per call.
 //
-// Everything the autopilot knows of Spiel and Umgebung is in this file.
+// Everything the autopilot knows of Spiel and Umgebung is in this file. The game reads its level
+// from a file, so the level is written to a private temporary folder (which also keeps the search
+// safe from edits of the real file while it runs); the flight state is written into the game
+// before each tick and read back after it.
 #include "simulator.h"
 
 #include "game/spiel.h"
@@ -161,7 +164,7 @@ Taktausgang Simulator::takt(Flugzustand& f, const Tasten& tasten)
     u.tasten = tasten;
     spiel.Timer1Timer();
 
-    const int pad = sinkt ? padUnterFuss(spiel.anzeige(), vorher) : 0;
+    const int pad = sinkt ? padUnterFuss(s_->gestartet, vorher) : 0;
     if (u.abgestuerzt)
         return {Ausgang::Absturz, pad};
     if (u.gewonnen)

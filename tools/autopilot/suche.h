@@ -51,7 +51,8 @@ struct Suchstand {
     std::uint64_t erweitert = 0;  // states whose moves were tried
     std::uint64_t gespeichert = 0; // states kept
     std::uint64_t bytes = 0;       // what they take
-    std::uint32_t naechste = 0;    // the nearest any flight came to the landing, in pixels
+    std::uint32_t naechste = 0;    // the shortest way left to the landing that any flight came to, in
+                                   // pixels (Entfernungen::Unerreichbar: none passed all waypoints)
 };
 
 struct Suchgrenzen {
@@ -70,7 +71,8 @@ struct Teilstrecke {
 
 enum class Grund {
     Unerreichbar,       // no free way leads to the space above the pad
-    KeineWeicheLandung, // every flight the search could find ends in a crash or never touches the pad
+    KeineWeicheLandung, // a lower pad takes every landing, or the search went through every state it
+                        // could reach: every landing was too hard, or left the taxi cut off
     ZeitAus,            // the time budget ended
     SpeicherAus,        // the memory budget ended
     Abgebrochen,        // the caller asked to stop
