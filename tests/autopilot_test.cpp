@@ -162,6 +162,8 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     const Flug& flug = std::get<Flug>(ergebnis);
     ASSERT_EQ(flug.berichte.size(), 8u);
     EXPECT_EQ(flug.berichte.back().teil, (Teilstueck{5, 6}));
+    ASSERT_FALSE(gemeldet.empty());
+    EXPECT_EQ(gemeldet.front(), (Teilstueck{0, 2}));
 
     std::int64_t takte = 0;
     for (const Schritt& s : flug.schritte)
@@ -176,6 +178,15 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     const std::string ausgabe = spieleAb(ordner, skript);
     EXPECT_TRUE(ausgabe.ends_with("\"sound 2\",\"win window\"]}\n")) << ausgabe.substr(ausgabe.size() - 300);
     EXPECT_EQ(ausgabe.find("explosion"), std::string::npos);
+    // The path is where the game shows the taxi after each tick (the win puts it back at the start).
+    std::vector<Punkt> gezeigt;
+    for (std::size_t i = ausgabe.find("\"cmd\":\"tick\""); i != std::string::npos;
+         i = ausgabe.find("\"cmd\":\"tick\"", i + 1)) {
+        const std::size_t taxi = ausgabe.find("\"taxi\":[", i) + 8;
+        gezeigt.push_back({std::stoi(ausgabe.substr(taxi)), std::stoi(ausgabe.substr(ausgabe.find(',', taxi) + 1))});
+    }
+    ASSERT_EQ(gezeigt.size() + 1, flug.bahn.size());
+    EXPECT_TRUE(std::equal(gezeigt.begin(), gezeigt.end() - 1, flug.bahn.begin() + 1));
 
     // The same level gives the same flight.
     const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
