@@ -1,90 +1,308 @@
-// The pilot's look-ahead flies exactly like the game, and its safety check sees crashes coming.
-#include "tools/autopilot/vorhersage.h"
+// The autopilot: its simulator flies exactly like the game, and its search wins, fails with the right leg, stops.
+#include "tools/autopilot/autopilot.h"
+#include "tools/autopilot/simulator.h"
+#include "tools/replay/lauf.h"
+#include "level/levelleser.h"
 
 #include "testumgebung.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <sstream>
 
 namespace quorvel::autopilot {
 namespace {
 
+using test::TempOrdner;
 using test::TestUmgebung;
 
-// A level with a wall, a ledge and two pads; the taxi starts at (363, 4).
-constexpr const char* Level = "[2]\nLeft=300\ntop=300\n[3]\nLeft=500\ntop=450\n"
-                              "[Kollision]\nAnzahl=1\n0_l=450\n0_t=100\n0_r=470\n0_b=500\n"
-                              "1_l=200\n1_t=309\n1_r=360\n1_b=320\n";
+// A wall, a ledge under pad 2, a pad on the floor; obstacle 1 is named by no key (the point
+// (0, 0, 0, 0)) and obstacle 3 is inverted. The taxi starts at (363, 4).
+constexpr const char* Probelevel = "[2]\nLeft=300\ntop=200\n[3]\nLeft=500\ntop=471\n[9]\nLeft=380\ntop=120\n"
+                                   "[Kollision]\nAnzahl=4\n0_l=450\n0_t=100\n0_r=470\n0_b=500\n"
+                                   "2_l=200\n2_t=209\n2_r=360\n2_b=220\n"
+                                   "3_l=120\n3_t=300\n3_r=100\n3_b=310\n"
+                                   "4_l=0\n4_t=480\n4_r=750\n4_b=500\n";
 
-Gelaende gelaendeVon(const Spiel& spiel)
+// Floor only, the eight pads spread over it.
+constexpr const char* OffenesLevel = "[2]\nLeft=20\ntop=471\n[3]\nLeft=110\ntop=471\n[4]\nLeft=200\ntop=471\n"
+                                     "[5]\nLeft=290\ntop=471\n[6]\nLeft=400\ntop=471\n[7]\nLeft=490\ntop=471\n"
+                                     "[8]\nLeft=580\ntop=471\n[9]\nLeft=670\ntop=471\n"
+                                     "[Kollision]\nAnzahl=0\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n";
+
+LevelInhalt inhaltVon(const std::string& text) { return leseLevelInhalt(text); }
+
+Flugzustand zustandVon(const Spiel& spiel)
 {
-    Gelaende g;
-    g.hindernisse = {{450, 100, 470, 500}, {200, 309, 360, 320}};
-    for (int n = 2; n <= 9; ++n)
-        g.pads[n - 2] = spiel.anzeige().pad(n);
-    g.rand = 0;
-    return g;
+    const Spielzustand& z = spiel.zustand();
+    return {spiel.anzeige().taxi, z.geschwX, z.geschwY, z.gelandet, z.ziel, z.unterwegs, z.takte, z.dauer};
 }
 
-TEST(Autopilot, VorhersageFliegtWieDasSpiel)
+bool hat(const std::vector<std::string>& ereignisse, const std::string& e)
 {
-    // Key patterns that climb, hover, drift into the wall and onto the pads.
-    const std::vector<std::vector<Tasten>> muster = {
-        {{}, {}, {false, false, true}},
-        {{false, true, true}, {false, true, false}, {}},
-        {{true, false, true}, {true, false, false}, {false, false, true}, {}},
-        {{}, {}, {}, {false, false, true}, {false, true, false}},
-    };
-    for (std::size_t m = 0; m < muster.size(); ++m) {
-        SCOPED_TRACE("pattern " + std::to_string(m));
-        test::TempOrdner ordner;
+    return std::find(ereignisse.begin(), ereignisse.end(), e) != ereignisse.end();
+}
+
+// Flights of random keys, each key held a few ticks, stepped through the simulator and
+// through a game of its own: same state after every tick, same crash, landing, route step.
+// Each flight begins somewhere above one of the pads, the taxi resting, rising or sinking.
+TEST(AutopilotSimulator, FliegtWieDasSpiel)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.schreibe("probe.qv", Probelevel);
+    Simulator sim(inhaltVon(Probelevel));
+    std::mt19937 zufall(20240611);
+    const auto wuerfel = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    const std::array<Punkt, 4> ueber{{{312, 150}, {512, 420}, {392, 60}, {363, 4}}};
+    int abstuerze = 0, landungen = 0, ziele = 0;
+    for (int flugNr = 0; flugNr < 200; ++flugNr) {
+        SCOPED_TRACE("flight " + std::to_string(flugNr));
         TestUmgebung umgebung;
-        umgebung.dialog = ordner.schreibe("probe.qv", Level);
+        umgebung.dialog = pfad;
         Spiel spiel(umgebung);
         spiel.ladeLevel();
         spiel.starteSpiel();
-        const Gelaende g = gelaendeVon(spiel);
-        Flug flug{spiel.anzeige().taxi, 0, 0, false};
-        for (int t = 0; t < 400; ++t) {
-            const Tasten& tasten = muster[m][t % muster[m].size()];
+        ASSERT_EQ(sim.start(), zustandVon(spiel));
+        // The same start in both: a pad to fly to, a place and speeds.
+        Flugzustand flug = sim.start();
+        flug.ziel = std::array{2, 3, 9}[static_cast<std::size_t>(wuerfel(3))];
+        flug.unterwegs = flug.ziel == 9;
+        flug.takte = wuerfel(40);
+        const Punkt p = ueber[static_cast<std::size_t>(wuerfel(4))];
+        flug.taxi = {p.left + wuerfel(41) - 20, p.top + wuerfel(11)};
+        flug.geschwX = (wuerfel(21) - 10) * 0.1;
+        flug.geschwY = (wuerfel(31) - 10) * 0.1;
+        spiel.zustand().geschwX = flug.geschwX;
+        spiel.zustand().geschwY = flug.geschwY;
+        spiel.zustand().ziel = flug.ziel;
+        spiel.zustand().unterwegs = flug.unterwegs;
+        spiel.zustand().takte = flug.takte;
+        spiel.anzeige().taxi = flug.taxi;
+
+        Tasten tasten;
+        for (int t = 0, halten = 0; t < 300; ++t, --halten) {
+            if (halten <= 0) {
+                const int wahl = wuerfel(10); // mostly none or up: the taxi hovers and sinks
+                tasten = {wahl == 2 || wahl == 4 || wahl == 9, wahl == 3 || wahl == 5 || wahl == 9, wahl >= 4 && wahl <= 7};
+                halten = 1 + wuerfel(6);
+            }
             umgebung.links = tasten.links;
             umgebung.rechts = tasten.rechts;
             umgebung.hoch = tasten.hoch;
-            const Ausgang ausgang = takt(flug, tasten, g);
+            umgebung.ereignisse.clear();
+            const std::int32_t zielVorher = spiel.zustand().ziel;
             spiel.tick();
-            const bool abgestuerzt = std::find(umgebung.ereignisse.begin(), umgebung.ereignisse.end(), "explosion")
-                != umgebung.ereignisse.end();
-            ASSERT_EQ(ausgang == Ausgang::Absturz, abgestuerzt) << "tick " << t;
-            if (abgestuerzt)
-                break;
-            if (ausgang == Ausgang::Gelandet) {
-                ASSERT_TRUE(spiel.zustand().gelandet) << "tick " << t;
+            const Taktausgang aus = sim.takt(flug, tasten);
+            ASSERT_EQ(aus.ausgang == Ausgang::Absturz, hat(umgebung.ereignisse, "explosion")) << "tick " << t;
+            if (aus.ausgang == Ausgang::Absturz) {
+                ++abstuerze;
                 break;
             }
-            ASSERT_EQ(flug.taxi, spiel.anzeige().taxi) << "tick " << t;
-            ASSERT_EQ(flug.geschwX, spiel.zustand().geschwX) << "tick " << t;
-            ASSERT_EQ(flug.geschwY, spiel.zustand().geschwY) << "tick " << t;
+            ASSERT_EQ(flug, zustandVon(spiel)) << "tick " << t;
+            ASSERT_EQ(aus.ausgang == Ausgang::Gelandet, hat(umgebung.ereignisse, "sound 4") && zielVorher == flug.ziel)
+                << "tick " << t;
+            ASSERT_EQ(aus.ausgang == Ausgang::ZielErreicht, zielVorher != flug.ziel) << "tick " << t;
+            landungen += aus.ausgang == Ausgang::Gelandet;
+            ziele += aus.ausgang == Ausgang::ZielErreicht;
         }
+    }
+    // The flights must have met what they test.
+    EXPECT_GT(abstuerze, 20);
+    EXPECT_GT(landungen, 5);
+    EXPECT_GT(ziele, 5);
+}
+
+TEST(AutopilotSimulator, KenntFreieStellenUndDieHarteLandung)
+{
+    Simulator sim(inhaltVon(Probelevel));
+    EXPECT_TRUE(sim.frei({100, 100}));
+    EXPECT_FALSE(sim.frei({440, 200}));    // in the wall
+    EXPECT_TRUE(sim.frei({425, 200}));     // its right edge touches the wall's left: no overlap
+    EXPECT_FALSE(sim.frei({-25, 100}));    // off the field
+    EXPECT_TRUE(sim.frei({-24, 100}));     // one pixel still on it
+    EXPECT_FALSE(sim.frei({-10, -10}));    // around the point (0, 0) that obstacle 1 stands for
+    EXPECT_EQ(sim.pad(9), (Punkt{380, 120}));
+
+    // Sinking onto pad 2 (the target) at 3.0 lands and counts; faster is a crash on pad 2.
+    Flugzustand weich = sim.start();
+    weich.taxi = {312, 183};
+    weich.geschwY = 3.0;
+    EXPECT_EQ(sim.takt(weich, {}).ausgang, Ausgang::ZielErreicht);
+    EXPECT_EQ(weich.ziel, 9);
+    EXPECT_TRUE(weich.gelandet);
+    Flugzustand hart = sim.start();
+    hart.taxi = {312, 183};
+    hart.geschwY = 3.1;
+    const Taktausgang aus = sim.takt(hart, {});
+    EXPECT_EQ(aus.ausgang, Ausgang::Absturz);
+    EXPECT_EQ(aus.pad, 2);
+}
+
+std::string spieleAb(const TempOrdner& ordner, const std::string& skript)
+{
+    std::istringstream ein(skript);
+    std::ostringstream aus, fehler;
+    const int status = replay::spieleSkript(ein, "sieg.txt", ordner.pfad(""), aus, fehler,
+                                            [](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; });
+    EXPECT_EQ(status, 0) << fehler.str();
+    return aus.str();
+}
+
+TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
+{
+    TempOrdner ordner;
+    ordner.schreibe("offen.qv", OffenesLevel);
+    Auftrag auftrag;
+    auftrag.level = inhaltVon(OffenesLevel);
+    std::vector<Teilstueck> gemeldet;
+    auftrag.fortschritt = [&](const Fortschritt& f) { gemeldet.push_back(f.teil); };
+    const Ergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis)) << std::get<Fehlschlag>(ergebnis).text;
+    const Flug& flug = std::get<Flug>(ergebnis);
+    ASSERT_EQ(flug.berichte.size(), 8u);
+    EXPECT_EQ(flug.berichte.back().teil, (Teilstueck{5, 6}));
+    ASSERT_FALSE(gemeldet.empty());
+    EXPECT_EQ(gemeldet.front(), (Teilstueck{0, 2}));
+
+    std::int64_t takte = 0;
+    for (const Schritt& s : flug.schritte)
+        takte += s.takte;
+    ASSERT_EQ(flug.bahn.size(), static_cast<std::size_t>(takte) + 1);
+    EXPECT_EQ(flug.bahn.front(), TaxiStart);
+    // The last position touches pad 6 from above.
+    EXPECT_TRUE(Ueberlappen(fussRechteck(flug.bahn.back()), rechteckAus({400, 471}, PadBreite, PadHoehe)));
+
+    const std::string skript = skriptText(flug, "offen.qv");
+    EXPECT_TRUE(skript.starts_with("# Flies the whole route of offen.qv and wins.\nload offen.qv\nstart\ntick "));
+    const std::string ausgabe = spieleAb(ordner, skript);
+    EXPECT_TRUE(ausgabe.ends_with("\"sound 2\",\"win window\"]}\n")) << ausgabe.substr(ausgabe.size() - 300);
+    EXPECT_EQ(ausgabe.find("explosion"), std::string::npos);
+    // The path is where the game shows the taxi after each tick (the win puts it back at the start).
+    std::vector<Punkt> gezeigt;
+    for (std::size_t i = ausgabe.find("\"cmd\":\"tick\""); i != std::string::npos;
+         i = ausgabe.find("\"cmd\":\"tick\"", i + 1)) {
+        const std::size_t taxi = ausgabe.find("\"taxi\":[", i) + 8;
+        gezeigt.push_back({std::stoi(ausgabe.substr(taxi)), std::stoi(ausgabe.substr(ausgabe.find(',', taxi) + 1))});
+    }
+    ASSERT_EQ(gezeigt.size() + 1, flug.bahn.size());
+    EXPECT_TRUE(std::equal(gezeigt.begin(), gezeigt.end() - 1, flug.bahn.begin() + 1));
+
+    // The same level gives the same flight.
+    const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
+    ASSERT_TRUE(std::holds_alternative<Flug>(nochmal));
+    EXPECT_EQ(std::get<Flug>(nochmal).schritte, flug.schritte);
+}
+
+// A level whose leg can't be flown: failure names the leg and the reason.
+struct Unfliegbar {
+    const char* name;
+    std::string level;
+    Teilstueck teil;
+    Grund grund;
+    const char* text; // part of the message
+};
+
+std::string mitPads(const std::string& pads, const std::string& kollision)
+{
+    return pads + "[Kollision]\n" + kollision;
+}
+
+// Pads 3 to 9 on the floor of the open level; pad 2 where the case puts it.
+const std::string Bodenpads = "[3]\nLeft=110\ntop=471\n[4]\nLeft=200\ntop=471\n[5]\nLeft=290\ntop=471\n"
+                              "[6]\nLeft=400\ntop=471\n[7]\nLeft=490\ntop=471\n[8]\nLeft=580\ntop=471\n";
+
+const std::vector<Unfliegbar> Faelle = {
+    // Pad 9 in a closed box of rock on the floor.
+    {"pad 9 walled in",
+     mitPads("[2]\nLeft=20\ntop=471\n" + Bodenpads + "[9]\nLeft=650\ntop=471\n",
+             "Anzahl=3\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n1_l=600\n1_t=400\n1_r=750\n1_b=410\n"
+             "2_l=600\n2_t=410\n2_r=610\n2_b=480\n3_l=740\n3_t=410\n3_r=750\n3_b=480\n"),
+     {2, 9}, Grund::Unerreichbar, "from pad 2 to pad 9: pad 9 cannot be reached"},
+    // Pad 2 under a slab that leaves 11 pixels above it: the taxi is 15 high.
+    {"pad 2 under a low ceiling",
+     mitPads("[2]\nLeft=300\ntop=471\n" + Bodenpads + "[9]\nLeft=670\ntop=471\n",
+             "Anzahl=1\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n1_l=200\n1_t=300\n1_r=450\n1_b=469\n"),
+     {0, 2}, Grund::Unerreichbar, "from the start to pad 2: pad 2 cannot be reached"},
+    // Pad 9 lies exactly on pad 2, in a room around the start hardly larger than the taxi:
+    // pad 2, lower, takes every landing (the other pads are out of reach in the rock).
+    {"pad 9 under pad 2",
+     mitPads("[2]\nLeft=355\ntop=22\n" + Bodenpads + "[9]\nLeft=355\ntop=22\n",
+             "Anzahl=2\n0_l=0\n0_t=31\n0_r=750\n0_b=500\n1_l=0\n1_t=0\n1_r=360\n1_b=31\n2_l=390\n2_t=0\n2_r=750\n2_b=31\n"),
+     {2, 9}, Grund::KeineWeicheLandung, "from pad 2 to pad 9: no soft landing on pad 9 is possible: wherever"},
+    // A wall from the top down onto pad 2 parts the start's small room from the rest, where pad 9
+    // is: every landing on pad 2 that the taxi can reach leaves it cut off from pad 9.
+    {"pad 2 parted by a wall",
+     "[2]\nLeft=370\ntop=40\n[3]\nLeft=450\ntop=40\n[4]\nLeft=500\ntop=40\n[5]\nLeft=550\ntop=40\n"
+     "[6]\nLeft=650\ntop=40\n[7]\nLeft=700\ntop=40\n[8]\nLeft=450\ntop=300\n[9]\nLeft=600\ntop=40\n"
+     "[Kollision]\nAnzahl=2\n0_l=0\n0_t=49\n0_r=750\n0_b=500\n1_l=0\n1_t=0\n1_r=355\n1_b=49\n"
+     "2_l=395\n2_t=0\n2_r=397\n2_b=40\n",
+     {0, 2}, Grund::KeineWeicheLandung,
+     "from the start to pad 2: no soft landing on pad 2 is possible: every landing on pad 2 that the search found"},
+};
+
+TEST(AutopilotSuche, NenntDieStreckeDieNichtGehtUndWarum)
+{
+    for (const Unfliegbar& fall : Faelle) {
+        SCOPED_TRACE(fall.name);
+        Auftrag auftrag;
+        auftrag.level = inhaltVon(fall.level);
+        auftrag.budget.zeit = std::chrono::seconds(60);
+        const Ergebnis ergebnis = findeFlug(auftrag);
+        ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+        const Fehlschlag& f = std::get<Fehlschlag>(ergebnis);
+        EXPECT_EQ(f.teil, fall.teil);
+        EXPECT_EQ(f.grund, fall.grund) << f.text;
+        EXPECT_NE(f.text.find(fall.text), std::string::npos) << f.text;
     }
 }
 
-TEST(Autopilot, SicherheitspruefungSiehtDieWand)
+TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
 {
-    Gelaende g;
-    g.hindernisse = {{450, 0, 470, 500}};
-    g.pads.fill({-100, -100});
-    // Rushing at the wall, 10 pixels away: more speed is refused, braking just stops in time.
-    const Flug schnell{{415, 200}, 3.0, 0.0, false};
-    EXPECT_FALSE(sicher(schnell, {false, true, true}, g));
-    EXPECT_TRUE(sicher(schnell, bremse(schnell), g));
-    // Far from the wall anything goes for a while.
-    const Flug weit{{100, 200}, 0.0, 0.0, false};
-    EXPECT_TRUE(sicher(weit, {false, true, false}, g));
-    // Falling fast onto a pad right below is a crash; slowly it is a landing.
-    g.pads[0] = {100, 300};
-    EXPECT_FALSE(sicher({{112, 281}, 0.0, 3.5, false}, {}, g));
-    EXPECT_TRUE(sicher({{112, 281}, 0.0, 1.0, false}, {}, g));
+    const LevelInhalt level = inhaltVon(OffenesLevel);
+
+    // A stop request during the first leg ends the search there.
+    std::stop_source halt;
+    Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token()};
+    Ergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).teil, (Teilstueck{0, 2}));
+
+    // So does a stop requested by another thread before the search began.
+    std::stop_source vorher;
+    vorher.request_stop();
+    ergebnis = findeFlug(Auftrag{level, {}, {}, {}, vorher.get_token()});
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
+
+    // No time at all, or almost no memory: the first leg names the budget.
+    Auftrag ohneZeit{level, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    ergebnis = findeFlug(ohneZeit);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::ZeitAus);
+    EXPECT_NE(std::get<Fehlschlag>(ergebnis).text.find("from the start to pad 2: the time budget of 0 s ended"),
+              std::string::npos)
+        << std::get<Fehlschlag>(ergebnis).text;
+
+    Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), 1 << 10}, {}, {}};
+    ergebnis = findeFlug(ohneSpeicher);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::SpeicherAus);
+}
+
+TEST(AutopilotSuche, WegpunkteFuehrenDenFlug)
+{
+    // With a waypoint far to the right on the way to pad 2 (far left), the flight passes it.
+    Auftrag auftrag;
+    auftrag.level = inhaltVon(OffenesLevel);
+    auftrag.wege[2] = {{650, 100}};
+    const Ergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis));
+    const std::vector<Punkt>& bahn = std::get<Flug>(ergebnis).bahn;
+    EXPECT_TRUE(std::any_of(bahn.begin(), bahn.end(),
+                            [](Punkt p) { return std::abs(p.left - 650) <= 6 && std::abs(p.top - 100) <= 6; }));
 }
 
 } // namespace

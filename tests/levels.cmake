@@ -13,13 +13,29 @@ if(QUORVEL_NUR_KERN)
     return()
 endif()
 
+# The autopilot finds a winning flight of its own for every shipped level, without waypoints.
+foreach(level_datei IN LISTS quorvel_level_dateien)
+    get_filename_component(level_name ${level_datei} NAME_WE)
+    add_test(NAME autopilot_sieg_${level_name}
+             COMMAND ${CMAKE_COMMAND} -DAUTOPILOT=$<TARGET_FILE:quorvel-autopilot> -DREPLAY=$<TARGET_FILE:quorvel-replay>
+                     -DLEVEL=${level_datei} -DSKRIPT=${CMAKE_CURRENT_BINARY_DIR}/autopilot_sieg_${level_name}.txt
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/autopilot_sieg.cmake)
+    set_tests_properties(autopilot_sieg_${level_name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+# The autopilot's command line: exit statuses, messages and the script's first lines.
+add_test(NAME autopilot_aufruf
+         COMMAND ${CMAKE_COMMAND} -DAUTOPILOT=$<TARGET_FILE:quorvel-autopilot>
+                 -DORDNER=${CMAKE_CURRENT_BINARY_DIR}/autopilot_aufruf -P ${CMAKE_CURRENT_SOURCE_DIR}/autopilot_aufruf.cmake)
+set_tests_properties(autopilot_aufruf PROPERTIES TIMEOUT 900)
+
 # The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.
 add_executable(levelbau_test levelbau_test.cpp)
 target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_level quorvel_bild GTest::gtest_main)
 target_compile_definitions(levelbau_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
 gtest_discover_tests(levelbau_test)
 
-# The autopilot's look-ahead against the game's own tick.
+# The autopilot: its simulator against the game's own tick, its search on small levels.
 add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp)
-target_link_libraries(autopilot_test PRIVATE quorvel_autopilot quorvel_level quorvel_tempordner GTest::gtest_main)
+target_link_libraries(autopilot_test PRIVATE quorvel_autopilot quorvel_replay quorvel_level quorvel_tempordner GTest::gtest_main)
 gtest_discover_tests(autopilot_test)

@@ -1,0 +1,78 @@
+// The autopilot: finds keys that fly a level's whole route and win, leg by leg, by the game's own rules.
+#pragma once
+
+#include "suche.h"
+
+#include "game/levelinhalt.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stop_token>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quorvel::autopilot {
+
+// For a target pad, taxi positions (Left, Top) to pass on the way to it: a hint, never a must.
+using Wege = std::map<int, std::vector<Punkt>>;
+
+struct Budget {
+    std::chrono::milliseconds zeit{60'000};  // for the whole route
+    std::uint64_t speicherBytes = 1024ull << 20; // for the states of one leg
+};
+
+// A leg of the route: from pad von (0: the start at the top) to pad nach.
+struct Teilstueck {
+    int von = 0;
+    int nach = 2;
+    friend bool operator==(const Teilstueck&, const Teilstueck&) = default;
+};
+
+struct Fortschritt {
+    Teilstueck teil;
+    int nummer = 1; // 1 to 8
+    Suchstand stand;
+};
+
+struct Auftrag {
+    LevelInhalt level;
+    Wege wege;
+    Budget budget;
+    std::function<void(const Fortschritt&)> fortschritt; // called on the searching thread; may be empty
+    std::stop_token halt;                                // a stop request ends the search soon
+};
+
+// What the search of one leg took, and how long its flight is.
+struct Beinbericht {
+    Teilstueck teil;
+    Suchstand stand;
+    std::int64_t takte = 0;
+};
+
+struct Flug {
+    std::vector<Schritt> schritte;    // from "Spiel starten" to the win
+    std::vector<Punkt> bahn;          // the taxi before the first tick and after each tick
+    std::vector<Beinbericht> berichte; // one per leg
+};
+
+struct Fehlschlag {
+    Teilstueck teil;
+    Grund grund = Grund::Unerreichbar;
+    std::string text; // the whole message: which leg, and why
+};
+
+using Ergebnis = std::variant<Flug, Fehlschlag>;
+
+// Searches the whole route; safe to run on a thread of its own (it shares nothing).
+Ergebnis findeFlug(const Auftrag& auftrag);
+
+// The replay script that plays the flight: a comment, "load", "start", one "tick" line per step.
+std::string skriptText(const Flug& flug, const std::string& levelImSkript);
+
+// "from the start to pad 2", "from pad 2 to pad 9".
+std::string beschreibe(const Teilstueck& teil);
+
+} // namespace quorvel::autopilot
