@@ -13,3 +13,6 @@ target_compile_definitions(editor_test PRIVATE
     QUORVEL_REPLAY="$<TARGET_FILE:quorvel-replay>")
 add_dependencies(editor_test quorvel-replay quorvel-autopilot)
 gtest_discover_tests(editor_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+# The programs the editor starts, found as a build folder's editor finds them.
+file(GENERATE OUTPUT $<TARGET_FILE_DIR:editor_test>/quorvel-programme.txt
+     CONTENT "quorvel=$<TARGET_FILE:quorvel>\nquorvel-autopilot=$<TARGET_FILE:quorvel-autopilot>\n")
