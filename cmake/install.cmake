@@ -14,7 +14,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/installorte.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/metainfo.cmake)
 
 install(TARGETS quorvel quorvel-replay RUNTIME DESTINATION ${QUORVEL_INSTALL_PROGRAMME})
-# The level editor, and the autopilot that its "Lösbarkeit prüfen" starts from beside it.
+# The level editor, and the autopilot that finds a winning flight from the command line.
 install(TARGETS quorvel-editor quorvel-autopilot RUNTIME DESTINATION ${QUORVEL_INSTALL_PROGRAMME})
 
 file(GLOB quorvel_level_installation CONFIGURE_DEPENDS

@@ -1,7 +1,7 @@
 // The editor's main window: the level document with undo, its file, the view, the problem list, test flight and proof.
 #include "editorfenster.h"
 
-#include "autopilotprozess.h"
+#include "autopilotsuche.h"
 #include "dateien.h"
 #include "probekopie.h"
 #include "programme.h"
@@ -78,7 +78,7 @@ EditorFenster::EditorFenster(QWidget* eltern)
     : QMainWindow(eltern)
     , bilder_(std::make_unique<ui::Spritebilder>(ui::Spritebilder::lade()))
     , dokument_(LevelDokument::vorlage())
-    , loeser_(std::make_shared<AutopilotProzess>(autopilotProgramm()))
+    , loeser_(std::make_shared<AutopilotSuche>())
 {
     setObjectName(QStringLiteral("EditorFenster"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("de.quorvel.editor"), QIcon(QStringLiteral(":/editor/symbol.png"))));
@@ -573,12 +573,14 @@ void EditorFenster::pruefeLoesbarkeit()
 
     QPointer<QProgressDialog> dialog = p->dialog;
     const auto melde = [this, dialog](const Fortschritt& f) {
-        if (f.takt % 100 != 0)
+        if (f.zustaende % 500 != 0)
             return;
         QMetaObject::invokeMethod(this, [dialog, f] {
             if (dialog)
-                dialog->setLabelText(f.ziel ? QStringLiteral("Der Autopilot fliegt zu Pad %1: %2").arg(f.ziel).arg(zeitText(f.takt))
-                                            : QStringLiteral("Der Autopilot sucht einen Siegflug: %1").arg(zeitText(f.takt)));
+                dialog->setLabelText(QStringLiteral("Der Autopilot sucht den Weg zu Pad %1 (Strecke %2 von 8, %3 Flugzustände)")
+                                         .arg(f.ziel)
+                                         .arg(f.strecke)
+                                         .arg(f.zustaende));
         }, Qt::QueuedConnection);
     };
     p->faden = QThread::create([loeser = loeser_, auftrag, melde, halt = p->halt.get_token(), ergebnis = p->ergebnis] {

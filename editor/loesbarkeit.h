@@ -28,8 +28,9 @@ struct Pruefauftrag {
 };
 
 struct Fortschritt {
-    std::int64_t takt = 0; // ticks flown so far
-    int ziel = 0;          // the pad flown to; 0 when not known
+    int strecke = 0;            // the leg of the route, 1 to 8
+    int ziel = 0;               // the pad it leads to
+    std::uint64_t zustaende = 0; // flight states searched on it so far
 };
 
 // A flight that wins: its keys, and the taxi's place after every tick.

@@ -1,4 +1,4 @@
-// Finding the game's programs that the editor starts: beside the editor, in the build tree, on PATH.
+// Finding the game program that the editor's test flight starts: beside the editor, in the build tree, on PATH.
 #include "programme.h"
 
 #include <QCoreApplication>
@@ -42,11 +42,6 @@ QString findeProgramm(const QString& name, const QString& editorOrdner)
 QString spielProgramm()
 {
     return findeProgramm(QStringLiteral("quorvel"), QCoreApplication::applicationDirPath());
-}
-
-QString autopilotProgramm()
-{
-    return findeProgramm(QStringLiteral("quorvel-autopilot"), QCoreApplication::applicationDirPath());
 }
 
 } // namespace quorvel::editor

@@ -1,4 +1,4 @@
-// Finding the game's programs that the editor starts: beside the editor, in the build tree, on PATH.
+// Finding the game program that the editor's test flight starts: beside the editor, in the build tree, on PATH.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,5 @@ inline constexpr const char* ProgrammMarke = "quorvel-programme.txt";
 QString findeProgramm(const QString& name, const QString& editorOrdner);
 
 QString spielProgramm();     // quorvel
-QString autopilotProgramm(); // quorvel-autopilot
 
 } // namespace quorvel::editor

@@ -11,8 +11,7 @@ target_link_libraries(editor_test PRIVATE quorvel_editor_fenster Qt6::Test GTest
 target_compile_definitions(editor_test PRIVATE
     QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels"
     QUORVEL_REPLAY="$<TARGET_FILE:quorvel-replay>")
-add_dependencies(editor_test quorvel-replay quorvel-autopilot)
+add_dependencies(editor_test quorvel-replay quorvel)
 gtest_discover_tests(editor_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-# The programs the editor starts, found as a build folder's editor finds them.
-file(GENERATE OUTPUT $<TARGET_FILE_DIR:editor_test>/quorvel-programme.txt
-     CONTENT "quorvel=$<TARGET_FILE:quorvel>\nquorvel-autopilot=$<TARGET_FILE:quorvel-autopilot>\n")
+# The game the editor's test flight starts, found as a build folder's editor finds it.
+file(GENERATE OUTPUT $<TARGET_FILE_DIR:editor_test>/quorvel-programme.txt CONTENT "quorvel=$<TARGET_FILE:quorvel>\n")

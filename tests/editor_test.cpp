@@ -1,5 +1,5 @@
 // The level editor's window on Qt's offscreen platform: dragging pads, drawing, resizing and deleting obstacles, undo, the problem list, saving, the proof.
-#include "editor/autopilotprozess.h"
+#include "editor/autopilotsuche.h"
 #include "editor/editorfenster.h"
 
 #include "game/levelinhalt.h"
@@ -275,28 +275,14 @@ TEST(EditorDatei, wasKeinLevelSeinKannWirdAbgewiesen)
     EXPECT_EQ(fenster.dokument().bytes(), LevelDokument::vorlage().bytes()) << "the window keeps what it had";
 }
 
-TEST(AutopilotProzess, meldungNenntZielUndOrt)
-{
-    struct Fall { const char* meldung; int pad; std::optional<Punkt> ort; };
-    for (const Fall& f : {Fall{"crashed on tick 812 at 410,233 flying to pad 7", 7, Punkt{410, 233}},
-                          Fall{"no win within ten minutes; stuck flying to pad 9 near 672,416", 9, Punkt{672, 416}},
-                          Fall{"the autopilot cannot win a.qv: from pad 9 to pad 3: the time budget ended", 3, std::nullopt},
-                          Fall{"the level does not load: Bitmap image is not valid.", 0, std::nullopt}}) {
-        const Fehlschlag fehlschlag = fehlschlagAus(f.meldung);
-        EXPECT_EQ(fehlschlag.grund, f.meldung);
-        EXPECT_EQ(fehlschlag.pad, f.pad) << f.meldung;
-        EXPECT_EQ(fehlschlag.ort, f.ort) << f.meldung;
-    }
-}
-
 // A solver that never finds anything until it is cancelled.
 class EndloserLoeser final : public Loeser {
 public:
     Pruefergebnis pruefe(const Pruefauftrag&, const std::function<void(const Fortschritt&)>& fortschritt,
                          std::stop_token halt) override
     {
-        for (std::int64_t takt = 1; !halt.stop_requested(); ++takt) {
-            fortschritt({takt, 3});
+        for (std::uint64_t zustaende = 0; !halt.stop_requested(); zustaende += 500) {
+            fortschritt({2, 3, zustaende});
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return Abgebrochen{};

@@ -80,15 +80,6 @@ std::optional<Aufruf> leseAufruf(int argc, char** argv)
     return a;
 }
 
-autopilot::Wege leseWege(const std::string& pfad)
-{
-    autopilot::Wege wege;
-    const levelbau::PilotAngaben angaben = levelbau::lesePilotAngaben(levelbau::leseBeschreibungsdatei(pfad), pfad);
-    for (const levelbau::Weg& weg : angaben.wege)
-        wege[weg.pad].insert(wege[weg.pad].end(), weg.punkte.begin(), weg.punkte.end());
-    return wege;
-}
-
 bool istLesbareDatei(const std::string& pfad)
 {
     struct stat st {};
@@ -120,7 +111,7 @@ int main(int argc, char** argv)
     auftrag.budget = aufruf->budget;
     try {
         if (!aufruf->wegeDatei.empty())
-            auftrag.wege = leseWege(aufruf->wegeDatei);
+            auftrag.wege = levelbau::leseWegpunkte(aufruf->wegeDatei);
     } catch (const std::exception& fehler) {
         std::cerr << fehler.what() << '\n';
         return 1;

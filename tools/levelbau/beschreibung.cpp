@@ -236,6 +236,14 @@ Beschreibung leseBeschreibung(std::string_view text, const std::string& quelle)
     return b;
 }
 
+std::map<int, std::vector<Punkt>> leseWegpunkte(const std::string& pfad)
+{
+    std::map<int, std::vector<Punkt>> wege;
+    for (const Weg& weg : lesePilotAngaben(leseBeschreibungsdatei(pfad), pfad).wege)
+        wege[weg.pad].insert(wege[weg.pad].end(), weg.punkte.begin(), weg.punkte.end());
+    return wege;
+}
+
 PilotAngaben lesePilotAngaben(std::string_view text, const std::string& quelle)
 {
     PilotAngaben angaben;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,10 @@ struct PilotAngaben {
     std::optional<int> reise;
 };
 PilotAngaben lesePilotAngaben(std::string_view text, const std::string& quelle);
+
+// The waypoints of a description file for the autopilot: for a target pad, the taxi positions
+// to pass on the way there, in file order. Throws Beschreibungsfehler like the readers above.
+std::map<int, std::vector<Punkt>> leseWegpunkte(const std::string& pfad);
 
 // The theme's colour for a shape kind (and for the top layer of ground and ledges).
 struct Thema {

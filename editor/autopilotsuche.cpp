@@ -1,0 +1,45 @@
+// The editor's solver: the autopilot's search, run in the editor's own process.
+#include "autopilotsuche.h"
+
+#include "level/leveldatei.h"
+#include "tools/autopilot/autopilot.h"
+#include "tools/levelbau/beschreibung.h"
+
+#include <exception>
+
+namespace quorvel::editor {
+
+Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
+                                     const std::function<void(const Fortschritt&)>& fortschritt, std::stop_token halt)
+{
+    autopilot::Auftrag suche;
+    suche.level = *Leveldatei(auftrag.level).inhalt();
+    if (!auftrag.wege.empty()) {
+        try {
+            suche.wege = levelbau::leseWegpunkte(auftrag.wege);
+        } catch (const std::exception& fehler) {
+            return Fehlschlag{fehler.what(), 0, {}};
+        }
+    }
+    suche.fortschritt = [&fortschritt](const autopilot::Fortschritt& f) {
+        fortschritt({f.nummer, f.teil.nach, f.stand.erweitert});
+    };
+    suche.halt = halt;
+
+    const autopilot::Ergebnis ergebnis = autopilot::findeFlug(suche);
+    if (const auto* fehlschlag = std::get_if<autopilot::Fehlschlag>(&ergebnis)) {
+        if (fehlschlag->grund == autopilot::Grund::Abgebrochen)
+            return Abgebrochen{};
+        return Fehlschlag{fehlschlag->text, fehlschlag->teil.nach, {}};
+    }
+    Loesung loesung;
+    for (const autopilot::Schritt& schritt : std::get<autopilot::Flug>(ergebnis).schritte)
+        loesung.folge.push_back({schritt.tasten, schritt.takte});
+    const Flug flug = fliegeNach(auftrag.level, loesung.folge);
+    if (!flug.gewonnen)
+        return Fehlschlag{"der gefundene Flug gewinnt im Spiel nicht", 0, flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back())};
+    loesung.bahn = flug.bahn;
+    return loesung;
+}
+
+} // namespace quorvel::editor
