@@ -64,7 +64,7 @@ void LevelLadenMitJpeg(benchmark::State& state)
     const BenchOrdner ordner;
     const std::string level = ordner.schreibe("level.qv", "[Level]\nBitmap=" + bild + "\n");
     for (auto _ : state) {
-        StilleUmgebung umgebung(level);
+        StilleUmgebung umgebung(level, ladeHintergrundbild);
         Spiel spiel(umgebung);
         spiel.ladeLevel();
         if (!spiel.anzeige().hintergrund)

@@ -14,11 +14,6 @@
 
 namespace quorvel::bench {
 
-StilleUmgebung::StilleUmgebung(std::string level)
-    : DateiUmgebung(ladeHintergrundbild)
-    , level_(std::move(level))
-{
-}
 
 std::string levelMitHindernissen(const std::int64_t hindernisse, const std::int64_t anzahl, const std::size_t fuellBytes)
 {
@@ -40,7 +35,7 @@ std::string levelMitHindernissen(const std::int64_t hindernisse, const std::int6
 }
 
 LaufendesSpiel::LaufendesSpiel(const std::string& levelPfad)
-    : umgebung_(levelPfad)
+    : umgebung_(levelPfad, ladeHintergrundbild)
 {
     spiel_.ladeLevel();
     spiel_.starteSpiel();

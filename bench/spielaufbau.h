@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/spiel.h"
-#include "level/dateiumgebung.h"
+#include "level/stilleumgebung.h"
 #include "testhilfe/tempordner.h"
 
 #include <cstdint>
@@ -10,26 +10,6 @@
 #include <string>
 
 namespace quorvel::bench {
-
-// A world that does nothing: no keys, no sounds, boxes closed at once, the real picture loader.
-class StilleUmgebung final : public DateiUmgebung {
-public:
-    explicit StilleUmgebung(std::string level);
-    void spieleKlang(Klang) override {}
-    void zeigeExplosion() override {}
-    void friere(int) override {}
-    void zeigeMeldung(const std::string&) override {}
-    void zeigeGewinnfenster() override {}
-    void zeigeFehler(const std::string& text) override { fehler = text; }
-    bool gedrueckt(Pfeil) override { return false; }
-    std::optional<std::string> waehleLevel() override { return level_; }
-    void beende() override {}
-
-    std::string fehler;
-
-private:
-    std::string level_;
-};
 
 // A folder of the benchmark's own, removed at the end.
 using BenchOrdner = test::TempOrdner;

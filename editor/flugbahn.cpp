@@ -2,41 +2,29 @@
 #include "loesbarkeit.h"
 
 #include "game/spiel.h"
-#include "level/dateiumgebung.h"
+#include "level/stilleumgebung.h"
 
 #include <memory>
 
 namespace quorvel::editor {
 namespace {
 
-// The game without a window: the keys of the current step, the level given, no picture; where the taxi landed to win.
-class StilleUmgebung final : public DateiUmgebung {
+// The game without a window: the keys of the current step, no picture; where the taxi landed to win.
+class FlugUmgebung final : public StilleUmgebung {
 public:
-    StilleUmgebung() : DateiUmgebung([](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; }) {}
-    void spieleKlang(Klang) override {}
-    void zeigeExplosion() override { ++abstuerze; }
-    void friere(int) override {}
-    void zeigeMeldung(const std::string&) override {}
+    explicit FlugUmgebung(const std::string& level)
+        : StilleUmgebung(level, [](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; })
+    {
+    }
     void zeigeGewinnfenster() override
     {
         // The game puts the taxi back to its start right after this: keep where it landed.
         gewonnen = true;
         landung = spiel->anzeige().taxi;
     }
-    void zeigeFehler(const std::string&) override {}
-    bool gedrueckt(Pfeil p) override
-    {
-        return p == Pfeil::Links ? tasten.links : p == Pfeil::Rechts ? tasten.rechts : tasten.hoch;
-    }
-    std::optional<std::string> waehleLevel() override { return level; }
-    void beende() override {}
 
-    replay::Tasten tasten;
-    std::string level;
     const Spiel* spiel = nullptr;
     Punkt landung;
-    int abstuerze = 0;
-    bool gewonnen = false;
 };
 
 // More ticks than any flight worth drawing: half an hour of play.
@@ -46,15 +34,16 @@ constexpr std::int64_t MaxTakte = 20 * 60 * 30;
 
 Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge)
 {
-    StilleUmgebung umgebung;
-    umgebung.level = levelPfad;
+    FlugUmgebung umgebung(levelPfad);
     Spiel spiel(umgebung);
     umgebung.spiel = &spiel;
     spiel.ladeLevel();
     spiel.starteSpiel();
     Flug flug;
     for (const Tastenschritt& schritt : folge) {
-        umgebung.tasten = schritt.tasten;
+        umgebung.links = schritt.tasten.links;
+        umgebung.rechts = schritt.tasten.rechts;
+        umgebung.hoch = schritt.tasten.hoch;
         for (std::int64_t i = 0; i < schritt.takte && !umgebung.gewonnen; ++i) {
             if (static_cast<std::int64_t>(flug.bahn.size()) >= MaxTakte)
                 break;

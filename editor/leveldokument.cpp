@@ -25,24 +25,6 @@ std::int32_t seitenWert(const Rechteck& r, Seite s)
     return 0;
 }
 
-bool istLeer(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimme(std::string_view s)
-{
-    while (!s.empty() && istLeer(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && istLeer(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::optional<int> padNummer(std::string_view name)
-{
-    if (name.size() == 1 && name[0] >= '2' && name[0] <= '9')
-        return name[0] - '0';
-    return std::nullopt;
-}
-
 // Finds the places by the same rules by which the game's level reader picks its values:
 // the first section of a name counts, in it the first line of a key.
 class OrtEmpfaenger final : public ProfilEmpfaenger {
@@ -123,7 +105,7 @@ private:
 // in quotes when blanks at its ends or a pair of quotes around it would otherwise go.
 std::string wertFuerBitmap(const std::string& name, char altesZitat)
 {
-    const bool braucht = !name.empty() && (istLeer(name.front()) || istLeer(name.back()) ||
+    const bool braucht = !name.empty() && (istProfilLeer(name.front()) || istProfilLeer(name.back()) ||
                                            (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
                                             name.back() == name.front()));
     if (altesZitat != 0)
@@ -137,7 +119,7 @@ char zitatIn(std::string_view zeile)
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos)
         return 0;
-    const std::string_view wert = trimme(zeile.substr(gleich + 1));
+    const std::string_view wert = trimmeProfil(zeile.substr(gleich + 1));
     if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
         return wert.front();
     return 0;
@@ -290,7 +272,7 @@ void LevelDokument::setzeWert(const std::optional<std::size_t>& zeile, const std
         std::string& text = zeilen_[*zeile].text;
         const std::size_t gleich = text.find('=');
         if (gleich == std::string::npos) {
-            while (!text.empty() && istLeer(text.back()))
+            while (!text.empty() && istProfilLeer(text.back()))
                 text.pop_back();
             text += '=';
         } else {
@@ -301,7 +283,7 @@ void LevelDokument::setzeWert(const std::optional<std::size_t>& zeile, const std
         fuegeEinNach(abschnitt->letzte, {schluessel + "=" + wert});
     } else {
         std::vector<std::string> texte;
-        if (!zeilen_.empty() && !trimme(zeilen_.back().text).empty())
+        if (!zeilen_.empty() && !trimmeProfil(zeilen_.back().text).empty())
             texte.emplace_back();
         texte.push_back("[" + kopf + "]");
         texte.push_back(schluessel + "=" + wert);

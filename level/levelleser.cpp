@@ -43,12 +43,6 @@ struct Eckwert {
     std::int32_t wert;
 };
 
-std::optional<int> padNummer(std::string_view name)
-{
-    if (name.size() == 1 && name[0] >= '2' && name[0] <= '9')
-        return name[0] - '0';
-    return std::nullopt;
-}
 
 class LevelEmpfaenger final : public ProfilEmpfaenger {
 public:
@@ -145,6 +139,13 @@ private:
 };
 
 } // namespace
+
+std::optional<int> padNummer(std::string_view abschnitt)
+{
+    if (abschnitt.size() == 1 && abschnitt[0] >= '2' && abschnitt[0] <= '9')
+        return abschnitt[0] - '0';
+    return std::nullopt;
+}
 
 LevelInhalt leseLevelInhalt(std::string_view text)
 {

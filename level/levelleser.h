@@ -18,6 +18,9 @@ struct HindernisSchluessel {
 };
 std::optional<HindernisSchluessel> leseHindernisSchluessel(std::string_view schluessel);
 
+// The pad a section stands for: "2" to "9"; none for any other name.
+std::optional<int> padNummer(std::string_view abschnitt);
+
 // Keeps only what the game asks for, so that a huge file of other keys costs
 // no memory beyond its own bytes. Where a section or a key stands twice, the
 // first counts.

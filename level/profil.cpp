@@ -4,22 +4,11 @@
 namespace quorvel {
 namespace {
 
-bool istLeer(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimme(std::string_view s)
-{
-    while (!s.empty() && istLeer(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && istLeer(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view wertAus(std::string_view roh)
 {
-    std::string_view wert = trimme(roh);
+    std::string_view wert = trimmeProfil(roh);
     if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
         wert = wert.substr(1, wert.size() - 2);
     return wert.substr(0, MaxWertLaenge);
@@ -27,13 +16,13 @@ std::string_view wertAus(std::string_view roh)
 
 void leseZeile(std::string_view zeile, bool& inAbschnitt, ProfilEmpfaenger& empfaenger)
 {
-    const std::string_view inhalt = trimme(zeile);
+    const std::string_view inhalt = trimmeProfil(zeile);
     if (inhalt.empty() || inhalt.front() == ';')
         return;
     if (inhalt.front() == '[') {
         const std::string_view rest = inhalt.substr(1);
         const std::size_t ende = rest.find(']');
-        empfaenger.abschnitt(trimme(rest.substr(0, ende)));
+        empfaenger.abschnitt(trimmeProfil(rest.substr(0, ende)));
         inAbschnitt = true;
         return;
     }
@@ -41,13 +30,22 @@ void leseZeile(std::string_view zeile, bool& inAbschnitt, ProfilEmpfaenger& empf
         return;
     // A line without "=" names a key that is present and has no value.
     const std::size_t gleich = inhalt.find('=');
-    const std::string_view schluessel = trimme(inhalt.substr(0, gleich));
+    const std::string_view schluessel = trimmeProfil(inhalt.substr(0, gleich));
     if (schluessel.empty())
         return;
     empfaenger.eintrag(schluessel, gleich == std::string_view::npos ? std::string_view() : wertAus(inhalt.substr(gleich + 1)));
 }
 
 } // namespace
+
+std::string_view trimmeProfil(std::string_view s)
+{
+    while (!s.empty() && istProfilLeer(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && istProfilLeer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
 
 bool gleichOhneFall(std::string_view a, std::string_view b)
 {

@@ -31,4 +31,8 @@ void leseProfil(std::string_view text, ProfilEmpfaenger& empfaenger);
 // Section and key names are matched without regard to (ASCII) case.
 bool gleichOhneFall(std::string_view a, std::string_view b);
 
+// The blanks the reader trims around names and values: spaces and tabs.
+constexpr bool istProfilLeer(char c) { return c == ' ' || c == '\t'; }
+std::string_view trimmeProfil(std::string_view s);
+
 } // namespace quorvel

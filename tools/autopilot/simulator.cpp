@@ -7,7 +7,7 @@
 #include "simulator.h"
 
 #include "game/spiel.h"
-#include "level/dateiumgebung.h"
+#include "level/stilleumgebung.h"
 
 #include <stdexcept>
 
@@ -58,29 +58,6 @@ private:
     std::shared_ptr<FesterLevel> level_;
 };
 
-// The world of "Level laden" on the real file with its real picture: only the error box counts.
-class LadeUmgebung final : public DateiUmgebung {
-public:
-    LadeUmgebung(std::string level, const BildLader& lader)
-        : DateiUmgebung(lader)
-        , level_(std::move(level))
-    {
-    }
-    void spieleKlang(Klang) override {}
-    void zeigeExplosion() override {}
-    void friere(int) override {}
-    void zeigeMeldung(const std::string&) override {}
-    void zeigeGewinnfenster() override {}
-    void zeigeFehler(const std::string& text) override { fehler = text; }
-    bool gedrueckt(Pfeil) override { return false; }
-    std::optional<std::string> waehleLevel() override { return level_; }
-    void beende() override {}
-
-    std::string fehler;
-
-private:
-    std::string level_;
-};
 
 // The lowest pad whose rectangle the taxi's foot touches: the one a sinking taxi meets first.
 int padUnterFuss(const Anzeige& a, Punkt taxi)
@@ -167,7 +144,7 @@ bool Simulator::frei(Punkt taxi)
 
 std::string ladefehler(const std::string& levelPfad, const BildLader& lader)
 {
-    LadeUmgebung umgebung(levelPfad, lader);
+    StilleUmgebung umgebung(levelPfad, lader);
     Spiel spiel(umgebung);
     spiel.ladeLevel();
     if (spiel.anzeige().menue.an(Befehl::Spielstarten))
