@@ -20,10 +20,10 @@ cmake -S "$quelle" -B "$bau" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
 
 declare -A quellen=(
-    [profil]="level/ganzzahl.cpp level/profil.cpp level/levelinhalt.cpp"
-    [bild]="level/bildladen.cpp level/datei.cpp level/bmp_pruefen.cpp level/ico_pruefen.cpp level/jpeg_lesen.cpp"
-    [level]="level game"
-    [skript]="tools/replay game level/leveldatei.cpp level/levelinhalt.cpp"
+    [profil]="level/ganzzahl.cpp level/profil.cpp level/levelleser.cpp"
+    [bild]="bild level/datei.cpp"
+    [level]="level bild game"
+    [skript]="tools/replay game level/leveldatei.cpp level/levelleser.cpp"
 )
 for ziel in $ziele; do
     cmake --build "$bau" -j"$(nproc)" --target "fuzz_${ziel}_einzeln" >/dev/null
