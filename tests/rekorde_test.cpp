@@ -232,6 +232,45 @@ Flug siegFlug()
     return *flug;
 }
 
+// The winning flight with the taxi resting on pad 2 wartezeit ticks longer, its first passenger
+// aboard: keys are held back in the tick it lands, then it waits, then flies on as before. A
+// slower win that earns less when the longer trip counts more whole seconds.
+Flug langsamererSieg(int wartezeit)
+{
+    GelesenesSkript s = leseSkript(liesDatei(LevelOrdner + "/01-weite-sieg.txt"), "sieg", LevelOrdner);
+    StilleWelt welt;
+    Spiel spiel(welt);
+    std::string levelPfad;
+    std::vector<replay::Tasten> tasten;
+    std::optional<std::size_t> einstieg; // the tick in which the first passenger boards
+    while (const std::optional<replay::Skriptbefehl> b = s.folge->naechster()) {
+        if (b->menue) {
+            welt.dialog = b->pfad;
+            spiel.fuehreAus(*b->menue);
+            levelPfad = b->pfad.value_or(levelPfad);
+            continue;
+        }
+        welt.tasten = b->tasten;
+        spiel.tick();
+        tasten.push_back(b->tasten);
+        if (!einstieg && spiel.zustand().unterwegs)
+            einstieg = tasten.size() - 1;
+    }
+    EXPECT_TRUE(einstieg);
+    Flug flug;
+    flug.levelPfad = levelPfad;
+    for (std::size_t i = 0; i < tasten.size(); ++i) {
+        if (i == *einstieg)
+            for (int w = 0; w <= wartezeit; ++w)
+                flug.fuegeTaktHinzu({});
+        flug.fuegeTaktHinzu(tasten[i]);
+    }
+    GelesenesSkript langsam = leseSkript(skriptText(flug), "langsam", {});
+    std::optional<Flug> nachgespielt = spieleNach(std::move(*langsam.folge));
+    EXPECT_TRUE(nachgespielt && nachgespielt->kopf.ergebnis.ausgang == Ausgang::Gewonnen);
+    return *nachgespielt;
+}
+
 Flug abgebrochenerFlug(std::int64_t takte)
 {
     Flug flug;
@@ -353,11 +392,47 @@ TEST_F(FlugbuchTest, BehaeltDieLetzten50UndJedeBestleistung)
         EXPECT_FALSE(fs::exists(gespeichert[static_cast<std::size_t>(i)]));
     EXPECT_EQ(dateienIn(ordner.pfad() / "fluege").size(), 51u) << "nothing else is left in the folder";
 
-    // A faster win takes the time best; the old flight still holds the Geld best and stays.
-    Flug schneller = sieg;
-    schneller.kopf.ergebnis.takte -= 1; // fails its check: no best
-    ASSERT_FALSE(buch.speichere(schneller).neueZeit);
-    EXPECT_EQ(buch.bestleistungen().size(), 1u);
+}
+
+// A better win takes over a best; a flight older than the last 50 that holds no best any more
+// goes, one that still holds a best stays. Of equal results the earlier keeps the best.
+TEST_F(FlugbuchTest, NeueBestleistungLoestDieAlteAb)
+{
+    const Flug schnell = siegFlug();
+    const Flug mittel = langsamererSieg(200);
+    const Flug langsam = langsamererSieg(400);
+    ASSERT_LT(langsam.kopf.ergebnis.geld, mittel.kopf.ergebnis.geld);
+    ASSERT_LT(mittel.kopf.ergebnis.geld, schnell.kopf.ergebnis.geld);
+    std::optional<Flug> gleichesGeld; // slower than the fastest, with the same Geld
+    for (int warten = 0; warten < 20 && !gleichesGeld; ++warten)
+        if (Flug f = langsamererSieg(warten); f.kopf.ergebnis.geld == schnell.kopf.ergebnis.geld)
+            gleichesGeld = f;
+    ASSERT_TRUE(gleichesGeld);
+
+    const Flugbuch::Speicherung erster = buch.speichere(mittel);
+    ASSERT_TRUE(erster.neuesGeld && erster.neueZeit);
+    const Flugbuch::Speicherung schlechter = buch.speichere(langsam);
+    EXPECT_FALSE(schlechter.neuesGeld || schlechter.neueZeit);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(buch.speichere(abgebrochenerFlug(1)).eintrag);
+    EXPECT_FALSE(fs::exists(schlechter.eintrag->datei)) << "no best, not among the last 50";
+    EXPECT_TRUE(fs::exists(erster.eintrag->datei));
+
+    const Flugbuch::Speicherung reicher = buch.speichere(*gleichesGeld);
+    EXPECT_TRUE(reicher.neuesGeld && reicher.neueZeit);
+    const Flugbuch::Speicherung schneller = buch.speichere(schnell);
+    EXPECT_FALSE(schneller.neuesGeld) << "the same Geld: the earlier flight keeps the best";
+    EXPECT_TRUE(schneller.neueZeit);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(buch.speichere(abgebrochenerFlug(1)).eintrag);
+    EXPECT_FALSE(fs::exists(erster.eintrag->datei)) << "beaten in both, not among the last 50";
+    const std::vector<Bestleistung> beste = buch.bestleistungen();
+    ASSERT_EQ(beste.size(), 2u);
+    EXPECT_EQ(beste[0].eintrag.datei, schneller.eintrag->datei) << "newest first";
+    EXPECT_TRUE(beste[0].schnellsterSieg && !beste[0].meistesGeld);
+    EXPECT_EQ(beste[1].eintrag.datei, reicher.eintrag->datei);
+    EXPECT_TRUE(beste[1].meistesGeld && !beste[1].schnellsterSieg);
+    EXPECT_EQ(buch.fluege().size(), 52u) << "the last 50 and the two flights holding a best";
 }
 
 // Files that are no readable record are never listed nor removed; stale temporary files go.
