@@ -1,6 +1,7 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
 #include "ui/fensterplatz.h"
+#include "ui/flugaufsicht.h"
 #include "ui/frost.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +167,9 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         fenster = std::make_unique<Hauptfenster>(anwendungsTitel(QStringLiteral("/usr/games/quorvel")));
+        // The games played here are recorded into the test's own folder.
+        fenster->flugaufsicht().setzeFlugbuch(
+            std::make_unique<rekorde::Flugbuch>(QFile::encodeName(ordner.filePath(QStringLiteral("fluege"))).toStdString()));
         fenster->umgebung().frostLaenge = 0;
         fenster->umgebung().dateiwahl = [this]() -> std::optional<std::string> {
             if (gewaehlt.isEmpty())
@@ -1268,6 +1273,8 @@ int main(int argc, char* argv[])
         if (weiter)
             weiter(art, kontext, text);
     });
+    // Nothing a test does reaches the player's own settings and records.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);
     ::testing::InitGoogleTest(&argc, argv);

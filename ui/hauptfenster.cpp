@@ -1,6 +1,7 @@
 // The main window: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #include "hauptfenster.h"
 
+#include "flugaufsicht.h"
 #include "fensterplatz.h"
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
@@ -12,6 +13,7 @@
 #include "game/physik.h"
 #include "game/texte.h"
 #include "quorvel/version.h"
+#include "rekorde/flugschreiber.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,7 +48,9 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     gewinnfenster_ = std::make_unique<Gewinnfenster>();
     gewinnfenster_->hide();
     umgebung_ = std::make_unique<QtUmgebung>(*this, *tastatur_, *gewinnfenster_, titel);
-    spiel_ = std::make_unique<Spiel>(*umgebung_);
+    schreiber_ = std::make_unique<rekorde::Flugschreiber>(*umgebung_);
+    spiel_ = std::make_unique<Spiel>(*schreiber_);
+    schreiber_->verfolge(*spiel_);
     spielansicht_ = new Spielansicht(spiel_->anzeige(), bilder_, this);
     umgebung_->setzeSpielansicht(*spielansicht_);
     setCentralWidget(spielansicht_);
@@ -65,12 +69,14 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     setFixedSize(Spielansicht::Breite, menuBar()->sizeHint().height() + Spielansicht::Hoehe);
     if (const std::optional<QPoint> platz = erstePosition(screen()->availableGeometry(), size()))
         move(*platz);
+    aufsicht_ = std::make_unique<Flugaufsicht>(*this, *schreiber_, *umgebung_, *spielansicht_, titel);
     gleicheAb();
 }
 
 Hauptfenster::~Hauptfenster()
 {
     spieltakt_.stop();
+    aufsicht_.reset();
     // The client area draws from the game: it goes first.
     delete takeCentralWidget();
 }
@@ -98,20 +104,39 @@ void Hauptfenster::baueMenue()
 
 void Hauptfenster::ladeLevelDatei(const QString& pfad)
 {
+    const QString datei = QFileInfo(pfad).absoluteFilePath();
+    ladeMitAntwort([this, datei]() -> std::optional<std::string> {
+        const QFileInfo info(datei);
+        if (!info.isFile() || !info.isReadable()) {
+            umgebung_->zeigeFehler(fehlerboxText("Cannot open file " + QFile::encodeName(datei).toStdString()));
+            return std::nullopt; // as if the dialog was cancelled
+        }
+        return umgebung_->leveldialog().nimm(datei);
+    });
+}
+
+void Hauptfenster::ladeLevel(const std::optional<QString>& pfad)
+{
+    ladeMitAntwort([pfad]() -> std::optional<std::string> {
+        if (!pfad)
+            return std::nullopt;
+        return QFile::encodeName(QFileInfo(*pfad).absoluteFilePath()).toStdString();
+    });
+}
+
+void Hauptfenster::ladeMitAntwort(std::function<std::optional<std::string>()> antwort)
+{
     if (imHandler_ || !spiel_->anzeige().menue.an(Befehl::Levelladen))
         return;
-    const QString datei = QFileInfo(pfad).absoluteFilePath();
-    std::function<std::optional<std::string>()> dialog =
-        std::exchange(umgebung_->dateiwahl, [this, datei]() -> std::optional<std::string> {
-            const QFileInfo info(datei);
-            if (!info.isFile() || !info.isReadable()) {
-                umgebung_->zeigeFehler(fehlerboxText("Cannot open file " + QFile::encodeName(datei).toStdString()));
-                return std::nullopt; // as if the dialog was cancelled
-            }
-            return umgebung_->leveldialog().nimm(datei);
-        });
+    std::function<std::optional<std::string>()> dialog = std::exchange(umgebung_->dateiwahl, std::move(antwort));
     fuehreAus(Befehl::Levelladen);
     umgebung_->dateiwahl = std::move(dialog);
+}
+
+void Hauptfenster::lasseTaktLaufen(bool an)
+{
+    eigenerTakt_ = an;
+    gleicheAb();
 }
 
 void Hauptfenster::takt()
@@ -120,7 +145,14 @@ void Hauptfenster::takt()
         return; // a tick never runs inside a command, a box of the game or the freeze
     if (protokoll_)
         protokoll_->notiere();
-    fuehreAus(&Spiel::tick);
+    const bool lief = spiel_->anzeige().timerAn;
+    imHandler_ = true;
+    schreiber_->vorTakt();
+    spiel_->tick();
+    schreiber_->nachTakt();
+    imHandler_ = false;
+    aufsicht_->nachTakt(lief);
+    gleicheAb();
 }
 
 void Hauptfenster::fuehreAus(Befehl befehl)
@@ -129,17 +161,9 @@ void Hauptfenster::fuehreAus(Befehl befehl)
         return;
     imHandler_ = true;
     spiel_->fuehreAus(befehl);
+    schreiber_->nachBefehl(befehl);
     imHandler_ = false;
-    gleicheAb();
-}
-
-void Hauptfenster::fuehreAus(void (Spiel::*handler)())
-{
-    if (imHandler_)
-        return;
-    imHandler_ = true;
-    (spiel_.get()->*handler)();
-    imHandler_ = false;
+    aufsicht_->nachBefehl(befehl);
     gleicheAb();
 }
 
@@ -150,9 +174,10 @@ void Hauptfenster::gleicheAb()
         if (zeile.schaltbar)
             aktion(zeile.befehl).setEnabled(a.menue.an(zeile.befehl));
     // Only a change touches the timer, so that its rhythm stays steady.
-    if (a.timerAn && !spieltakt_.isActive())
+    const bool laufen = a.timerAn && eigenerTakt_;
+    if (laufen && !spieltakt_.isActive())
         spieltakt_.start();
-    else if (!a.timerAn && spieltakt_.isActive())
+    else if (!laufen && spieltakt_.isActive())
         spieltakt_.stop();
     spielansicht_->zeigeAenderungen();
 }
@@ -166,7 +191,8 @@ void Hauptfenster::zeigeUeber()
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 {
     // The main window is the program: closing it ends the program, also
-    // while the win window is open.
+    // while the win window is open. A game still running is kept as broken off.
+    aufsicht_->beimSchliessen();
     gewinnfenster_->close();
     QMainWindow::closeEvent(ereignis);
     QCoreApplication::quit();

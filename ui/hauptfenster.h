@@ -9,12 +9,20 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QAction;
 
+namespace quorvel::rekorde {
+class Flugschreiber;
+}
+
 namespace quorvel::ui {
 
+class Flugaufsicht;
 class Gewinnfenster;
 class QtUmgebung;
 class Spielansicht;
@@ -31,11 +39,23 @@ public:
     // game is still running (a box or the freeze is open), then nothing.
     void takt();
 
+    // Runs a menu command of the game as if it was chosen, then shows what it left; nothing
+    // while a command or tick of the game runs.
+    void fuehreAus(Befehl befehl);
+    // Whether a command or tick of the game runs now (a box of the game or the freeze is open).
+    bool beschaeftigt() const { return imHandler_; }
+
     // "Level laden" with the file pfad picked instead of asking the dialog
     // (a level named on the command line); the dialog then opens in its folder.
     // A file that can't be opened gives an error box and loads nothing.
     // Nothing happens while "Level laden" is not available.
     void ladeLevelDatei(const QString& pfad);
+    // The same without the dialog's folder memory, for a script being watched: nothing is
+    // the dialog cancelled.
+    void ladeLevel(const std::optional<QString>& pfad);
+
+    // Whether the game timer ticks while the game runs; off while a script drives the game.
+    void lasseTaktLaufen(bool an);
 
     Spiel& spiel() { return *spiel_; }
     QtUmgebung& umgebung() { return *umgebung_; }
@@ -44,15 +64,17 @@ public:
     Gewinnfenster& gewinnfenster() { return *gewinnfenster_; }
     QTimer& spieltakt() { return spieltakt_; }
     QAction& aktion(Befehl befehl) { return *aktionen_[index(befehl)]; }
+    // Every game recorded, watched again, and raced as a ghost.
+    rekorde::Flugschreiber& flugschreiber() { return *schreiber_; }
+    Flugaufsicht& flugaufsicht() { return *aufsicht_; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void baueMenue();
-    // Runs a command or tick of the game, then shows what it left.
-    void fuehreAus(Befehl befehl);
-    void fuehreAus(void (Spiel::*handler)());
+    // "Level laden" with the dialog's answer given.
+    void ladeMitAntwort(std::function<std::optional<std::string>()> antwort);
     void gleicheAb();
     void zeigeUeber();
 
@@ -60,12 +82,15 @@ private:
     std::unique_ptr<Tastatur> tastatur_;
     std::unique_ptr<Gewinnfenster> gewinnfenster_;
     std::unique_ptr<QtUmgebung> umgebung_;
+    std::unique_ptr<rekorde::Flugschreiber> schreiber_; // between the game and its world
     std::unique_ptr<Spiel> spiel_;
     std::unique_ptr<Taktprotokoll> protokoll_;
     Spielansicht* spielansicht_ = nullptr;
     QTimer spieltakt_;
+    bool eigenerTakt_ = true;
     bool imHandler_ = false;
     std::array<QAction*, Befehlstabelle.size()> aktionen_{};
+    std::unique_ptr<Flugaufsicht> aufsicht_;
 };
 
 } // namespace quorvel::ui

@@ -53,7 +53,8 @@ void QtUmgebung::zeigeExplosion()
 
 void QtUmgebung::friere(int millisekunden)
 {
-    frost_.friere(frostLaenge.value_or(millisekunden));
+    assert(zeitraffer >= 1);
+    frost_.friere(frostLaenge.value_or(millisekunden / zeitraffer));
 }
 
 void QtUmgebung::zeigeMeldung(const std::string& text)
@@ -77,7 +78,8 @@ void QtUmgebung::zeigeFehler(const std::string& text)
 
 bool QtUmgebung::gedrueckt(Pfeil pfeil)
 {
-    return tastatur_.gedrueckt(pfeil);
+    const bool taste = tastatur_.gedrueckt(pfeil);
+    return tastenquelle ? tastenquelle(pfeil) : taste;
 }
 
 std::optional<std::string> QtUmgebung::waehleLevel()

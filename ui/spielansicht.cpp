@@ -91,7 +91,13 @@ QRegion Spielansicht::nimmAenderungen()
             a.geldText != gezeigt_.geldText || a.lampen != gezeigt_.lampen)
             region += QRect(0, PanelTop, Breite, PanelHoehe);
     }
+    if (geist_ != gezeigterGeist_) {
+        for (const std::optional<Geistbild>& g : {gezeigterGeist_, geist_})
+            if (g)
+                region += rechteck(g->taxi, TaxiBreite, TaxiHoehe);
+    }
     gezeigt_ = a;
+    gezeigterGeist_ = geist_;
     region += std::exchange(ausserDerReihe_, QRegion());
     return region & rect();
 }
@@ -138,6 +144,11 @@ void Spielansicht::paintEvent(QPaintEvent* ereignis)
     if (const QImage& bild = hintergrund(); !bild.isNull())
         maler.drawImage(QPoint(0, 0), bild, QRect(0, 0, Breite, PanelTop));
 
+    if (geist_) {
+        maler.setOpacity(0.5);
+        maler.drawImage(rechteck(geist_->taxi, TaxiBreite, TaxiHoehe), bilder_.fuerTaxi(geist_->bild));
+        maler.setOpacity(1);
+    }
     maler.drawImage(taxiRechteck(), bilder_.fuerTaxi(anzeige_.taxiBild));
     for (int n = ErstesPad; n <= LetztesPad; ++n)
         maler.drawImage(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), bilder_.pad(n));

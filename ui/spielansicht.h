@@ -9,8 +9,16 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace quorvel::ui {
+
+// The ghost's taxi: where it flies and what it shows. Drawn half transparent, behind the player's.
+struct Geistbild {
+    Punkt taxi;
+    TaxiBild bild = TaxiBild::Taxi;
+    friend bool operator==(const Geistbild&, const Geistbild&) = default;
+};
 
 // Draws what the game's Anzeige says, back to front: level picture, taxi,
 // pads 2 to 9, marker, "PAUSE", status bar. Keeps nothing of the game but a
@@ -37,6 +45,10 @@ public:
     // painted again with the next changes, whatever the taxi shows by then.
     void zeigeTaxiSofort();
 
+    // The ghost's taxi from now on; none: no ghost (the default). Shown with the next changes.
+    void setzeGeist(std::optional<Geistbild> geist) { geist_ = geist; }
+    const std::optional<Geistbild>& geist() const { return geist_; }
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
@@ -48,6 +60,8 @@ private:
     QFont textFont_;
     QFont pauseFont_;
     Anzeige gezeigt_; // as the last repaint that was asked for shows it
+    std::optional<Geistbild> geist_;
+    std::optional<Geistbild> gezeigterGeist_;
     QRegion ausserDerReihe_; // painted since then from an Anzeige that gezeigt_ doesn't know
     std::shared_ptr<const Bild> hintergrundQuelle_; // the picture hintergrundBild_ was made from
     QImage hintergrundBild_;

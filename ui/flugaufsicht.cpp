@@ -1,0 +1,305 @@
+// The records in the main window: every game recorded into the data folder, the notice of a new best, the best list, watching a flight, the ghost.
+#include "flugaufsicht.h"
+
+#include "hauptfenster.h"
+#include "qt_umgebung.h"
+#include "spielansicht.h"
+
+#include "game/physik.h"
+#include "rekorde/sha256.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <cassert>
+#include <cmath>
+#include <filesystem>
+
+namespace quorvel::ui {
+namespace {
+
+std::string dateiname(const QString& pfad)
+{
+    return QFile::encodeName(pfad).toStdString();
+}
+
+// The level the script loads first, as the watch will load it.
+std::optional<std::string> ersterLevel(rekorde::Skriptfolge folge)
+{
+    while (const std::optional<replay::Skriptbefehl> b = folge.naechster())
+        if (b->menue == Befehl::Levelladen && b->pfad)
+            return b->pfad;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString flugOrdner()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("quorvel/fluege"));
+}
+
+Flugaufsicht::Flugaufsicht(Hauptfenster& fenster, rekorde::Flugschreiber& schreiber, QtUmgebung& umgebung,
+                           Spielansicht& ansicht, QString titel)
+    : fenster_(fenster)
+    , schreiber_(schreiber)
+    , umgebung_(umgebung)
+    , ansicht_(ansicht)
+    , titel_(std::move(titel))
+    , buch_(std::make_unique<rekorde::Flugbuch>(dateiname(flugOrdner())))
+{
+    zuschauTakt_.setObjectName(QStringLiteral("Zuschautakt"));
+    zuschauTakt_.setTimerType(Qt::PreciseTimer);
+    connect(&zuschauTakt_, &QTimer::timeout, this, &Flugaufsicht::schaueWeiter);
+    umgebung_.frost().halteAn(zuschauTakt_);
+    esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster_);
+    esc_->setEnabled(false);
+    connect(esc_, &QShortcut::activated, this, &Flugaufsicht::beendeZuschauen);
+}
+
+Flugaufsicht::~Flugaufsicht()
+{
+    zuschauTakt_.stop();
+    for (const QMetaObject::Connection& v : menueVerbindungen_)
+        disconnect(v);
+}
+
+void Flugaufsicht::setzeFlugbuch(std::unique_ptr<rekorde::Flugbuch> buch)
+{
+    assert(buch);
+    buch_ = std::move(buch);
+}
+
+// ---------------------------------------------------------------------------
+// Recording
+
+void Flugaufsicht::nachBefehl(Befehl befehl)
+{
+    if (befehl == Befehl::Spielstarten && schreiber_.laufenderFlug() && geistAn_ && !geist_)
+        starteGeist();
+    nachSchritt();
+}
+
+void Flugaufsicht::nachTakt(bool lief)
+{
+    if (geist_ && lief) {
+        geist_->schritt();
+        if (!geist_->fliegt())
+            geist_.reset();
+    }
+    nachSchritt();
+}
+
+void Flugaufsicht::nachSchritt()
+{
+    if (geist_ && !schreiber_.laufenderFlug())
+        geist_.reset(); // the player's game is over
+    zeigeGeist();
+    if (std::optional<rekorde::Flug> flug = schreiber_.nimmFertigenFlug()) {
+        ausstehend_.push_back(std::move(*flug));
+        QTimer::singleShot(0, this, &Flugaufsicht::speichereAusstehende);
+    }
+}
+
+void Flugaufsicht::speichereAusstehende()
+{
+    std::vector<rekorde::Flug> fluege = std::exchange(ausstehend_, {});
+    for (rekorde::Flug& flug : fluege) {
+        const rekorde::Flugbuch::Speicherung s = buch_->speichere(std::move(flug));
+        if (!s.eintrag) {
+            letzterFehler_ = QString::fromLocal8Bit(s.fehler.c_str());
+            qWarning().noquote() << "the game could not be recorded:" << letzterFehler_;
+            continue;
+        }
+        letzterFehler_.clear();
+        if (s.neuesGeld || s.neueZeit)
+            meldung_.zeige(fenster_, s);
+    }
+}
+
+void Flugaufsicht::beimSchliessen()
+{
+    beendeZuschauen();
+    schreiber_.brichAb();
+    nachSchritt();
+    speichereAusstehende();
+    meldung_.hide();
+}
+
+// ---------------------------------------------------------------------------
+// The ghost
+
+void Flugaufsicht::setzeGeist(bool an)
+{
+    geistAn_ = an;
+    if (!an) {
+        geist_.reset();
+        zeigeGeist();
+        fenster_.spielansicht().zeigeAenderungen();
+    }
+}
+
+void Flugaufsicht::starteGeist()
+{
+    const rekorde::Flug* flug = schreiber_.laufenderFlug();
+    assert(flug);
+    if (flug->kopf.sha256.empty())
+        return;
+    const std::optional<rekorde::Eintrag> best = buch_->schnellsterSieg(flug->kopf.sha256);
+    if (!best)
+        return;
+    std::string fehler;
+    const std::optional<std::string> text = rekorde::leseSkriptdatei(best->datei, fehler);
+    if (!text)
+        return;
+    rekorde::GelesenesSkript skript = rekorde::leseSkript(*text, best->datei.string(), best->datei.parent_path());
+    if (!skript.folge)
+        return;
+    geist_ = std::make_unique<rekorde::Geist>(std::move(*skript.folge), flug->levelPfad);
+    if (!geist_->fliegt())
+        geist_.reset();
+}
+
+void Flugaufsicht::zeigeGeist()
+{
+    ansicht_.setzeGeist(geist_ ? std::optional(Geistbild{geist_->taxi(), geist_->bild()}) : std::nullopt);
+}
+
+// ---------------------------------------------------------------------------
+// The best list and watching
+
+void Flugaufsicht::zeigeHinweis(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, titel_, text, QMessageBox::Ok, &fenster_);
+    box.setObjectName(QStringLiteral("Flughinweis"));
+    box.exec();
+}
+
+void Flugaufsicht::zeigeBestleistungen()
+{
+    speichereAusstehende();
+    if (const std::optional<QString> datei = waehleBestleistung(&fenster_, buch_->bestleistungen()))
+        seheAn(*datei, KleinstesTempo);
+}
+
+void Flugaufsicht::seheLetztenFlugAn()
+{
+    speichereAusstehende();
+    const std::optional<rekorde::Eintrag> letzter = buch_->letzterFlug();
+    if (!letzter) {
+        zeigeHinweis(QStringLiteral("Es ist noch kein Flug aufgezeichnet."));
+        return;
+    }
+    seheAn(QFile::decodeName(letzter->datei.c_str()), KleinstesTempo);
+}
+
+bool Flugaufsicht::seheAn(const QString& skript, int tempo)
+{
+    assert(tempo >= KleinstesTempo && tempo <= GroesstesTempo);
+    const std::filesystem::path pfad = dateiname(skript);
+    std::string fehler;
+    const std::optional<std::string> text = rekorde::leseSkriptdatei(pfad, fehler);
+    if (!text) {
+        zeigeHinweis(QStringLiteral("Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(fehler.c_str())));
+        return false;
+    }
+    rekorde::GelesenesSkript gelesen =
+        rekorde::leseSkript(*text, pfad.string(), std::filesystem::absolute(pfad).parent_path());
+    if (!gelesen.folge) {
+        zeigeHinweis(QStringLiteral("Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(gelesen.fehler.c_str())));
+        return false;
+    }
+    if (const std::optional<std::string> sha = rekorde::leseLevelSha(*text)) {
+        const std::optional<std::string> level = ersterLevel(*gelesen.folge);
+        if (!level || rekorde::sha256VonDatei(*level) != *sha) {
+            const std::optional<rekorde::Kopf> kopf = rekorde::leseKopf(*text);
+            const std::string name = kopf && !kopf->level.empty() ? kopf->level
+                                     : level ? std::filesystem::path(*level).filename().string() : "?";
+            zeigeHinweis(QStringLiteral("Der Level „%1“ hat sich geändert, seit der Flug aufgezeichnet wurde: "
+                                        "er lässt sich nicht mehr zeigen.")
+                             .arg(QString::fromUtf8(name.c_str())));
+            return false;
+        }
+    }
+    if (fenster_.beschaeftigt())
+        return false;
+
+    beendeZuschauen();
+    if (!fenster_.spiel().anzeige().menue.an(Befehl::Levelladen))
+        fenster_.fuehreAus(Befehl::Spielabbrechen);
+    folge_ = std::move(*gelesen.folge);
+    tasten_ = {};
+    schreiber_.nimmAuf(false);
+    umgebung_.tastenquelle = [this](Pfeil p) {
+        return p == Pfeil::Links ? tasten_.links : p == Pfeil::Rechts ? tasten_.rechts : tasten_.hoch;
+    };
+    umgebung_.zeitraffer = tempo;
+    fenster_.lasseTaktLaufen(false);
+    // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
+    for (QMenu* menue : fenster_.menuBar()->findChildren<QMenu*>())
+        menueVerbindungen_.push_back(connect(menue, &QMenu::triggered, this, &Flugaufsicht::beendeZuschauen));
+    esc_->setEnabled(true);
+    zuschauTakt_.setInterval(std::max(1, static_cast<int>(std::lround(double(TaktMillisekunden) / tempo))));
+    zuschauTakt_.start();
+    return true;
+}
+
+void Flugaufsicht::schaueWeiter()
+{
+    // Not inside a command or tick of the game (a box, the freeze), nor inside itself.
+    if (imSchritt_ || fenster_.beschaeftigt())
+        return;
+    imSchritt_ = true;
+    while (folge_) {
+        const std::optional<replay::Skriptbefehl> b = folge_->naechster();
+        if (!b || b->menue == Befehl::Beenden) {
+            beendeZuschauen();
+            break;
+        }
+        if (!b->menue) {
+            tasten_ = b->tasten;
+            fenster_.takt();
+            break;
+        }
+        if (*b->menue == Befehl::Levelladen)
+            fenster_.ladeLevel(b->pfad ? std::optional(QFile::decodeName(b->pfad->c_str())) : std::nullopt);
+        else
+            fenster_.fuehreAus(*b->menue);
+    }
+    imSchritt_ = false;
+}
+
+void Flugaufsicht::beendeZuschauen()
+{
+    if (!folge_)
+        return;
+    folge_.reset();
+    zuschauTakt_.stop();
+    for (const QMetaObject::Connection& v : menueVerbindungen_)
+        disconnect(v);
+    menueVerbindungen_.clear();
+    esc_->setEnabled(false);
+    umgebung_.tastenquelle = nullptr;
+    umgebung_.zeitraffer = 1;
+    // The watched game ends with the watch; it was never recorded.
+    const auto brichAb = [this] {
+        if (!fenster_.spiel().anzeige().menue.an(Befehl::Levelladen) && !schreiber_.laufenderFlug())
+            fenster_.fuehreAus(Befehl::Spielabbrechen);
+    };
+    if (fenster_.beschaeftigt())
+        QTimer::singleShot(0, this, brichAb);
+    else
+        brichAb();
+    schreiber_.nimmAuf(true);
+    fenster_.lasseTaktLaufen(true);
+}
+
+} // namespace quorvel::ui
