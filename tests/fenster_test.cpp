@@ -1,5 +1,6 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
+#include "ui/einstellungen.h"
 #include "ui/fensterplatz.h"
 #include "ui/frost.h"
 #include "ui/gewinnfenster.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,10 +282,12 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
         EXPECT_EQ(aktion(e.name)->text(), QString::fromUtf8(e.text)) << e.name;
         EXPECT_EQ(aktion(e.name)->shortcut(), e.kuerzel) << e.name;
     }
+    // The game's two menus first, as they are; after them only the Extras menu.
     const QList<QAction*> menues = fenster->menuBar()->actions();
-    ASSERT_EQ(menues.size(), 2);
+    ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[0]->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(menues[1]->text(), QStringLiteral("Info"));
+    EXPECT_EQ(menues[2]->menu()->objectName(), QStringLiteral("Extras1"));
 
     EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(fenster->spieltakt().interval(), 50);
@@ -1268,6 +1272,10 @@ int main(int argc, char* argv[])
         if (weiter)
             weiter(art, kontext, text);
     });
+    // The extras' settings go to a folder of Qt's own for tests, never the player's; a window
+    // made without a settings file of its own starts from none, as on a fresh account.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(Einstellungen::standardDatei());
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);
     ::testing::InitGoogleTest(&argc, argv);

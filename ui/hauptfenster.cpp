@@ -1,6 +1,8 @@
 // The main window: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #include "hauptfenster.h"
 
+#include "einstellungen.h"
+#include "extras.h"
 #include "fensterplatz.h"
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <cassert>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,11 +34,18 @@
 namespace quorvel::ui {
 
 Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
+    : Hauptfenster(titel, std::make_unique<Einstellungen>(Einstellungen::standardDatei()), eltern)
+{
+}
+
+Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> einstellungen, QWidget* eltern)
     : QMainWindow(eltern)
     , bilder_(Spritebilder::lade())
     , tastatur_(std::make_unique<Tastatur>())
     , protokoll_(Taktprotokoll::ausUmgebung())
+    , einstellungen_(std::move(einstellungen))
 {
+    assert(einstellungen_);
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("Quorvel  ") + QLatin1String(Version));
     QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
@@ -66,6 +76,9 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
     if (const std::optional<QPoint> platz = erstePosition(screen()->availableGeometry(), size()))
         move(*platz);
     gleicheAb();
+
+    // The extras come after everything the described window has: their menu after "Info".
+    extras_ = std::make_unique<Extras>(*this, *einstellungen_);
 }
 
 Hauptfenster::~Hauptfenster()

@@ -15,6 +15,8 @@ class QAction;
 
 namespace quorvel::ui {
 
+class Einstellungen;
+class Extras;
 class Gewinnfenster;
 class QtUmgebung;
 class Spielansicht;
@@ -23,8 +25,11 @@ class Tastatur;
 
 class Hauptfenster final : public QMainWindow {
 public:
-    // titel: the application's title, the caption of the game's boxes.
+    // titel: the application's title, the caption of the game's boxes. The extras'
+    // choices are read from and kept in the player's settings file.
     explicit Hauptfenster(const QString& titel, QWidget* eltern = nullptr);
+    // The same with the extras' settings given (tests give a file of their own).
+    Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> einstellungen, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
     // The game timer's handler: one tick, unless a command or tick of the
@@ -44,6 +49,9 @@ public:
     Gewinnfenster& gewinnfenster() { return *gewinnfenster_; }
     QTimer& spieltakt() { return spieltakt_; }
     QAction& aktion(Befehl befehl) { return *aktionen_[index(befehl)]; }
+    // The extras beyond the described game: the Extras menu and what it does.
+    Extras& extras() { return *extras_; }
+    Einstellungen& einstellungen() { return *einstellungen_; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -66,6 +74,8 @@ private:
     QTimer spieltakt_;
     bool imHandler_ = false;
     std::array<QAction*, Befehlstabelle.size()> aktionen_{};
+    std::unique_ptr<Einstellungen> einstellungen_;
+    std::unique_ptr<Extras> extras_; // last: it goes first
 };
 
 } // namespace quorvel::ui
