@@ -1,5 +1,6 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
+#include "ui/einstellungen.h"
 #include "ui/fensterplatz.h"
 #include "ui/flugaufsicht.h"
 #include "ui/frost.h"
@@ -285,10 +286,12 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
         EXPECT_EQ(aktion(e.name)->text(), QString::fromUtf8(e.text)) << e.name;
         EXPECT_EQ(aktion(e.name)->shortcut(), e.kuerzel) << e.name;
     }
+    // The game's two menus first, as they are; after them only the Extras menu.
     const QList<QAction*> menues = fenster->menuBar()->actions();
-    ASSERT_EQ(menues.size(), 2);
+    ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[0]->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(menues[1]->text(), QStringLiteral("Info"));
+    EXPECT_EQ(menues[2]->menu()->objectName(), QStringLiteral("Extras1"));
 
     EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(fenster->spieltakt().interval(), 50);
@@ -1273,8 +1276,11 @@ int main(int argc, char* argv[])
         if (weiter)
             weiter(art, kontext, text);
     });
-    // Nothing a test does reaches the player's own settings and records.
+    // The extras' settings and the records go to folders of Qt's own for tests, never the
+    // player's; a window made without a settings file of its own starts from none, as on a
+    // fresh account.
     QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(Einstellungen::standardDatei());
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);
     ::testing::InitGoogleTest(&argc, argv);

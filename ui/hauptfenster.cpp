@@ -2,6 +2,8 @@
 #include "hauptfenster.h"
 
 #include "flugaufsicht.h"
+#include "einstellungen.h"
+#include "extras.h"
 #include "fensterplatz.h"
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <cassert>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,11 +36,18 @@
 namespace quorvel::ui {
 
 Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
+    : Hauptfenster(titel, std::make_unique<Einstellungen>(Einstellungen::standardDatei()), eltern)
+{
+}
+
+Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> einstellungen, QWidget* eltern)
     : QMainWindow(eltern)
     , bilder_(Spritebilder::lade())
     , tastatur_(std::make_unique<Tastatur>())
     , protokoll_(Taktprotokoll::ausUmgebung())
+    , einstellungen_(std::move(einstellungen))
 {
+    assert(einstellungen_);
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("Quorvel  ") + QLatin1String(Version));
     QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
@@ -71,6 +81,9 @@ Hauptfenster::Hauptfenster(const QString& titel, QWidget* eltern)
         move(*platz);
     aufsicht_ = std::make_unique<Flugaufsicht>(*this, *schreiber_, *umgebung_, *spielansicht_, titel);
     gleicheAb();
+
+    // The extras come after everything the described window has: their menu after "Info".
+    extras_ = std::make_unique<Extras>(*this, *einstellungen_);
 }
 
 Hauptfenster::~Hauptfenster()

@@ -23,6 +23,8 @@ class Flugschreiber;
 namespace quorvel::ui {
 
 class Flugaufsicht;
+class Einstellungen;
+class Extras;
 class Gewinnfenster;
 class QtUmgebung;
 class Spielansicht;
@@ -31,8 +33,11 @@ class Tastatur;
 
 class Hauptfenster final : public QMainWindow {
 public:
-    // titel: the application's title, the caption of the game's boxes.
+    // titel: the application's title, the caption of the game's boxes. The extras'
+    // choices are read from and kept in the player's settings file.
     explicit Hauptfenster(const QString& titel, QWidget* eltern = nullptr);
+    // The same with the extras' settings given (tests give a file of their own).
+    Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> einstellungen, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
     // The game timer's handler: one tick, unless a command or tick of the
@@ -67,6 +72,9 @@ public:
     // Every game recorded, watched again, and raced as a ghost.
     rekorde::Flugschreiber& flugschreiber() { return *schreiber_; }
     Flugaufsicht& flugaufsicht() { return *aufsicht_; }
+    // The extras beyond the described game: the Extras menu and what it does.
+    Extras& extras() { return *extras_; }
+    Einstellungen& einstellungen() { return *einstellungen_; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -91,6 +99,8 @@ private:
     bool imHandler_ = false;
     std::array<QAction*, Befehlstabelle.size()> aktionen_{};
     std::unique_ptr<Flugaufsicht> aufsicht_;
+    std::unique_ptr<Einstellungen> einstellungen_;
+    std::unique_ptr<Extras> extras_; // last: it goes first
 };
 
 } // namespace quorvel::ui
