@@ -17,6 +17,7 @@ inline constexpr char Vollbild[] = "anzeige/vollbild";                 // true/f
 inline constexpr char Ton[] = "ton/an";                                // true/false: sound on; true
 inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust"; // true/false; false
 inline constexpr char Sprache[] = "sprache";                           // "de" or "en"; "de"
+inline constexpr char Geist[] = "rekorde/geist";                       // true/false: the ghost flies the best; false
 } // namespace schluessel
 
 // Reads the file once, at construction; every choice is then kept in memory and

@@ -4,10 +4,12 @@
 #include "hauptfenster.h"
 #include "qt_umgebung.h"
 #include "spielansicht.h"
+#include "startoptionen.h"
 
 #include "game/physik.h"
 #include "rekorde/sha256.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +72,18 @@ Flugaufsicht::~Flugaufsicht()
     zuschauTakt_.stop();
     for (const QMetaObject::Connection& v : menueVerbindungen_)
         disconnect(v);
+}
+
+void Flugaufsicht::fuegeMenueHinzu(Extrasmenue& menue)
+{
+    menue.menue().addSeparator();
+    for (const Extrazeile& zeile : Flugzeilen)
+        menue.fuegeHinzu(zeile);
+    connect(&menue.aktion("Bestleistungen1"), &QAction::triggered, this, &Flugaufsicht::zeigeBestleistungen);
+    connect(&menue.aktion("LetzterFlug1"), &QAction::triggered, this, &Flugaufsicht::seheLetztenFlugAn);
+    QAction& geist = menue.aktion("Geist1");
+    connect(&geist, &QAction::toggled, this, &Flugaufsicht::setzeGeist);
+    setzeGeist(geist.isChecked());
 }
 
 void Flugaufsicht::setzeFlugbuch(std::unique_ptr<rekorde::Flugbuch> buch)
@@ -187,7 +201,7 @@ void Flugaufsicht::zeigeBestleistungen()
 {
     speichereAusstehende();
     if (const std::optional<QString> datei = waehleBestleistung(&fenster_, buch_->bestleistungen()))
-        seheAn(*datei, KleinstesTempo);
+        seheAn(*datei, 1);
 }
 
 void Flugaufsicht::seheLetztenFlugAn()
@@ -198,12 +212,12 @@ void Flugaufsicht::seheLetztenFlugAn()
         zeigeHinweis(QStringLiteral("Es ist noch kein Flug aufgezeichnet."));
         return;
     }
-    seheAn(QFile::decodeName(letzter->datei.c_str()), KleinstesTempo);
+    seheAn(QFile::decodeName(letzter->datei.c_str()), 1);
 }
 
 bool Flugaufsicht::seheAn(const QString& skript, int tempo)
 {
-    assert(tempo >= KleinstesTempo && tempo <= GroesstesTempo);
+    assert(tempo >= 1 && tempo <= GroesstesTempo);
     const std::filesystem::path pfad = dateiname(skript);
     std::string fehler;
     const std::optional<std::string> text = rekorde::leseSkriptdatei(pfad, fehler);

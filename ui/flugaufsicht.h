@@ -2,6 +2,8 @@
 #pragma once
 
 #include "bestleistungen.h"
+#include "einstellungen.h"
+#include "extrasmenue.h"
 
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
@@ -25,6 +27,13 @@ class Hauptfenster;
 class QtUmgebung;
 class Spielansicht;
 
+// The records' items at the end of the Extras menu.
+inline constexpr Extrazeile Flugzeilen[] = {
+    {"Bestleistungen1", QT_TRANSLATE_NOOP("Extras", "Bestleistungen…"), nullptr, "", Haken::Keiner, nullptr, false},
+    {"LetzterFlug1", QT_TRANSLATE_NOOP("Extras", "Letzten Flug ansehen"), nullptr, "", Haken::Keiner, nullptr, false},
+    {"Geist1", QT_TRANSLATE_NOOP("Extras", "Geist"), nullptr, "", Haken::Schalter, schluessel::Geist, false},
+};
+
 // The folder of the recorded games: $XDG_DATA_HOME/quorvel/fluege (~/.local/share/... by
 // default); under QStandardPaths' test mode a folder of Qt's own for tests.
 QString flugOrdner();
@@ -34,13 +43,12 @@ QString flugOrdner();
 // failure to write only notes why (letzterFehler) and the game goes on.
 class Flugaufsicht final : public QObject {
 public:
-    // The speed-ups of watching: 1 to 8 times the game's speed.
-    static constexpr int KleinstesTempo = 1;
-    static constexpr int GroesstesTempo = 8;
-
     Flugaufsicht(Hauptfenster& fenster, rekorde::Flugschreiber& schreiber, QtUmgebung& umgebung,
                  Spielansicht& ansicht, QString titel);
     ~Flugaufsicht() override;
+
+    // Adds Flugzeilen to the Extras menu and wires them; "Geist" as the settings say.
+    void fuegeMenueHinzu(Extrasmenue& menue);
 
     // From the window, after each menu command of the game and each call of its tick
     // (lief: a tick of a running game ran).
@@ -62,8 +70,7 @@ public:
     void zeigeBestleistungen();
     // "Extras → Letzten Flug ansehen"
     void seheLetztenFlugAn();
-    // Watches the script at skript, tempo times the game's speed (KleinstesTempo to
-    // GroesstesTempo): its keys fly the game instead of the player's, a game running is broken
+    // Watches the script at skript, tempo times the game's speed (1 to GroesstesTempo): its keys fly the game instead of the player's, a game running is broken
     // off first. A script that can't be read, or whose level file has changed since it was
     // recorded, says so in a box and does not start. Any menu command or Esc stops watching.
     bool seheAn(const QString& skript, int tempo);

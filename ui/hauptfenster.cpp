@@ -84,6 +84,7 @@ Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> 
 
     // The extras come after everything the described window has: their menu after "Info".
     extras_ = std::make_unique<Extras>(*this, *einstellungen_);
+    aufsicht_->fuegeMenueHinzu(extras_->menue());
 }
 
 Hauptfenster::~Hauptfenster()

@@ -1,7 +1,9 @@
 // The desktop game quorvel: reads its command line, sets up the application and runs the main window until it is closed.
-// "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden"; "quorvel --help" lists the options.
+// "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden"; "quorvel --ansehen SCRIPT" watches a
+// recorded flight; "quorvel --help" lists the options.
 #include "anwendung.h"
 #include "extras.h"
+#include "flugaufsicht.h"
 #include "hauptfenster.h"
 #include "startoptionen.h"
 
@@ -46,6 +48,10 @@ int main(int argc, char* argv[])
     if (const QString level = auswertung.optionen.levelDatei; !level.isEmpty()) {
         // Once the window is on screen, so that an error box opens over it.
         QTimer::singleShot(0, &fenster, [&fenster, level] { fenster.ladeLevelDatei(level); });
+    }
+    if (const QString skript = auswertung.optionen.ansehen; !skript.isEmpty()) {
+        const int tempo = auswertung.optionen.tempo;
+        QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.flugaufsicht().seheAn(skript, tempo); });
     }
     return QApplication::exec();
 }

@@ -23,6 +23,13 @@ struct Optionen {
                             QStringLiteral("N")};
     QCommandLineOption vollbild{QStringLiteral("fullscreen"),
                                 QStringLiteral("Full screen: the largest whole factor that fits, on black.")};
+    QCommandLineOption ansehen{QStringLiteral("ansehen"),
+                               QStringLiteral("Watch the flight of a replay script, such as a recorded game, "
+                                              "in the window; Esc or any menu command stops it."),
+                               QStringLiteral("SCRIPT")};
+    QCommandLineOption tempo{QStringLiteral("tempo"),
+                             QStringLiteral("Watch it N times as fast (1 to %1, default 1).").arg(GroesstesTempo),
+                             QStringLiteral("N")};
 };
 
 void richteEin(QCommandLineParser& parser, const Optionen& o)
@@ -34,6 +41,8 @@ void richteEin(QCommandLineParser& parser, const Optionen& o)
     parser.addOption(o.version);
     parser.addOption(o.zoom);
     parser.addOption(o.vollbild);
+    parser.addOption(o.ansehen);
+    parser.addOption(o.tempo);
     parser.addPositionalArgument(QStringLiteral("LEVEL"),
                                  QStringLiteral("A level file (.qv) to load at start, as if picked with \"Level laden\"."),
                                  QStringLiteral("[LEVEL]"));
@@ -85,7 +94,23 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
         a.optionen.zoom = n;
     }
     a.optionen.vollbild = parser.isSet(o.vollbild);
+    a.optionen.ansehen = parser.value(o.ansehen);
+    if (parser.isSet(o.ansehen) && a.optionen.ansehen.isEmpty())
+        return fehler(QStringLiteral("--ansehen needs a script."));
+    if (parser.isSet(o.tempo)) {
+        if (!parser.isSet(o.ansehen))
+            return fehler(QStringLiteral("--tempo goes with --ansehen."));
+        bool ok = false;
+        const int n = parser.value(o.tempo).toInt(&ok);
+        if (!ok || n < 1 || n > GroesstesTempo)
+            return fehler(QStringLiteral("--tempo takes a whole number from 1 to %1, not '%2'.")
+                              .arg(GroesstesTempo)
+                              .arg(parser.value(o.tempo)));
+        a.optionen.tempo = n;
+    }
     const QStringList level = parser.positionalArguments();
+    if (!level.isEmpty() && parser.isSet(o.ansehen))
+        return fehler(QStringLiteral("--ansehen plays the level its script names: no level file with it."));
     if (level.size() > 1)
         return fehler(QStringLiteral("one level file at most, not %1.").arg(level.size()));
     if (!level.isEmpty())

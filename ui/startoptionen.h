@@ -15,6 +15,8 @@ struct Startoptionen {
     std::optional<int> zoom;   // --zoom N: the window's size factor, 1 to 4
     bool vollbild = false;     // --fullscreen
     QString levelDatei;        // LEVEL.qv: loaded at start as if picked in "Level laden"; empty: none
+    QString ansehen;           // --ansehen SCRIPT: the recorded flight watched at start; empty: none
+    int tempo = 1;             // --tempo N: watched N times as fast, 1 to GroesstesTempo
 };
 
 // The outcome of reading the command line: start the game, or print a text and end.
@@ -27,6 +29,8 @@ struct Startauswertung {
 
 // The largest size factor of the window (--zoom, the menu "Größe").
 inline constexpr int GroesterZoom = 4;
+// The fastest a flight is watched (--tempo).
+inline constexpr int GroesstesTempo = 8;
 
 // Reads the arguments (the program's name first). Adding an option: a line in
 // richteEin (startoptionen.cpp), a member above and its reading in werteAus.
