@@ -128,7 +128,6 @@ void Bestleistungsmeldung::zeige(QWidget& fenster, const rekorde::Flugbuch::Spei
     const QPoint oben = fenster.mapToGlobal(QPoint(fenster.width() / 2, 0));
     move(oben.x() - width() / 2, oben.y() + 40);
     show();
-    raise();
     uhr_.start();
 }
 
