@@ -31,6 +31,8 @@ public:
     // Whether a game started from now on is recorded (on at first; off while a flight is watched).
     void nimmAuf(bool an) { aufnahme_ = an; }
 
+    // The level the rules opened last.
+    const std::string& levelPfad() const { return levelPfad_; }
     // The game being recorded, if one runs.
     const Flug* laufenderFlug() const { return flug_ ? &*flug_ : nullptr; }
     // The game that ended since the last call; its date is not yet set.

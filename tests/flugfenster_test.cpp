@@ -3,6 +3,7 @@
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
 #include "rekorde/nachspielen.h"
+#include "rekorde/sha256.h"
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
 #include "ui/einstellungen.h"
@@ -13,6 +14,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielansicht.h"
+#include "ui/sprites.h"
 #include "ui/startoptionen.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
@@ -306,6 +309,364 @@ TEST_F(FlugFensterTest, SchreibfehlerHaeltDasSpielNichtAn)
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     EXPECT_TRUE(anzeige().timerAn) << "the game goes on";
     EXPECT_TRUE(schliesser.texte.isEmpty()) << "no box";
+}
+
+// ---------------------------------------------------------------------------
+// Watching
+
+// A level without pads: the taxi flies free.
+QString schreibeLevel(const QTemporaryDir& ordner, const QString& name = QStringLiteral("frei.qv"))
+{
+    const QString pfad = ordner.filePath(name);
+    QFile datei(pfad);
+    EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("[Kollision]\nAnzahl=-1\n");
+    return pfad;
+}
+
+QString schreibeSkript(const QTemporaryDir& ordner, const QByteArray& text, const QString& name = QStringLiteral("skript.txt"))
+{
+    const QString pfad = ordner.filePath(name);
+    QFile datei(pfad);
+    EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(text);
+    return pfad;
+}
+
+// The taxi's place after each tick, as the replay tool prints it.
+std::vector<Punkt> replayOrte(const QString& skript)
+{
+    QProcess replay;
+    replay.start(QStringLiteral(QUORVEL_REPLAY), {skript});
+    EXPECT_TRUE(replay.waitForFinished(60000));
+    std::vector<Punkt> orte;
+    for (const QByteArray& zeile : replay.readAllStandardOutput().trimmed().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(zeile).object();
+        if (o[QStringLiteral("cmd")].toString() == QStringLiteral("tick")) {
+            const QJsonArray taxi = o[QStringLiteral("taxi")].toArray();
+            orte.push_back({taxi[0].toInt(), taxi[1].toInt()});
+        }
+    }
+    return orte;
+}
+
+// While a script is watched its keys fly the game, the player's are ignored, the game's own
+// timer stays off; the watched game is never recorded, and it ends with the script.
+TEST_F(FlugFensterTest, ZuschauenFliegtMitDenTastenDesSkripts)
+{
+    schreibeLevel(ordner);
+    const QString skript = schreibeSkript(ordner, "# no header: nothing to check\nload frei.qv\nstart\ntick 12 U\n"
+                                                  "tick 6 LU\ntick 4 -\ntick 9 R\npause\nresume\ntick 3 U\n");
+    const std::vector<Punkt> erwartet = replayOrte(skript);
+    ASSERT_EQ(erwartet.size(), 34u);
+    Flugaufsicht& aufsicht = fenster->flugaufsicht();
+    ASSERT_TRUE(aufsicht.seheAn(skript, 8));
+    EXPECT_TRUE(aufsicht.schautZu());
+    EXPECT_TRUE(aufsicht.zuschauTakt().isActive());
+    EXPECT_EQ(aufsicht.zuschauTakt().interval(), 6);
+    aufsicht.zuschauTakt().stop(); // the test takes the steps itself
+    QWindow* w = fenster->windowHandle();
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        QTest::keyPress(w, Qt::Key_Down);
+        QTest::keyPress(w, Qt::Key_Right);
+        aufsicht.schaueWeiter();
+        QTest::keyRelease(w, Qt::Key_Right);
+        QTest::keyRelease(w, Qt::Key_Down);
+        ASSERT_EQ(anzeige().taxi, erwartet[i]) << "tick " << i + 1;
+        ASSERT_TRUE(anzeige().timerAn);
+        ASSERT_FALSE(fenster->spieltakt().isActive()) << "the watch's timer drives the game";
+    }
+    EXPECT_TRUE(aufsicht.schautZu());
+    aufsicht.schaueWeiter();
+    EXPECT_FALSE(aufsicht.schautZu()) << "the script has ended";
+    EXPECT_FALSE(anzeige().timerAn) << "and so has its game";
+    EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen));
+    aufsicht.speichereAusstehende();
+    EXPECT_TRUE(buch().fluege().empty()) << "a watched game is not recorded";
+    EXPECT_FALSE(fenster->umgebung().tastenquelle);
+
+    // The player's own next game is recorded again, with the player's keys.
+    starte(ordner.filePath(QStringLiteral("frei.qv")));
+    takt({true, false, false});
+    befehl(Befehl::Spielabbrechen).trigger();
+    aufsicht.speichereAusstehende();
+    ASSERT_EQ(buch().fluege().size(), 1u);
+    EXPECT_TRUE(liesDatei(buch().fluege()[0].datei).ends_with("start\ntick 1 L\nabort\n"));
+}
+
+// A watched win ends in the win window; a watched game is never a best, and no notice comes.
+// The real timer runs it at the speed asked for.
+TEST_F(FlugFensterTest, ZuschauenEinesSiegesImTempo)
+{
+    Flugaufsicht& aufsicht = fenster->flugaufsicht();
+    const std::pair<int, int> tempi[] = {{1, 50}, {2, 25}, {3, 17}, {7, 7}, {8, 6}};
+    for (const auto& [tempo, millisekunden] : tempi) {
+        ASSERT_TRUE(aufsicht.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), tempo));
+        EXPECT_EQ(aufsicht.zuschauTakt().interval(), millisekunden) << tempo;
+        EXPECT_EQ(fenster->umgebung().zeitraffer, tempo);
+        aufsicht.beendeZuschauen();
+        EXPECT_EQ(fenster->umgebung().zeitraffer, 1);
+    }
+    ASSERT_TRUE(aufsicht.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), 8));
+    aufsicht.zuschauTakt().stop();
+    while (aufsicht.schautZu())
+        aufsicht.schaueWeiter();
+    EXPECT_TRUE(fenster->gewinnfenster().isVisible());
+    aufsicht.speichereAusstehende();
+    EXPECT_TRUE(buch().fluege().empty());
+    EXPECT_FALSE(aufsicht.meldung().isVisible());
+
+    fenster->gewinnfenster().hide();
+    const QString kurz = schreibeSkript(ordner, "load " + QFile::encodeName(schreibeLevel(ordner)) + "\nstart\ntick 40 U\n");
+    ASSERT_TRUE(aufsicht.seheAn(kurz, 8));
+    QTRY_VERIFY_WITH_TIMEOUT(!aufsicht.schautZu(), 10000);
+}
+
+// Esc or any menu command, of the game or of the Extras, stops watching; the watched game ends.
+TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
+{
+    schreibeLevel(ordner);
+    const QString skript = schreibeSkript(ordner, "load frei.qv\nstart\ntick 5 U\ntick 200 -\n");
+    struct Fall {
+        const char* was;
+        std::function<void()> tue;
+    };
+    QWindow* w = fenster->windowHandle();
+    const Fall faelle[] = {
+        {"Esc", [w] { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Pause by its shortcut", [w] { QTest::keySequence(w, QKeySequence(QStringLiteral("Ctrl+P"))); }},
+        {"Spiel abbrechen", [this] { befehl(Befehl::Spielabbrechen).trigger(); }},
+        {"Über....", [this] { befehl(Befehl::Ueber).trigger(); }},
+        {"Extras: Ton", [this] { extra("Ton1").trigger(); }},
+        {"Extras: Geist", [this] { extra("Geist1").trigger(); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Flugaufsicht& aufsicht = fenster->flugaufsicht();
+        ASSERT_TRUE(aufsicht.seheAn(skript, 1));
+        aufsicht.zuschauTakt().stop();
+        for (int i = 0; i < 8; ++i)
+            aufsicht.schaueWeiter();
+        ASSERT_TRUE(anzeige().timerAn);
+        fall.tue();
+        EXPECT_FALSE(aufsicht.schautZu());
+        EXPECT_FALSE(aufsicht.zuschauTakt().isActive());
+        EXPECT_FALSE(anzeige().timerAn);
+        EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen)) << "the watched game is broken off";
+        EXPECT_FALSE(fenster->umgebung().tastenquelle);
+    }
+    fenster->flugaufsicht().speichereAusstehende();
+    EXPECT_TRUE(buch().fluege().empty());
+
+    // A game of the player's own running when a watch starts is broken off and kept.
+    starte(ordner.filePath(QStringLiteral("frei.qv")));
+    takt();
+    ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
+    fenster->flugaufsicht().beendeZuschauen();
+    fenster->flugaufsicht().speichereAusstehende();
+    ASSERT_EQ(buch().fluege().size(), 1u);
+    EXPECT_EQ(buch().fluege()[0].kopf.ergebnis.ausgang, rekorde::Ausgang::Abgebrochen);
+}
+
+// A recorded flight whose level file has changed says so and does not start; so does a script
+// that can't be read. A script without a header has nothing to check.
+TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
+{
+    Flugaufsicht& aufsicht = fenster->flugaufsicht();
+    aufsicht.seheLetztenFlugAn();
+    EXPECT_EQ(schliesser.texte, QStringList{QStringLiteral("Es ist noch kein Flug aufgezeichnet.")});
+    EXPECT_FALSE(aufsicht.schautZu());
+
+    const QString level = schreibeLevel(ordner, QStringLiteral("mein level.qv"));
+    starte(level);
+    takt({false, false, true});
+    takt();
+    befehl(Befehl::Spielabbrechen).trigger();
+    QFile datei(level);
+    ASSERT_TRUE(datei.open(QIODevice::Append));
+    datei.write("[2]\nLeft=100\n");
+    datei.close();
+    schliesser.texte.clear();
+    aufsicht.seheLetztenFlugAn();
+    EXPECT_FALSE(aufsicht.schautZu());
+    ASSERT_EQ(schliesser.texte.size(), 1);
+    EXPECT_EQ(schliesser.texte[0], QStringLiteral("Der Level „mein level.qv“ hat sich geändert, seit der Flug aufgezeichnet "
+                                                  "wurde: er lässt sich nicht mehr zeigen."));
+    EXPECT_FALSE(anzeige().timerAn);
+
+    schreibeLevel(ordner, QStringLiteral("mein level.qv")); // as it was
+    aufsicht.seheLetztenFlugAn();
+    EXPECT_TRUE(aufsicht.schautZu());
+    aufsicht.beendeZuschauen();
+
+    schliesser.texte.clear();
+    EXPECT_FALSE(aufsicht.seheAn(schreibeSkript(ordner, "start\njump\n"), 1));
+    EXPECT_FALSE(aufsicht.seheAn(ordner.filePath(QStringLiteral("fehlt.txt")), 1));
+    EXPECT_FALSE(aufsicht.schautZu());
+    ASSERT_EQ(schliesser.texte.size(), 2);
+    EXPECT_TRUE(schliesser.texte[0].endsWith(QStringLiteral("skript.txt:2: unknown command 'jump'"))) << schliesser.texte[0].toStdString();
+    EXPECT_TRUE(schliesser.texte[1].startsWith(QStringLiteral("Der Flug lässt sich nicht zeigen: cannot read script")));
+}
+
+// ---------------------------------------------------------------------------
+// The best list
+
+// Stores the winning script's flight as the window would have recorded it.
+rekorde::Eintrag speichereSieg(rekorde::Flugbuch& buch, const QString& skript)
+{
+    rekorde::GelesenesSkript s = rekorde::leseSkript(liesDatei(QFile::encodeName(skript).toStdString()), "sieg",
+                                                     QFile::encodeName(QFileInfo(skript).absolutePath()).toStdString());
+    std::optional<rekorde::Flug> flug = rekorde::spieleNach(std::move(*s.folge));
+    EXPECT_TRUE(flug);
+    const rekorde::Flugbuch::Speicherung gespeichert = buch.speichere(*flug);
+    EXPECT_TRUE(gespeichert.eintrag && gespeichert.eintrag->kopf.geprueft);
+    return *gespeichert.eintrag;
+}
+
+TEST_F(FlugFensterTest, BestleistungslisteNeuesteZuerstMitAnsehen)
+{
+    // Empty at first.
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("Bestleistungen"));
+        EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("KeineBestleistungen")));
+        gesehen = true;
+        dialog->close();
+    });
+    extra("Bestleistungen1").trigger();
+    EXPECT_TRUE(gesehen);
+
+    const rekorde::Eintrag alt = speichereSieg(buch(), Levels + QStringLiteral("/04-stapel-sieg.txt"));
+    const rekorde::Eintrag neu = speichereSieg(buch(), Levels + QStringLiteral("/07-hoehle-sieg.txt"));
+    gesehen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* liste = dialog->findChild<QTableWidget*>(QStringLiteral("Bestleistungsliste"));
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->rowCount(), 2);
+        EXPECT_EQ(liste->item(0, 1)->text(), QStringLiteral("07-hoehle.qv"));
+        EXPECT_EQ(liste->item(1, 1)->text(), QStringLiteral("04-stapel.qv"));
+        EXPECT_EQ(liste->item(0, 0)->text(), datumText(neu.kopf.datum));
+        EXPECT_EQ(liste->item(1, 2)->text(), QStringLiteral("meistes Geld, schnellster Sieg"));
+        EXPECT_EQ(liste->item(1, 3)->text(), QString::number(alt.kopf.ergebnis.geld));
+        EXPECT_EQ(liste->item(1, 4)->text(), QStringLiteral("86,20 s"));
+        gesehen = true;
+        dialog->findChild<QPushButton*>(QStringLiteral("Ansehen1"))->click();
+    });
+    extra("Bestleistungen1").trigger();
+    EXPECT_TRUE(gesehen);
+    Flugaufsicht& aufsicht = fenster->flugaufsicht();
+    ASSERT_TRUE(aufsicht.schautZu());
+    aufsicht.zuschauTakt().stop();
+    aufsicht.schaueWeiter();
+    EXPECT_TRUE(anzeige().timerAn);
+    EXPECT_EQ(rekorde::sha256VonDatei(fenster->flugschreiber().levelPfad()), alt.kopf.sha256)
+        << "the older flight's level, 04-stapel";
+}
+
+// ---------------------------------------------------------------------------
+// The ghost
+
+// Off on a fresh account and remembered; switched on, the ghost flies the level's fastest win
+// from the player's "Spiel starten", tick by tick as the best run flew, whatever the player does,
+// drawn half transparent; it goes with the player's game.
+TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
+{
+    EXPECT_FALSE(extra("Geist1").isChecked());
+    EXPECT_TRUE(extra("Geist1").isCheckable());
+    const QList<QAction*> eintraege = fenster->extras().menue().menue().actions();
+    ASSERT_GE(eintraege.size(), 3);
+    EXPECT_EQ(eintraege[eintraege.size() - 3]->objectName(), QStringLiteral("Bestleistungen1"));
+    EXPECT_EQ(eintraege[eintraege.size() - 3]->text(), QStringLiteral("Bestleistungen…"));
+    EXPECT_EQ(eintraege[eintraege.size() - 2]->text(), QStringLiteral("Letzten Flug ansehen"));
+    EXPECT_EQ(eintraege[eintraege.size() - 1]->text(), QStringLiteral("Geist"));
+
+    const QString sieg = Levels + QStringLiteral("/04-stapel-sieg.txt");
+    speichereSieg(buch(), sieg);
+    const std::vector<Punkt> orte = replayOrte(sieg);
+    starte(Levels + QStringLiteral("/04-stapel.qv"));
+    takt();
+    EXPECT_FALSE(fenster->spielansicht().geist()) << "off by default";
+    befehl(Befehl::Spielabbrechen).trigger();
+
+    extra("Geist1").trigger();
+    oeffne();
+    ASSERT_TRUE(extra("Geist1").isChecked()) << "remembered";
+    starte(Levels + QStringLiteral("/04-stapel.qv"));
+    ASSERT_TRUE(fenster->spielansicht().geist());
+    EXPECT_EQ(fenster->spielansicht().geist()->taxi, TaxiStart);
+    for (std::size_t i = 0; i < 300; ++i) {
+        takt({i % 5 == 0, false, i % 2 == 0});
+        ASSERT_TRUE(fenster->spielansicht().geist()) << i;
+        ASSERT_EQ(fenster->spielansicht().geist()->taxi, orte[i]) << "tick " << i + 1;
+    }
+    EXPECT_NE(anzeige().taxi, orte[299]) << "the player flew otherwise";
+
+    // Drawn at half strength over the playfield, behind the player's taxi.
+    const Geistbild g = *fenster->spielansicht().geist();
+    const QImage bild = fenster->spielansicht().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage taxi = Spritebilder::lade().fuerTaxi(g.bild).convertToFormat(QImage::Format_ARGB32);
+    const QImage grund = QImage(Levels + QStringLiteral("/04-stapel.bmp")).convertToFormat(QImage::Format_RGB32);
+    int geprueft = 0;
+    for (int y = 0; y < taxi.height(); ++y)
+        for (int x = 0; x < taxi.width(); ++x) {
+            const QPoint p(g.taxi.left + x, g.taxi.top + y);
+            const QRgb eigen = taxi.pixel(x, y);
+            if (qAlpha(eigen) != 255 || !QRect(0, 0, 750, 500).contains(p) ||
+                QRect(anzeige().taxi.left, anzeige().taxi.top, 25, 15).contains(p))
+                continue;
+            const QRgb unter = grund.pixel(p);
+            const QRgb ist = bild.pixel(p);
+            EXPECT_NEAR(qRed(ist), (qRed(eigen) + qRed(unter)) / 2, 2) << x << "," << y;
+            EXPECT_NEAR(qGreen(ist), (qGreen(eigen) + qGreen(unter)) / 2, 2) << x << "," << y;
+            if (++geprueft > 20)
+                break;
+        }
+    EXPECT_GT(geprueft, 0);
+
+    befehl(Befehl::Spielabbrechen).trigger();
+    EXPECT_FALSE(fenster->spielansicht().geist()) << "gone with the player's game";
+    extra("Geist1").trigger();
+    starte(Levels + QStringLiteral("/04-stapel.qv"));
+    EXPECT_FALSE(fenster->spielansicht().geist()) << "switched off";
+}
+
+// ---------------------------------------------------------------------------
+// The command line
+
+TEST(Startoptionen, AnsehenUndTempo)
+{
+    struct Fall {
+        QStringList argumente;
+        bool gut;
+        QString ansehen;
+        int tempo;
+    };
+    const Fall faelle[] = {
+        {{"--ansehen", "flug.txt"}, true, "flug.txt", 1},
+        {{"--ansehen", "flug.txt", "--tempo", "8"}, true, "flug.txt", 8},
+        {{"--tempo", "3", "--ansehen=a b.txt"}, true, "a b.txt", 3},
+        {{"--ansehen", "flug.txt", "--tempo", "9"}, false, "", 1},
+        {{"--ansehen", "flug.txt", "--tempo", "0"}, false, "", 1},
+        {{"--ansehen", "flug.txt", "--tempo", "zwei"}, false, "", 1},
+        {{"--tempo", "2"}, false, "", 1},
+        {{"--ansehen"}, false, "", 1},
+        {{"--ansehen", "flug.txt", "level.qv"}, false, "", 1},
+        {{"level.qv"}, true, "", 1},
+    };
+    for (const Fall& f : faelle) {
+        const Startauswertung a = werteStartoptionenAus(QStringList{"quorvel"} + f.argumente);
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        EXPECT_EQ(a.art == Startauswertung::Art::Starten, f.gut) << a.text.toStdString();
+        if (f.gut) {
+            EXPECT_EQ(a.optionen.ansehen, f.ansehen);
+            EXPECT_EQ(a.optionen.tempo, f.tempo);
+        }
+    }
+    EXPECT_TRUE(werteStartoptionenAus({"quorvel", "--help"}).text.contains(QStringLiteral("--ansehen <SCRIPT>")));
 }
 
 } // namespace

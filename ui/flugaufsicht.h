@@ -76,6 +76,9 @@ public:
     bool seheAn(const QString& skript, int tempo);
     void beendeZuschauen();
     bool schautZu() const { return folge_.has_value(); }
+    // The watch timer's handler: the script's commands up to its next period, and that period's
+    // tick; nothing while a command or tick of the game runs.
+    void schaueWeiter();
     QTimer& zuschauTakt() { return zuschauTakt_; }
 
     // "Extras → Geist": while a level is played, a half-transparent taxi flies its fastest win.
@@ -90,7 +93,6 @@ private:
     void nachSchritt();
     void starteGeist();
     void zeigeGeist();
-    void schaueWeiter();
     void zeigeHinweis(const QString& text);
 
     Hauptfenster& fenster_;
