@@ -367,6 +367,16 @@ TEST_F(FlugFensterTest, ZuschauenFliegtMitDenTastenDesSkripts)
     aufsicht.zuschauTakt().stop(); // the test takes the steps itself
     QWindow* w = fenster->windowHandle();
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        if (i == 10) {
+            // A pause that isn't the script's, as when the window loses the focus, holds the watch.
+            fenster->fuehreAus(Befehl::Pause);
+            const Punkt hier = anzeige().taxi;
+            for (int j = 0; j < 3; ++j)
+                aufsicht.schaueWeiter();
+            EXPECT_EQ(anzeige().taxi, hier);
+            EXPECT_TRUE(aufsicht.schautZu());
+            fenster->fuehreAus(Befehl::Fortsetzen);
+        }
         QTest::keyPress(w, Qt::Key_Down);
         QTest::keyPress(w, Qt::Key_Right);
         aufsicht.schaueWeiter();

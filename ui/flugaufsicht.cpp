@@ -251,6 +251,7 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
         fenster_.fuehreAus(Befehl::Spielabbrechen);
     folge_ = std::move(*gelesen.folge);
     tasten_ = {};
+    skriptPause_ = false;
     schreiber_.nimmAuf(false);
     umgebung_.tastenquelle = [this](Pfeil p) {
         return p == Pfeil::Links ? tasten_.links : p == Pfeil::Rechts ? tasten_.rechts : tasten_.hoch;
@@ -271,6 +272,10 @@ void Flugaufsicht::schaueWeiter()
     // Not inside a command or tick of the game (a box, the freeze), nor inside itself.
     if (imSchritt_ || fenster_.beschaeftigt())
         return;
+    // A pause that isn't the script's (the game paused when the window lost the focus) holds the watch.
+    const Anzeige& a = fenster_.spiel().anzeige();
+    if (a.menue.an(Befehl::Fortsetzen) && !skriptPause_)
+        return;
     imSchritt_ = true;
     while (folge_) {
         const std::optional<replay::Skriptbefehl> b = folge_->naechster();
@@ -287,6 +292,7 @@ void Flugaufsicht::schaueWeiter()
             fenster_.ladeLevel(b->pfad ? std::optional(QFile::decodeName(b->pfad->c_str())) : std::nullopt);
         else
             fenster_.fuehreAus(*b->menue);
+        skriptPause_ = a.menue.an(Befehl::Fortsetzen);
     }
     imSchritt_ = false;
 }

@@ -111,6 +111,7 @@ private:
     QShortcut* esc_ = nullptr;
     std::vector<QMetaObject::Connection> menueVerbindungen_;
     bool imSchritt_ = false;
+    bool skriptPause_ = false; // the script paused the game (not the player or the focus)
 
     bool geistAn_ = false;
     std::unique_ptr<rekorde::Geist> geist_;
