@@ -409,7 +409,7 @@ TEST_F(FlugFensterTest, ZuschauenFliegtMitDenTastenDesSkripts)
 TEST_F(FlugFensterTest, ZuschauenEinesSiegesImTempo)
 {
     Flugaufsicht& aufsicht = fenster->flugaufsicht();
-    const std::pair<int, int> tempi[] = {{1, 50}, {2, 25}, {3, 17}, {7, 7}, {8, 6}};
+    const std::pair<int, int> tempi[] = {{1, 50}, {2, 25}, {3, 16}, {7, 7}, {8, 6}};
     for (const auto& [tempo, millisekunden] : tempi) {
         ASSERT_TRUE(aufsicht.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), tempo));
         EXPECT_EQ(aufsicht.zuschauTakt().interval(), millisekunden) << tempo;

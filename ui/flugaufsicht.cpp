@@ -21,7 +21,6 @@
 #include <QtDebug>
 
 #include <cassert>
-#include <cmath>
 #include <filesystem>
 
 namespace quorvel::ui {
@@ -60,7 +59,7 @@ Flugaufsicht::Flugaufsicht(Hauptfenster& fenster, rekorde::Flugschreiber& schrei
 {
     zuschauTakt_.setObjectName(QStringLiteral("Zuschautakt"));
     zuschauTakt_.setTimerType(Qt::PreciseTimer);
-    connect(&zuschauTakt_, &QTimer::timeout, this, &Flugaufsicht::schaueWeiter);
+    connect(&zuschauTakt_, &QTimer::timeout, this, &Flugaufsicht::zuschauTaktLief);
     umgebung_.frost().halteAn(zuschauTakt_);
     esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster_);
     esc_->setEnabled(false);
@@ -262,9 +261,22 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     for (QMenu* menue : fenster_.menuBar()->findChildren<QMenu*>())
         menueVerbindungen_.push_back(connect(menue, &QMenu::triggered, this, &Flugaufsicht::beendeZuschauen));
     esc_->setEnabled(true);
-    zuschauTakt_.setInterval(std::max(1, static_cast<int>(std::lround(double(TaktMillisekunden) / tempo))));
+    tempo_ = tempo;
+    guthaben_ = 0;
+    zuschauTakt_.setInterval(TaktMillisekunden / tempo);
     zuschauTakt_.start();
     return true;
+}
+
+// A timer can only count whole milliseconds: it runs a little fast, and now and then a period
+// waits one more turn, so that on average a period takes exactly TaktMillisekunden / tempo.
+void Flugaufsicht::zuschauTaktLief()
+{
+    guthaben_ += zuschauTakt_.interval() * tempo_;
+    if (guthaben_ < TaktMillisekunden)
+        return;
+    guthaben_ -= TaktMillisekunden;
+    schaueWeiter();
 }
 
 void Flugaufsicht::schaueWeiter()

@@ -93,6 +93,7 @@ private:
     void nachSchritt();
     void starteGeist();
     void zeigeGeist();
+    void zuschauTaktLief();
     void zeigeHinweis(const QString& text);
 
     Hauptfenster& fenster_;
@@ -107,7 +108,9 @@ private:
 
     std::optional<rekorde::Skriptfolge> folge_; // the script being watched
     replay::Tasten tasten_;                     // its keys in the present period
-    QTimer zuschauTakt_;
+    QTimer zuschauTakt_;      // every TaktMillisekunden / tempo ms, rounded down
+    int tempo_ = 1;
+    int guthaben_ = 0;        // game milliseconds the watch timer has run ahead of the periods played
     QShortcut* esc_ = nullptr;
     std::vector<QMetaObject::Connection> menueVerbindungen_;
     bool imSchritt_ = false;
