@@ -468,14 +468,25 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     fenster->flugaufsicht().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty());
 
-    // A game of the player's own running when a watch starts is broken off and kept.
+    // A game of the player's own running when a watch starts is broken off and kept; a level
+    // loaded but not started makes way for the script's, unrecorded.
+    Flugaufsicht& aufsicht = fenster->flugaufsicht();
     starte(ordner.filePath(QStringLiteral("frei.qv")));
     takt();
-    ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
-    fenster->flugaufsicht().beendeZuschauen();
-    fenster->flugaufsicht().speichereAusstehende();
+    ASSERT_TRUE(aufsicht.seheAn(skript, 1));
+    aufsicht.beendeZuschauen();
+    gewaehlt = Levels + QStringLiteral("/04-stapel.qv");
+    befehl(Befehl::Levelladen).trigger();
+    ASSERT_TRUE(anzeige().menue.an(Befehl::Spielstarten));
+    ASSERT_TRUE(aufsicht.seheAn(skript, 1));
+    aufsicht.zuschauTakt().stop();
+    aufsicht.schaueWeiter();
+    EXPECT_TRUE(anzeige().timerAn);
+    EXPECT_EQ(fenster->flugschreiber().levelPfad(), QFile::encodeName(ordner.filePath(QStringLiteral("frei.qv"))).toStdString());
+    aufsicht.beendeZuschauen();
+    aufsicht.speichereAusstehende();
     ASSERT_EQ(buch().fluege().size(), 1u);
-    EXPECT_EQ(buch().fluege()[0].kopf.ergebnis.ausgang, rekorde::Ausgang::Abgebrochen);
+    EXPECT_EQ(buch().fluege()[0].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
 }
 
 // A recorded flight whose level file has changed says so and does not start; so does a script

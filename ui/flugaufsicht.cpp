@@ -246,12 +246,20 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
         return false;
 
     beendeZuschauen();
-    if (!fenster_.spiel().anzeige().menue.an(Befehl::Levelladen))
+    // The script loads its own level: a game of the player's is broken off (and kept as such),
+    // a level loaded but not started is started and broken off unrecorded, so that "Level
+    // laden" is open to the script.
+    const Menue& menue = fenster_.spiel().anzeige().menue;
+    if (menue.an(Befehl::Spielabbrechen))
         fenster_.fuehreAus(Befehl::Spielabbrechen);
+    schreiber_.nimmAuf(false);
+    if (menue.an(Befehl::Spielstarten)) {
+        fenster_.fuehreAus(Befehl::Spielstarten);
+        fenster_.fuehreAus(Befehl::Spielabbrechen);
+    }
     folge_ = std::move(*gelesen.folge);
     tasten_ = {};
     skriptPause_ = false;
-    schreiber_.nimmAuf(false);
     umgebung_.tastenquelle = [this](Pfeil p) {
         return p == Pfeil::Links ? tasten_.links : p == Pfeil::Rechts ? tasten_.rechts : tasten_.hoch;
     };
