@@ -12,7 +12,7 @@ quelle="$PWD"
 fuzzbau="${QUORVEL_FUZZ_BUILD:-$quelle/build-fuzz}"
 bau="$fuzzbau/abdeckung"
 korpuswurzel="${1:-$fuzzbau/korpus}"
-ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript}"
+ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript flug}"
 
 cmake -S "$quelle" -B "$bau" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -24,6 +24,7 @@ declare -A quellen=(
     [bild]="level/bildladen.cpp level/datei.cpp level/bmp_pruefen.cpp level/ico_pruefen.cpp level/jpeg_lesen.cpp"
     [level]="level game"
     [skript]="tools/replay game level/leveldatei.cpp level/levelinhalt.cpp"
+    [flug]="rekorde"
 )
 for ziel in $ziele; do
     cmake --build "$bau" -j"$(nproc)" --target "fuzz_${ziel}_einzeln" >/dev/null
