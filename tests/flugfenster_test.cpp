@@ -197,7 +197,7 @@ TEST_F(FlugFensterTest, GespieltesSpielWirdAufgezeichnetUndSpieltSichGleich)
 {
     spieleMitTasten(Levels + QStringLiteral("/04-stapel-sieg.txt"));
     ASSERT_TRUE(fenster->gewinnfenster().isVisible());
-    EXPECT_TRUE(buch().fluege().empty()) << "written just after the game's last handler";
+    EXPECT_TRUE(buch().fluege().empty()) << "written a moment after the game ends";
     QTRY_COMPARE(buch().fluege().size(), 1u);
     const rekorde::Eintrag e = buch().fluege().front();
     EXPECT_EQ(e.kopf.level, "04-stapel.qv");

@@ -26,6 +26,9 @@
 namespace quorvel::ui {
 namespace {
 
+// Milliseconds from a game's end to its record written (and a win checked by the rules).
+constexpr int SpeicherVerzug = 200;
+
 std::string dateiname(const QString& pfad)
 {
     return QFile::encodeName(pfad).toStdString();
@@ -118,7 +121,8 @@ void Flugaufsicht::nachSchritt()
     zeigeGeist();
     if (std::optional<rekorde::Flug> flug = schreiber_.nimmFertigenFlug()) {
         ausstehend_.push_back(std::move(*flug));
-        QTimer::singleShot(0, this, &Flugaufsicht::speichereAusstehende);
+        // A moment later, so that the window has shown the game's end (the win window) first.
+        QTimer::singleShot(SpeicherVerzug, this, &Flugaufsicht::speichereAusstehende);
     }
 }
 

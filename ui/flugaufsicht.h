@@ -62,7 +62,7 @@ public:
     void setzeFlugbuch(std::unique_ptr<rekorde::Flugbuch> buch);
     // Why the last game couldn't be written; empty when it was.
     const QString& letzterFehler() const { return letzterFehler_; }
-    // Writes the games that ended and are not yet written (they are written just after the
+    // Writes the games that ended and are not yet written (they are written a moment after the
     // handler that ended them, so that the window shows the end first).
     void speichereAusstehende();
 
