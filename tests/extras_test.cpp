@@ -3,18 +3,23 @@
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/extrasmenue.h"
+#include "ui/gewinnfenster.h"
 #include "ui/groesse.h"
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielansicht.h"
 #include "ui/sprites.h"
 #include "ui/tastatur.h"
+#include "ui/leveldialog.h"
 #include "ui/startoptionen.h"
+#include "ui/uebersetzung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -30,6 +35,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -323,6 +330,7 @@ protected:
         boxWaechter.setInterval(5);
         QObject::connect(&boxWaechter, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxen.push_back(box->windowTitle());
                 boxen.push_back(box->text());
                 box->accept();
             }
@@ -421,7 +429,7 @@ protected:
     const Spritebilder bilder = Spritebilder::lade();
     QString gewaehlt;
     QTimer boxWaechter;
-    QStringList boxen;
+    QStringList boxen; // title and text of each box in turn
 
     QTemporaryDir ordner;
     std::unique_ptr<Hauptfenster> fenster;
@@ -728,6 +736,169 @@ TEST_F(ExtrasTest, PauseBeiFokusverlust)
     fokus(false);
     EXPECT_TRUE(befehl(Befehl::Levelladen).isEnabled()) << "no game: nothing";
     fokus(true);
+}
+
+// ---------------------------------------------------------------------------
+// The language.
+
+// Every text the player sees of the game, by where it is seen.
+std::map<std::string, QString> sichtbareTexte(Hauptfenster& fenster)
+{
+    std::map<std::string, QString> texte;
+    texte["window title"] = fenster.windowTitle();
+    std::function<void(const QString&, QMenu&)> menue = [&](const QString& weg, QMenu& m) {
+        texte[(weg + m.objectName()).toStdString()] = m.title();
+        for (QAction* a : m.actions()) {
+            if (a->menu())
+                menue(weg + m.objectName() + QLatin1Char('/'), *a->menu());
+            else if (!a->isSeparator())
+                texte[(weg + m.objectName() + QLatin1Char('/') + a->objectName()).toStdString()] = a->text();
+        }
+    };
+    for (QAction* a : fenster.menuBar()->actions())
+        menue(QString(), *a->menu());
+    return texte;
+}
+
+// Texts that read the same in both languages.
+bool gleichInBeidenSprachen(const std::string& wo)
+{
+    for (const char* name : {"window title", "/Pause1", "/Deutsch1", "/Englisch1", "/Zoom1", "/Zoom2", "/Zoom3", "/Zoom4"})
+        if (wo.ends_with(name))
+            return true;
+    return false;
+}
+
+// "Sprache": every text of the window, its boxes, menus, status bar, "PAUSE", the file
+// dialog and the win window turns English at once and German again; the error texts of the
+// picture loader stay as they are. German is the start whatever the system's language.
+TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    oeffne();
+    QLocale::setDefault(QLocale::system());
+    EXPECT_TRUE(extra("Deutsch1").isChecked());
+    EXPECT_EQ(fenster->aktion(Befehl::Levelladen).text(), QStringLiteral("Level laden"));
+
+    ladeLevel(level({{2, 351, 300}}));
+    befehl(Befehl::Spielstarten).trigger();
+    takt({Qt::Key_Up});
+    befehl(Befehl::Pause).trigger();
+    fenster->gewinnfenster().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster->gewinnfenster()));
+
+    struct Alles {
+        std::map<std::string, QString> texte;
+        QImage statusleiste, pause, gewinn;
+    };
+    const auto sammle = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        Alles a;
+        a.texte = sichtbareTexte(*fenster);
+        const QImage b = fenster->spielansicht().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal d = b.devicePixelRatio();
+        const auto teil = [&](int x, int y, int breite, int hoehe) {
+            return b.copy(QRectF(x * d, y * d, breite * d, hoehe * d).toAlignedRect());
+        };
+        a.statusleiste = teil(0, 500, 750, 41);
+        a.pause = teil(256, 245, 237, 50);
+        a.gewinn = fenster->gewinnfenster().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The boxes: the loss, the about box, an error of the picture loader.
+        boxen.clear();
+        fenster->umgebung().zeigeMeldung("Verloren!");
+        fenster->aktion(Befehl::Ueber).trigger();
+        fenster->umgebung().zeigeFehler("Bitmap image is not valid.");
+        EXPECT_EQ(boxen.size(), 6u);
+        for (int i = 0; i + 1 < boxen.size(); i += 2)
+            a.texte["box " + std::to_string(i / 2)] = boxen[i] + QStringLiteral(" | ") + boxen[i + 1];
+        // The file dialog: its title, filter and buttons.
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            a.texte["dialog title"] = dialog->windowTitle();
+            a.texte["dialog filter"] = dialog->nameFilters().join(QLatin1Char(';'));
+            a.texte["dialog open"] = dialog->labelText(QFileDialog::Accept);
+            a.texte["dialog cancel"] = dialog->labelText(QFileDialog::Reject);
+            a.texte["dialog look in"] = dialog->labelText(QFileDialog::LookIn);
+            dialog->reject();
+        });
+        frageNachLevel(fenster.get(), ordner.path());
+        return a;
+    };
+    const Alles deutsch = sammle();
+    EXPECT_EQ(deutsch.texte.at("box 0"), QStringLiteral("Quorvel | Verloren!"));
+    EXPECT_EQ(deutsch.texte.at("dialog filter"), QStringLiteral("Quorvel-Level (*.qv)"));
+
+    extra("Englisch1").trigger();
+    EXPECT_TRUE(extra("Englisch1").isChecked());
+    const Alles englisch = sammle();
+    ASSERT_EQ(englisch.texte.size(), deutsch.texte.size());
+    for (const auto& [wo, text] : deutsch.texte) {
+        if (wo == "box 2") {
+            EXPECT_EQ(englisch.texte.at(wo), text) << "the picture loader's texts stay as they are";
+        } else if (gleichInBeidenSprachen(wo)) {
+            EXPECT_EQ(englisch.texte.at(wo), text) << wo;
+        } else {
+            EXPECT_NE(englisch.texte.at(wo), text) << wo << " is still German";
+        }
+    }
+    EXPECT_NE(englisch.statusleiste, deutsch.statusleiste);
+    EXPECT_NE(englisch.pause, deutsch.pause);
+    EXPECT_NE(englisch.gewinn, deutsch.gewinn);
+    const std::pair<const char*, const char*> erwartet[] = {
+        {"Spiel1", "Game"},
+        {"Spiel1/Levelladen1", "Load level"},
+        {"Spiel1/Fortsetzen1", "Resume"},
+        {"Info1/ber1", "About...."},
+        {"Extras1", "Options"},
+        {"Extras1/Ton1", "Sound"},
+        {"box 0", "Quorvel | Game over!"},
+        {"dialog filter", "Quorvel levels (*.qv)"},
+        {"dialog title", "Open"},
+    };
+    for (const auto& [wo, text] : erwartet)
+        EXPECT_EQ(englisch.texte.at(wo), QString::fromUtf8(text)) << wo;
+    EXPECT_EQ(statusText("Leben: 3"), QStringLiteral("Lives: 3"));
+    EXPECT_EQ(statusText("Geschwindigkeit: -15 , 2"), QStringLiteral("Speed: -15 , 2"));
+    EXPECT_EQ(Einstellungen(settingsDatei()).wort(schluessel::Sprache, QStringLiteral("de"), {QStringLiteral("de"), QStringLiteral("en")}),
+              QStringLiteral("en"));
+
+    // The next start speaks English from the first.
+    oeffne();
+    EXPECT_EQ(fenster->aktion(Befehl::Levelladen).text(), QStringLiteral("Load level"));
+
+    extra("Deutsch1").trigger();
+    ladeLevel(level({{2, 351, 300}}));
+    befehl(Befehl::Spielstarten).trigger();
+    takt({Qt::Key_Up});
+    befehl(Befehl::Pause).trigger();
+    fenster->gewinnfenster().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster->gewinnfenster()));
+    const Alles wieder = sammle();
+    EXPECT_EQ(wieder.texte, deutsch.texte);
+    EXPECT_EQ(wieder.statusleiste, deutsch.statusleiste);
+    EXPECT_EQ(wieder.pause, deutsch.pause);
+    fenster->gewinnfenster().hide();
+}
+
+// Every caption of the command table and the Extras table has its English.
+TEST_F(ExtrasTest, JederTabellentextHatSeinEnglisch)
+{
+    extra("Englisch1").trigger();
+    for (const Befehlszeile& zeile : Befehlstabelle) {
+        const std::string titel(zeile.titel);
+        if (zeile.befehl != Befehl::Pause) {
+            EXPECT_NE(befehlText(zeile.titel), QString::fromUtf8(titel.c_str())) << titel;
+        }
+        EXPECT_NE(befehlText(zeile.menue), QString::fromStdString(std::string(zeile.menue))) << zeile.menue;
+    }
+    for (const Extrazeile& zeile : Extratabelle) {
+        if (!gleichInBeidenSprachen(std::string("/") + zeile.name)) {
+            EXPECT_NE(extrasText(zeile.titel), QString::fromUtf8(zeile.titel)) << zeile.titel;
+        }
+    }
+    extra("Deutsch1").trigger();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "groesse.h"
 #include "hauptfenster.h"
 #include "qt_umgebung.h"
+#include "sprache.h"
 #include "startoptionen.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ Extras::Extras(Hauptfenster& fenster, Einstellungen& einstellungen)
     , einstellungen_(einstellungen)
     , menue_(std::make_unique<Extrasmenue>(*fenster.menuBar(), einstellungen))
     , groesse_(std::make_unique<Groesse>(fenster, *menue_, einstellungen))
+    , sprache_(std::make_unique<Sprache>(*menue_, einstellungen))
 {
     // Ton: the item keeps its setting; the sounds follow it.
     QAction& ton = menue_->aktion("Ton1");

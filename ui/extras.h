@@ -13,6 +13,7 @@ class Einstellungen;
 class Extrasmenue;
 class Groesse;
 class Hauptfenster;
+class Sprache;
 struct Startoptionen;
 
 // Made by the main window once its own menus, client area and timer stand.
@@ -22,6 +23,7 @@ struct Startoptionen;
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
+//   Sprache: Deutsch, English        Sprache
 class Extras final : public QObject {
 public:
     Extras(Hauptfenster& fenster, Einstellungen& einstellungen);
@@ -36,6 +38,7 @@ public:
 
     Extrasmenue& menue() { return *menue_; }
     Groesse& groesse() { return *groesse_; }
+    Sprache& sprache() { return *sprache_; }
     Einstellungen& einstellungen() { return einstellungen_; }
 
 private:
@@ -45,6 +48,7 @@ private:
     Einstellungen& einstellungen_;
     std::unique_ptr<Extrasmenue> menue_;
     std::unique_ptr<Groesse> groesse_;
+    std::unique_ptr<Sprache> sprache_;
     bool imFokus_ = true;
 };
 

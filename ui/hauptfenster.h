@@ -55,9 +55,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void baueMenue();
+    // The menus' and commands' captions in the application's language.
+    void beschrifteMenue();
     // Runs a command or tick of the game, then shows what it left.
     void fuehreAus(Befehl befehl);
     void fuehreAus(void (Spiel::*handler)());

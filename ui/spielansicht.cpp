@@ -2,7 +2,9 @@
 #include "spielansicht.h"
 
 #include "farbschwung.h"
+#include "uebersetzung.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -158,7 +160,7 @@ void Spielansicht::male(QPainter& maler, const QRegion& neu)
     if (anzeige_.pauseSichtbar && neu.intersects(PauseRechteck)) {
         maler.setFont(pauseFont_);
         maler.setPen(QColor(255, 0, 0));
-        maler.drawText(PauseRechteck, Qt::AlignCenter, QStringLiteral("PAUSE"));
+        maler.drawText(PauseRechteck, Qt::AlignCenter, QCoreApplication::translate("Spielansicht", "PAUSE"));
     }
 
     // The status bar covers whatever reaches below the playfield.
@@ -170,7 +172,7 @@ void Spielansicht::male(QPainter& maler, const QRegion& neu)
     maler.setPen(Qt::black);
     const auto text = [&](int x, const std::string& inhalt) {
         maler.drawText(QRect(x, 16, Breite - x, PanelHoehe - 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       QString::fromStdString(inhalt));
+                       statusText(inhalt));
     };
     text(16, anzeige_.lebenText);
     text(96, anzeige_.geschwindigkeitText);
