@@ -3,24 +3,40 @@
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/extrasmenue.h"
+#include "ui/gewinnfenster.h"
+#include "ui/groesse.h"
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
+#include "ui/spielansicht.h"
+#include "ui/sprites.h"
+#include "ui/tastatur.h"
+#include "ui/leveldialog.h"
 #include "ui/startoptionen.h"
+#include "ui/uebersetzung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -49,6 +65,35 @@ QByteArray liesDatei(const QString& pfad)
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     return datei.readAll();
+}
+
+struct Pad {
+    int n;
+    int left;
+    int top;
+};
+
+// A level file: pads and obstacles as "l t r b" rectangles.
+QByteArray level(const std::vector<Pad>& pads, const std::vector<QRect>& hindernisse = {})
+{
+    QByteArray text;
+    for (const Pad& p : pads)
+        text += "[" + QByteArray::number(p.n) + "]\nLeft=" + QByteArray::number(p.left) + "\ntop=" +
+                QByteArray::number(p.top) + "\n";
+    text += "[Kollision]\nAnzahl=" + QByteArray::number(static_cast<int>(hindernisse.size()) - 1) + "\n";
+    for (std::size_t i = 0; i < hindernisse.size(); ++i) {
+        const QRect& h = hindernisse[i];
+        const QByteArray k = QByteArray::number(static_cast<int>(i));
+        text += k + "_l=" + QByteArray::number(h.left()) + "\n" + k + "_t=" + QByteArray::number(h.top()) + "\n" + k +
+                "_r=" + QByteArray::number(h.left() + h.width()) + "\n" + k + "_b=" +
+                QByteArray::number(h.top() + h.height()) + "\n";
+    }
+    return text;
+}
+
+QRgb rgb(const QImage& bild, int x, int y)
+{
+    return bild.pixel(x, y) & 0x00FFFFFFu;
 }
 
 // ---------------------------------------------------------------------------
@@ -281,6 +326,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
+        // Every box that opens is closed with OK and its text kept.
+        boxWaechter.setInterval(5);
+        QObject::connect(&boxWaechter, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxen.push_back(box->windowTitle());
+                boxen.push_back(box->text());
+                box->accept();
+            }
+        });
+        boxWaechter.start();
         oeffne();
     }
 
@@ -295,11 +350,86 @@ protected:
         fenster = std::make_unique<Hauptfenster>(anwendungsTitel(QStringLiteral("/usr/games/quorvel")),
                                                  std::make_unique<Einstellungen>(settingsDatei()));
         fenster->umgebung().frostLaenge = 0;
+        fenster->umgebung().dateiwahl = [this]() -> std::optional<std::string> {
+            if (gewaehlt.isEmpty())
+                return std::nullopt;
+            return QFile::encodeName(gewaehlt).toStdString();
+        };
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
 
     QAction& extra(const char* name) { return fenster->extras().menue().aktion(name); }
+    QAction& befehl(Befehl b) { return fenster->aktion(b); }
+    const Anzeige& anzeige() const { return fenster->spiel().anzeige(); }
+
+    void ladeLevel(const QByteArray& text)
+    {
+        gewaehlt = schreibeDatei(ordner.filePath(QStringLiteral("test.qv")), text);
+        befehl(Befehl::Levelladen).trigger();
+    }
+
+    // One tick with the given arrow keys held down on the window, as a player would.
+    void takt(const std::vector<Qt::Key>& tasten = {})
+    {
+        QWindow* w = fenster->windowHandle();
+        for (Qt::Key t : tasten)
+            QTest::keyPress(w, t);
+        fenster->takt();
+        for (Qt::Key t : tasten)
+            QTest::keyRelease(w, t);
+    }
+
+    // What the screen shows of the client area now, in device pixels, after the
+    // repaints pending have run as the event loop would run them.
+    QImage schirm() const
+    {
+        QCoreApplication::sendPostedEvents(fenster.get(), QEvent::UpdateRequest);
+        const Spielansicht& feld = fenster->spielansicht();
+        const QPoint ecke = feld.mapTo(fenster.get(), QPoint(0, 0));
+        return fenster->screen()
+            ->grabWindow(fenster->winId(), ecke.x(), ecke.y(), feld.width(), feld.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A fresh painting of the whole client area at 1x, as the described window shows it.
+    QImage referenz() const
+    {
+        Spielansicht frisch(anzeige(), bilder);
+        QImage bild(Spielansicht::Breite, Spielansicht::Hoehe, QImage::Format_ARGB32_Premultiplied);
+        frisch.render(&bild);
+        return bild.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The screen shows the 1x picture with every pixel a k x k block at ort (device pixels),
+    // and black around it.
+    ::testing::AssertionResult zeigtVergroessert(int k, QPoint ort) const
+    {
+        const QImage s = schirm();
+        const QImage r = referenz();
+        const QRect bild(ort, r.size() * k);
+        for (int y = 0; y < s.height(); ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+            const auto* quelle = y >= bild.top() && y <= bild.bottom()
+                                     ? reinterpret_cast<const QRgb*>(r.constScanLine((y - ort.y()) / k))
+                                     : nullptr;
+            for (int x = 0; x < s.width(); ++x) {
+                const bool drin = quelle && x >= bild.left() && x <= bild.right();
+                const QRgb soll = drin ? quelle[(x - ort.x()) / k] & 0x00FFFFFFu : 0;
+                if ((zeile[x] & 0x00FFFFFFu) != soll)
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << "," << y << " of the screen is " << std::hex << rgb(s, x, y) << ", not "
+                           << soll << std::dec << " (k " << k << ", picture at " << ort.x() << "," << ort.y() << ")";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    const Spritebilder bilder = Spritebilder::lade();
+    QString gewaehlt;
+    QTimer boxWaechter;
+    QStringList boxen; // title and text of each box in turn
 
     QTemporaryDir ordner;
     std::unique_ptr<Hauptfenster> fenster;
@@ -336,6 +466,439 @@ TEST_F(ExtrasTest, WeitereEintraegeKoennenDazukommen)
     probe.trigger();
     EXPECT_TRUE(fenster->einstellungen().wahrheit("probe/an", false));
     EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit("probe/an", false));
+}
+
+// ---------------------------------------------------------------------------
+// Size and full screen.
+
+TEST(Groesse, MassstabUndFlaecheAufJedemBildschirm)
+{
+    struct Fall {
+        int faktor;
+        qreal dpr;
+        int massstab;
+        QSize flaeche;
+    };
+    const Fall faelle[] = {
+        {1, 1.0, 1, {750, 541}},  {2, 1.0, 2, {1500, 1082}}, {3, 1.0, 3, {2250, 1623}}, {4, 1.0, 4, {3000, 2164}},
+        {1, 2.0, 2, {750, 541}},  {2, 2.0, 4, {1500, 1082}}, // a whole ratio: the factor in logical pixels
+        {2, 1.5, 3, {1500, 1082}}, {3, 1.5, 4, {2000, 1443}}, // 4.5 device pixels per pixel can't be square
+        {2, 1.25, 2, {1200, 866}}, {4, 1.25, 5, {3000, 2164}}, {3, 1.75, 5, {2143, 1546}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.faktor) + "x at " + std::to_string(f.dpr));
+        EXPECT_EQ(massstabFuer(f.faktor, f.dpr), f.massstab);
+        EXPECT_EQ(flaecheFuer(f.faktor, f.dpr), f.flaeche);
+        if (f.faktor > 1) {
+            // The area covers the picture's device pixels, by less than one logical pixel more.
+            EXPECT_GE(f.flaeche.width() * f.dpr, 750 * f.massstab - 1e-6);
+            EXPECT_LT((f.flaeche.width() - 1) * f.dpr, 750 * f.massstab);
+            EXPECT_GE(f.flaeche.height() * f.dpr, 541 * f.massstab - 1e-6);
+            EXPECT_LT((f.flaeche.height() - 1) * f.dpr, 541 * f.massstab);
+        }
+    }
+    EXPECT_EQ(vollbildMassstab(QSize(3840, 2130)), 3);
+    EXPECT_EQ(vollbildMassstab(QSize(1920, 1050)), 1);
+    EXPECT_EQ(vollbildMassstab(QSize(2560, 1410)), 2);
+    EXPECT_EQ(vollbildMassstab(QSize(640, 480)), 1) << "too small a screen still shows the game";
+}
+
+// "Größe 2x" and "3x": the window as many times as large, every pixel of the game a square
+// block of device pixels after every step of a game, the game itself unchanged in its 750 x 541
+// area; back at 1x the described window again.
+TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
+{
+    const qreal dpr = fenster->devicePixelRatioF();
+    const int leiste = fenster->menuBar()->height();
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(std::to_string(n) + "x");
+        // As the menu does (where the window fits the screen) and the command line.
+        fenster->extras().groesse().setzeFaktor(n, true);
+        const int k = massstabFuer(n, dpr);
+        Spielansicht& feld = fenster->spielansicht();
+        EXPECT_EQ(feld.massstab(), k);
+        EXPECT_EQ(feld.size(), flaecheFuer(n, dpr));
+        if (dpr == 1.0) {
+            EXPECT_EQ(feld.size(), QSize(750 * n, 541 * n));
+        }
+        EXPECT_EQ(fenster->size(), QSize(feld.width(), leiste + feld.height()));
+        EXPECT_EQ(feld.mapTo(fenster.get(), QPoint(0, 0)), QPoint(0, leiste));
+        EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize()) << "the window's size is fixed";
+        EXPECT_EQ(feld.taxiRechteck(), QRect(363, 4, 25, 15)) << "the game's coordinates stay";
+        ASSERT_TRUE(zeigtVergroessert(k, QPoint(0, 0)));
+
+        ladeLevel(level({{2, 351, 300}, {3, 600, 200}}, {QRect(450, 0, 40, 80)}));
+        ASSERT_TRUE(zeigtVergroessert(k, QPoint(0, 0)));
+        befehl(Befehl::Spielstarten).trigger();
+        const std::vector<std::vector<Qt::Key>> muster{{Qt::Key_Up}, {Qt::Key_Up, Qt::Key_Right}, {Qt::Key_Right}, {}};
+        for (int i = 0; i < 60 && anzeige().lebenText != "Leben: 1"; ++i) {
+            takt(muster[static_cast<std::size_t>(i / 5) % muster.size()]);
+            ASSERT_TRUE(zeigtVergroessert(k, QPoint(0, 0))) << "after tick " << i;
+            if (i == 20) {
+                befehl(Befehl::Pause).trigger();
+                ASSERT_TRUE(zeigtVergroessert(k, QPoint(0, 0))) << "PAUSE";
+                befehl(Befehl::Fortsetzen).trigger();
+            }
+        }
+        EXPECT_NE(anzeige().lebenText, "Leben: 3") << "the taxi crashed into the obstacle";
+        befehl(Befehl::Spielabbrechen).trigger();
+        ASSERT_TRUE(zeigtVergroessert(k, QPoint(0, 0)));
+        EXPECT_EQ(Einstellungen(settingsDatei()).zahl(schluessel::Groesse, 1, 1, 4), n);
+    }
+
+    // The next start opens at the size chosen last.
+    oeffne();
+    EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(3, dpr));
+    EXPECT_TRUE(extra("Zoom3").isChecked());
+
+    extra("Zoom1").trigger();
+    EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as described";
+    EXPECT_EQ(fenster->spielansicht().size(), QSize(750, 541));
+    EXPECT_EQ(fenster->size(), QSize(750, 541 + leiste));
+}
+
+// Only the factors whose window fits the screen's free area are offered; 1x always is.
+TEST_F(ExtrasTest, NurGroessenDieAufDenBildschirmPassen)
+{
+    const QSize frei = fenster->screen()->availableGeometry().size();
+    const qreal dpr = fenster->devicePixelRatioF();
+    const int leiste = fenster->menuBar()->height();
+    fenster->extras().menue().untermenue(GroesseMenue).aboutToShow();
+    for (int n = 1; n <= 4; ++n) {
+        const QSize noetig = flaecheFuer(n, dpr) + QSize(0, leiste);
+        const bool passt = n == 1 || (noetig.width() <= frei.width() && noetig.height() <= frei.height());
+        EXPECT_EQ(fenster->extras().groesse().passt(n), passt) << n;
+        EXPECT_EQ(extra(("Zoom" + std::to_string(n)).c_str()).isEnabled(), passt) << n;
+    }
+    if (dpr == 1.0 && frei == QSize(3840, 2160)) {
+        EXPECT_TRUE(extra("Zoom3").isEnabled()) << "2250 x 1623 and the menu bar fit";
+        EXPECT_FALSE(extra("Zoom4").isEnabled()) << "4 x 541 = 2164 rows don't";
+    }
+}
+
+// The command line's size and full screen hold for this run only.
+TEST_F(ExtrasTest, BefehlszeileWirdNichtGemerkt)
+{
+    Startoptionen optionen;
+    optionen.zoom = 2;
+    fenster->extras().wendeAn(optionen);
+    EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(2, fenster->devicePixelRatioF()));
+    EXPECT_TRUE(extra("Zoom2").isChecked());
+    optionen.vollbild = true;
+    fenster->extras().wendeAn(optionen);
+    EXPECT_TRUE(fenster->isFullScreen() || fenster->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_FALSE(QFile::exists(settingsDatei())) << "nothing is remembered";
+}
+
+// F11: the largest whole factor that fits, centred on black below the menu bar; F11 or Esc
+// go back to the window as it was; out of full screen Esc does nothing.
+TEST_F(ExtrasTest, VollbildMitDemGroesstenFaktorAufSchwarz)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QWindow* w = fenster->windowHandle();
+    extra("Zoom2").trigger();
+    ladeLevel(level({{2, 351, 300}}));
+    befehl(Befehl::Spielstarten).trigger();
+    takt({Qt::Key_Up});
+
+    for (const Qt::Key verlassen : {Qt::Key_F11, Qt::Key_Escape}) {
+        SCOPED_TRACE(verlassen == Qt::Key_F11 ? "F11" : "Esc");
+        QTest::keyClick(w, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->isFullScreen(); }, 2000));
+        EXPECT_TRUE(extra("Vollbild1").isChecked());
+        EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit(schluessel::Vollbild, false));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->size() == fenster->screen()->size(); }, 2000));
+        EXPECT_TRUE(fenster->menuBar()->isVisible());
+        const Spielansicht& feld = fenster->spielansicht();
+        const QSize geraet = (QSizeF(feld.size()) * feld.devicePixelRatioF()).toSize();
+        const int k = vollbildMassstab(geraet);
+        EXPECT_EQ(feld.massstab(), k);
+        const QPoint ort((geraet.width() - 750 * k) / 2, (geraet.height() - 541 * k) / 2);
+        EXPECT_GT(ort.x(), 0);
+        ASSERT_TRUE(zeigtVergroessert(k, ort));
+        takt({Qt::Key_Right});
+        ASSERT_TRUE(zeigtVergroessert(k, ort)) << "a tick in full screen";
+        EXPECT_EQ(feld.taxiRechteck().size(), QSize(25, 15));
+
+        QTest::keyClick(w, verlassen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->isFullScreen(); }, 2000));
+        EXPECT_FALSE(extra("Vollbild1").isChecked());
+        EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(2, fenster->devicePixelRatioF()));
+        EXPECT_EQ(fenster->spielansicht().size(), flaecheFuer(2, fenster->devicePixelRatioF()));
+        EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Vollbild, true));
+    }
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->isFullScreen()) << "Esc enters nothing";
+    EXPECT_TRUE(befehl(Befehl::Pause).isEnabled()) << "the game ran on throughout";
+}
+
+// ---------------------------------------------------------------------------
+// Sound, the pause key, the pause on focus loss.
+
+TEST_F(ExtrasTest, TonAusMitMUndGemerkt)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    const auto stumm = [&] {
+        int n = 0;
+        for (std::size_t i = 0; i < Klangtabelle.size(); ++i)
+            n += fenster->umgebung().klaenge().effekt(static_cast<Klang>(i)).isMuted();
+        return n;
+    };
+    EXPECT_EQ(stumm(), 0);
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_M);
+    EXPECT_FALSE(extra("Ton1").isChecked());
+    EXPECT_EQ(stumm(), static_cast<int>(Klangtabelle.size()));
+    fenster->umgebung().spieleKlang(Klang::Absturz);
+    EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), Klang::Absturz) << "the game goes on as with sound";
+    EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Ton, true));
+
+    oeffne();
+    EXPECT_FALSE(extra("Ton1").isChecked());
+    EXPECT_EQ(stumm(), static_cast<int>(Klangtabelle.size())) << "silent from the start";
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_M);
+    EXPECT_EQ(stumm(), 0);
+    EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit(schluessel::Ton, false));
+}
+
+// P runs "Pause" or "Fortsetzen", whichever is enabled, and nothing while neither is; the
+// arrow keys held meanwhile stay held, and the game's own shortcuts still work.
+TEST_F(ExtrasTest, PSchaltetZwischenPauseUndFortsetzen)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QWindow* w = fenster->windowHandle();
+    const auto zustand = [&] {
+        return std::make_pair(befehl(Befehl::Pause).isEnabled(), befehl(Befehl::Fortsetzen).isEnabled());
+    };
+    QTest::keyClick(w, Qt::Key_P);
+    EXPECT_EQ(zustand(), std::make_pair(false, false)) << "no game: nothing";
+    EXPECT_FALSE(extra("PauseTaste1").isEnabled());
+    ladeLevel(level({{2, 351, 300}}));
+    QTest::keyClick(w, Qt::Key_P);
+    EXPECT_TRUE(befehl(Befehl::Spielstarten).isEnabled()) << "a loaded level: nothing";
+    befehl(Befehl::Spielstarten).trigger();
+    EXPECT_TRUE(extra("PauseTaste1").isEnabled());
+
+    QTest::keyPress(w, Qt::Key_Left);
+    QTest::keyClick(w, Qt::Key_P);
+    EXPECT_EQ(zustand(), std::make_pair(false, true));
+    EXPECT_TRUE(anzeige().pauseSichtbar);
+    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->tastatur().gedrueckt(Pfeil::Links)) << "the arrow held stays held";
+    QTest::keyClick(w, Qt::Key_P);
+    EXPECT_EQ(zustand(), std::make_pair(true, false));
+    EXPECT_FALSE(anzeige().pauseSichtbar);
+    EXPECT_TRUE(fenster->spieltakt().isActive());
+    QTest::keyRelease(w, Qt::Key_Left);
+
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(zustand(), std::make_pair(false, true)) << "Ctrl+P as before";
+    QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(zustand(), std::make_pair(true, false)) << "Ctrl+F as before";
+    befehl(Befehl::Spielabbrechen).trigger();
+    EXPECT_FALSE(extra("PauseTaste1").isEnabled());
+}
+
+// Off by default; on, the game pauses as "Pause" would when the application loses the focus
+// while the game runs, also when that happens in the crash freeze.
+TEST_F(ExtrasTest, PauseBeiFokusverlust)
+{
+    const auto fokus = [](bool da) {
+        emit qGuiApp->applicationStateChanged(da ? Qt::ApplicationActive : Qt::ApplicationInactive);
+    };
+    ladeLevel(level({{2, 351, 300}}, {QRect(350, 0, 60, 40)}));
+    befehl(Befehl::Spielstarten).trigger();
+    fokus(false);
+    EXPECT_TRUE(fenster->spieltakt().isActive()) << "off by default";
+    fokus(true);
+
+    extra("Fokuspause1").trigger();
+    fokus(false);
+    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(befehl(Befehl::Fortsetzen).isEnabled());
+    EXPECT_TRUE(anzeige().pauseSichtbar);
+    fokus(true);
+    EXPECT_FALSE(fenster->spieltakt().isActive()) << "the focus back doesn't resume";
+    befehl(Befehl::Fortsetzen).trigger();
+
+    // In the crash freeze no command runs: the pause comes right after it.
+    fenster->umgebung().frostLaenge = 300;
+    QTimer::singleShot(50, [&] { fokus(false); });
+    fenster->takt(); // crashes into the obstacle over the start
+    EXPECT_TRUE(QTest::qWaitFor([&] { return befehl(Befehl::Fortsetzen).isEnabled(); }, 1000));
+    EXPECT_EQ(anzeige().lebenText, "Leben: 2");
+    fokus(true);
+    befehl(Befehl::Spielabbrechen).trigger();
+    fokus(false);
+    EXPECT_TRUE(befehl(Befehl::Levelladen).isEnabled()) << "no game: nothing";
+    fokus(true);
+}
+
+// ---------------------------------------------------------------------------
+// The language.
+
+// Every text the player sees of the game, by where it is seen.
+std::map<std::string, QString> sichtbareTexte(Hauptfenster& fenster)
+{
+    std::map<std::string, QString> texte;
+    texte["window title"] = fenster.windowTitle();
+    std::function<void(const QString&, QMenu&)> menue = [&](const QString& weg, QMenu& m) {
+        texte[(weg + m.objectName()).toStdString()] = m.title();
+        for (QAction* a : m.actions()) {
+            if (a->menu())
+                menue(weg + m.objectName() + QLatin1Char('/'), *a->menu());
+            else if (!a->isSeparator())
+                texte[(weg + m.objectName() + QLatin1Char('/') + a->objectName()).toStdString()] = a->text();
+        }
+    };
+    for (QAction* a : fenster.menuBar()->actions())
+        menue(QString(), *a->menu());
+    return texte;
+}
+
+// Texts that read the same in both languages.
+bool gleichInBeidenSprachen(const std::string& wo)
+{
+    for (const char* name : {"window title", "/Pause1", "/Deutsch1", "/Englisch1", "/Zoom1", "/Zoom2", "/Zoom3", "/Zoom4"})
+        if (wo.ends_with(name))
+            return true;
+    return false;
+}
+
+// "Sprache": every text of the window, its boxes, menus, status bar, "PAUSE", the file
+// dialog and the win window turns English at once and German again; the error texts of the
+// picture loader stay as they are. German is the start whatever the system's language.
+TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    oeffne();
+    QLocale::setDefault(QLocale::system());
+    EXPECT_TRUE(extra("Deutsch1").isChecked());
+    EXPECT_EQ(fenster->aktion(Befehl::Levelladen).text(), QStringLiteral("Level laden"));
+
+    ladeLevel(level({{2, 351, 300}}));
+    befehl(Befehl::Spielstarten).trigger();
+    takt({Qt::Key_Up});
+    befehl(Befehl::Pause).trigger();
+    fenster->gewinnfenster().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster->gewinnfenster()));
+
+    struct Alles {
+        std::map<std::string, QString> texte;
+        QImage statusleiste, pause, gewinn;
+    };
+    const auto sammle = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        Alles a;
+        a.texte = sichtbareTexte(*fenster);
+        const QImage b = fenster->spielansicht().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal d = b.devicePixelRatio();
+        const auto teil = [&](int x, int y, int breite, int hoehe) {
+            return b.copy(QRectF(x * d, y * d, breite * d, hoehe * d).toAlignedRect());
+        };
+        a.statusleiste = teil(0, 500, 750, 41);
+        a.pause = teil(256, 245, 237, 50);
+        a.gewinn = fenster->gewinnfenster().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The boxes: the loss, the about box, an error of the picture loader.
+        boxen.clear();
+        fenster->umgebung().zeigeMeldung("Verloren!");
+        fenster->aktion(Befehl::Ueber).trigger();
+        fenster->umgebung().zeigeFehler("Bitmap image is not valid.");
+        EXPECT_EQ(boxen.size(), 6u);
+        for (int i = 0; i + 1 < boxen.size(); i += 2)
+            a.texte["box " + std::to_string(i / 2)] = boxen[i] + QStringLiteral(" | ") + boxen[i + 1];
+        // The file dialog: its title, filter and buttons.
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            a.texte["dialog title"] = dialog->windowTitle();
+            a.texte["dialog filter"] = dialog->nameFilters().join(QLatin1Char(';'));
+            a.texte["dialog open"] = dialog->labelText(QFileDialog::Accept);
+            a.texte["dialog cancel"] = dialog->labelText(QFileDialog::Reject);
+            a.texte["dialog look in"] = dialog->labelText(QFileDialog::LookIn);
+            dialog->reject();
+        });
+        frageNachLevel(fenster.get(), ordner.path());
+        return a;
+    };
+    const Alles deutsch = sammle();
+    EXPECT_EQ(deutsch.texte.at("box 0"), QStringLiteral("Quorvel | Verloren!"));
+    EXPECT_EQ(deutsch.texte.at("dialog filter"), QStringLiteral("Quorvel-Level (*.qv)"));
+
+    extra("Englisch1").trigger();
+    EXPECT_TRUE(extra("Englisch1").isChecked());
+    const Alles englisch = sammle();
+    ASSERT_EQ(englisch.texte.size(), deutsch.texte.size());
+    for (const auto& [wo, text] : deutsch.texte) {
+        if (wo == "box 2") {
+            EXPECT_EQ(englisch.texte.at(wo), text) << "the picture loader's texts stay as they are";
+        } else if (gleichInBeidenSprachen(wo)) {
+            EXPECT_EQ(englisch.texte.at(wo), text) << wo;
+        } else {
+            EXPECT_NE(englisch.texte.at(wo), text) << wo << " is still German";
+        }
+    }
+    EXPECT_NE(englisch.statusleiste, deutsch.statusleiste);
+    EXPECT_NE(englisch.pause, deutsch.pause);
+    EXPECT_NE(englisch.gewinn, deutsch.gewinn);
+    const std::pair<const char*, const char*> erwartet[] = {
+        {"Spiel1", "Game"},
+        {"Spiel1/Levelladen1", "Load level"},
+        {"Spiel1/Fortsetzen1", "Resume"},
+        {"Info1/ber1", "About...."},
+        {"Extras1", "Options"},
+        {"Extras1/Ton1", "Sound"},
+        {"box 0", "Quorvel | Game over!"},
+        {"dialog filter", "Quorvel levels (*.qv)"},
+        {"dialog title", "Open"},
+    };
+    for (const auto& [wo, text] : erwartet)
+        EXPECT_EQ(englisch.texte.at(wo), QString::fromUtf8(text)) << wo;
+    EXPECT_EQ(statusText("Leben: 3"), QStringLiteral("Lives: 3"));
+    EXPECT_EQ(statusText("Geschwindigkeit: -15 , 2"), QStringLiteral("Speed: -15 , 2"));
+    EXPECT_EQ(Einstellungen(settingsDatei()).wort(schluessel::Sprache, QStringLiteral("de"), {QStringLiteral("de"), QStringLiteral("en")}),
+              QStringLiteral("en"));
+
+    // The next start speaks English from the first.
+    oeffne();
+    EXPECT_EQ(fenster->aktion(Befehl::Levelladen).text(), QStringLiteral("Load level"));
+
+    extra("Deutsch1").trigger();
+    ladeLevel(level({{2, 351, 300}}));
+    befehl(Befehl::Spielstarten).trigger();
+    takt({Qt::Key_Up});
+    befehl(Befehl::Pause).trigger();
+    fenster->gewinnfenster().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster->gewinnfenster()));
+    const Alles wieder = sammle();
+    EXPECT_EQ(wieder.texte, deutsch.texte);
+    EXPECT_EQ(wieder.statusleiste, deutsch.statusleiste);
+    EXPECT_EQ(wieder.pause, deutsch.pause);
+    fenster->gewinnfenster().hide();
+}
+
+// Every caption of the command table and the Extras table has its English.
+TEST_F(ExtrasTest, JederTabellentextHatSeinEnglisch)
+{
+    extra("Englisch1").trigger();
+    for (const Befehlszeile& zeile : Befehlstabelle) {
+        const std::string titel(zeile.titel);
+        if (zeile.befehl != Befehl::Pause) {
+            EXPECT_NE(befehlText(zeile.titel), QString::fromUtf8(titel.c_str())) << titel;
+        }
+        EXPECT_NE(befehlText(zeile.menue), QString::fromStdString(std::string(zeile.menue))) << zeile.menue;
+    }
+    for (const Extrazeile& zeile : Extratabelle) {
+        if (!gleichInBeidenSprachen(std::string("/") + zeile.name)) {
+            EXPECT_NE(extrasText(zeile.titel), QString::fromUtf8(zeile.titel)) << zeile.titel;
+        }
+    }
+    extra("Deutsch1").trigger();
 }
 
 } // namespace

@@ -468,6 +468,19 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     fenster->flugaufsicht().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty());
 
+    // In full screen the first Esc stops watching, the next one leaves full screen.
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get())) << "a window shortcut needs its window active";
+    extra("Vollbild1").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->isFullScreen(); }, 2000));
+    ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->flugaufsicht().schautZu());
+    QTest::qWait(100);
+    EXPECT_TRUE(fenster->isFullScreen());
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->isFullScreen(); }, 2000));
+
     // A game of the player's own running when a watch starts is broken off and kept; a level
     // loaded but not started makes way for the script's, unrecorded.
     Flugaufsicht& aufsicht = fenster->flugaufsicht();

@@ -3,6 +3,7 @@
 
 #include "game/physik.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,9 +26,9 @@ QString welcheText(bool geld, bool zeit)
 {
     QStringList teile;
     if (geld)
-        teile << QStringLiteral("meistes Geld");
+        teile << QCoreApplication::translate("Flug", "meistes Geld");
     if (zeit)
-        teile << QStringLiteral("schnellster Sieg");
+        teile << QCoreApplication::translate("Flug", "schnellster Sieg");
     return teile.join(QStringLiteral(", "));
 }
 
@@ -37,7 +38,7 @@ QString zeitText(std::int64_t takte)
 {
     assert(takte >= 0);
     const std::int64_t ms = takte * TaktMillisekunden;
-    return QStringLiteral("%1,%2 s").arg(ms / 1000).arg((ms % 1000) / 10, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("Flug", "%1,%2 s").arg(ms / 1000).arg((ms % 1000) / 10, 2, 10, QLatin1Char('0'));
 }
 
 QString datumText(const std::string& datum)
@@ -45,26 +46,28 @@ QString datumText(const std::string& datum)
     const QDateTime zeit = QDateTime::fromString(alsText(datum), Qt::ISODateWithMs);
     if (!zeit.isValid())
         return alsText(datum);
-    return zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return zeit.toLocalTime().toString(QCoreApplication::translate("Flug", "dd.MM.yyyy HH:mm"));
 }
 
 std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rekorde::Bestleistung>& beste)
 {
     QDialog dialog(eltern);
     dialog.setObjectName(QStringLiteral("Bestleistungen"));
-    dialog.setWindowTitle(QStringLiteral("Bestleistungen"));
+    dialog.setWindowTitle(QCoreApplication::translate("Flug", "Bestleistungen"));
     auto* anordnung = new QVBoxLayout(&dialog);
     std::optional<QString> gewaehlt;
     if (beste.empty()) {
-        auto* leer = new QLabel(QStringLiteral("Noch keine Bestleistungen: gewinne ein Level!"), &dialog);
+        auto* leer = new QLabel(QCoreApplication::translate("Flug", "Noch keine Bestleistungen: gewinne ein Level!"), &dialog);
         leer->setObjectName(QStringLiteral("KeineBestleistungen"));
         anordnung->addWidget(leer);
     } else {
         auto* tabelle = new QTableWidget(static_cast<int>(beste.size()), 6, &dialog);
         tabelle->setObjectName(QStringLiteral("Bestleistungsliste"));
-        tabelle->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Level"),
-                                            QStringLiteral("Bestleistung"), QStringLiteral("Geld"),
-                                            QStringLiteral("Zeit"), QString()});
+        tabelle->setHorizontalHeaderLabels({QCoreApplication::translate("Flug", "Datum"),
+                                            QCoreApplication::translate("Flug", "Level"),
+                                            QCoreApplication::translate("Flug", "Bestleistung"),
+                                            QCoreApplication::translate("Flug", "Geld"),
+                                            QCoreApplication::translate("Flug", "Zeit"), QString()});
         tabelle->verticalHeader()->hide();
         tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tabelle->setSelectionMode(QAbstractItemView::NoSelection);
@@ -75,7 +78,7 @@ std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rek
                                       QString::number(k.ergebnis.geld), zeitText(k.ergebnis.takte)};
             for (int spalte = 0; spalte < spalten.size(); ++spalte)
                 tabelle->setItem(zeile, spalte, new QTableWidgetItem(spalten[spalte]));
-            auto* ansehen = new QPushButton(QStringLiteral("Ansehen"), tabelle);
+            auto* ansehen = new QPushButton(QCoreApplication::translate("Flug", "Ansehen"), tabelle);
             ansehen->setObjectName(QStringLiteral("Ansehen%1").arg(zeile));
             const QString datei = QString::fromStdString(b.eintrag.datei.string());
             QObject::connect(ansehen, &QPushButton::clicked, &dialog, [&dialog, &gewaehlt, datei] {
@@ -102,10 +105,10 @@ QString bestleistungsText(const rekorde::Flugbuch::Speicherung& gespeichert)
     const rekorde::Kopf& k = gespeichert.eintrag->kopf;
     QStringList teile;
     if (gespeichert.neuesGeld)
-        teile << QStringLiteral("meistes Geld (%1)").arg(k.ergebnis.geld);
+        teile << QCoreApplication::translate("Flug", "meistes Geld (%1)").arg(k.ergebnis.geld);
     if (gespeichert.neueZeit)
-        teile << QStringLiteral("schnellster Sieg (%1)").arg(zeitText(k.ergebnis.takte));
-    return QStringLiteral("Neue Bestleistung auf %1: %2").arg(alsText(k.level), teile.join(QStringLiteral(", ")));
+        teile << QCoreApplication::translate("Flug", "schnellster Sieg (%1)").arg(zeitText(k.ergebnis.takte));
+    return QCoreApplication::translate("Flug", "Neue Bestleistung auf %1: %2").arg(alsText(k.level), teile.join(QStringLiteral(", ")));
 }
 
 Bestleistungsmeldung::Bestleistungsmeldung()

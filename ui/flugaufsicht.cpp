@@ -16,7 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QShortcut>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -64,13 +65,13 @@ Flugaufsicht::Flugaufsicht(Hauptfenster& fenster, rekorde::Flugschreiber& schrei
     zuschauTakt_.setTimerType(Qt::PreciseTimer);
     connect(&zuschauTakt_, &QTimer::timeout, this, &Flugaufsicht::zuschauTaktLief);
     umgebung_.frost().halteAn(zuschauTakt_);
-    esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster_);
-    esc_->setEnabled(false);
-    connect(esc_, &QShortcut::activated, this, &Flugaufsicht::beendeZuschauen);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 Flugaufsicht::~Flugaufsicht()
 {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
     zuschauTakt_.stop();
     for (const QMetaObject::Connection& v : menueVerbindungen_)
         disconnect(v);
@@ -212,7 +213,7 @@ void Flugaufsicht::seheLetztenFlugAn()
     speichereAusstehende();
     const std::optional<rekorde::Eintrag> letzter = buch_->letzterFlug();
     if (!letzter) {
-        zeigeHinweis(QStringLiteral("Es ist noch kein Flug aufgezeichnet."));
+        zeigeHinweis(QCoreApplication::translate("Flug", "Es ist noch kein Flug aufgezeichnet."));
         return;
     }
     seheAn(QFile::decodeName(letzter->datei.c_str()), 1);
@@ -225,13 +226,13 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     std::string fehler;
     const std::optional<std::string> text = rekorde::leseSkriptdatei(pfad, fehler);
     if (!text) {
-        zeigeHinweis(QStringLiteral("Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(fehler.c_str())));
+        zeigeHinweis(QCoreApplication::translate("Flug", "Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(fehler.c_str())));
         return false;
     }
     rekorde::GelesenesSkript gelesen =
         rekorde::leseSkript(*text, pfad.string(), std::filesystem::absolute(pfad).parent_path());
     if (!gelesen.folge) {
-        zeigeHinweis(QStringLiteral("Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(gelesen.fehler.c_str())));
+        zeigeHinweis(QCoreApplication::translate("Flug", "Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(gelesen.fehler.c_str())));
         return false;
     }
     if (const std::optional<std::string> sha = rekorde::leseLevelSha(*text)) {
@@ -240,8 +241,8 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
             const std::optional<rekorde::Kopf> kopf = rekorde::leseKopf(*text);
             const std::string name = kopf && !kopf->level.empty() ? kopf->level
                                      : level ? std::filesystem::path(*level).filename().string() : "?";
-            zeigeHinweis(QStringLiteral("Der Level „%1“ hat sich geändert, seit der Flug aufgezeichnet wurde: "
-                                        "er lässt sich nicht mehr zeigen.")
+            zeigeHinweis(QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der Flug "
+                                                             "aufgezeichnet wurde: er lässt sich nicht mehr zeigen.")
                              .arg(QString::fromUtf8(name.c_str())));
             return false;
         }
@@ -272,7 +273,6 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
     for (QMenu* menue : fenster_.menuBar()->findChildren<QMenu*>())
         menueVerbindungen_.push_back(connect(menue, &QMenu::triggered, this, &Flugaufsicht::beendeZuschauen));
-    esc_->setEnabled(true);
     tempo_ = tempo;
     guthaben_ = 0;
     zuschauTakt_.setInterval(TaktMillisekunden / tempo);
@@ -321,6 +321,20 @@ void Flugaufsicht::schaueWeiter()
     imSchritt_ = false;
 }
 
+bool Flugaufsicht::eventFilter(QObject*, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if ((art != QEvent::ShortcutOverride && art != QEvent::KeyPress) || !schautZu() || umgebung_.frost().aktiv())
+        return false;
+    if (static_cast<QKeyEvent*>(ereignis)->key() != Qt::Key_Escape)
+        return false;
+    // Claimed as a key of its own, Esc reaches no shortcut and comes back as a key press.
+    ereignis->accept();
+    if (art == QEvent::KeyPress)
+        beendeZuschauen();
+    return true;
+}
+
 void Flugaufsicht::beendeZuschauen()
 {
     if (!folge_)
@@ -330,7 +344,6 @@ void Flugaufsicht::beendeZuschauen()
     for (const QMetaObject::Connection& v : menueVerbindungen_)
         disconnect(v);
     menueVerbindungen_.clear();
-    esc_->setEnabled(false);
     umgebung_.tastenquelle = nullptr;
     umgebung_.zeitraffer = 1;
     // The watched game ends with the watch; it was never recorded.

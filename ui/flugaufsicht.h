@@ -19,8 +19,6 @@
 #include <optional>
 #include <vector>
 
-class QShortcut;
-
 namespace quorvel::ui {
 
 class Hauptfenster;
@@ -89,6 +87,10 @@ public:
 
     Bestleistungsmeldung& meldung() { return meldung_; }
 
+protected:
+    // Esc while watching stops the watch, before any shortcut of the key (full screen's) sees it.
+    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
+
 private:
     void nachSchritt();
     void starteGeist();
@@ -111,7 +113,6 @@ private:
     QTimer zuschauTakt_;      // every TaktMillisekunden / tempo ms, rounded down
     int tempo_ = 1;
     int guthaben_ = 0;        // game milliseconds the watch timer has run ahead of the periods played
-    QShortcut* esc_ = nullptr;
     std::vector<QMetaObject::Connection> menueVerbindungen_;
     bool imSchritt_ = false;
     bool skriptPause_ = false; // the script paused the game (not the player or the focus)

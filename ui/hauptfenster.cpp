@@ -11,6 +11,7 @@
 #include "taktprotokoll.h"
 #include "tastatur.h"
 #include "ueber.h"
+#include "uebersetzung.h"
 
 #include "game/physik.h"
 #include "game/texte.h"
@@ -95,16 +96,25 @@ Hauptfenster::~Hauptfenster()
     delete takeCentralWidget();
 }
 
+namespace {
+
+// A menu's object name: its German name and "1".
+QString menueObjektname(const Befehlszeile& zeile)
+{
+    return QString::fromUtf8(zeile.menue.data(), static_cast<qsizetype>(zeile.menue.size())) + QLatin1Char('1');
+}
+
+} // namespace
+
 void Hauptfenster::baueMenue()
 {
     for (const Befehlszeile& zeile : Befehlstabelle) {
-        const QString menueName = QString::fromUtf8(zeile.menue.data(), static_cast<qsizetype>(zeile.menue.size()));
-        QMenu* menue = menuBar()->findChild<QMenu*>(menueName + QLatin1Char('1'), Qt::FindDirectChildrenOnly);
+        QMenu* menue = menuBar()->findChild<QMenu*>(menueObjektname(zeile), Qt::FindDirectChildrenOnly);
         if (!menue) {
-            menue = menuBar()->addMenu(menueName);
-            menue->setObjectName(menueName + QLatin1Char('1'));
+            menue = menuBar()->addMenu(QString());
+            menue->setObjectName(menueObjektname(zeile));
         }
-        QAction* aktion = menue->addAction(QString::fromUtf8(zeile.titel.data(), static_cast<qsizetype>(zeile.titel.size())));
+        QAction* aktion = menue->addAction(QString());
         aktion->setObjectName(QString::fromLatin1(zeile.name.data(), static_cast<qsizetype>(zeile.name.size())));
         aktion->setShortcut(QKeySequence(QString::fromLatin1(zeile.kuerzel.data(), static_cast<qsizetype>(zeile.kuerzel.size()))));
         const Befehl befehl = zeile.befehl;
@@ -114,6 +124,23 @@ void Hauptfenster::baueMenue()
             connect(aktion, &QAction::triggered, this, [this, befehl] { fuehreAus(befehl); });
         aktionen_[index(befehl)] = aktion;
     }
+    beschrifteMenue();
+}
+
+void Hauptfenster::beschrifteMenue()
+{
+    for (const Befehlszeile& zeile : Befehlstabelle) {
+        menuBar()->findChild<QMenu*>(menueObjektname(zeile), Qt::FindDirectChildrenOnly)->setTitle(befehlText(zeile.menue));
+        aktion(zeile.befehl).setText(befehlText(zeile.titel));
+    }
+}
+
+void Hauptfenster::changeEvent(QEvent* ereignis)
+{
+    // The player chose another language (an extra).
+    if (ereignis->type() == QEvent::LanguageChange)
+        beschrifteMenue();
+    QMainWindow::changeEvent(ereignis);
 }
 
 void Hauptfenster::ladeLevelDatei(const QString& pfad)

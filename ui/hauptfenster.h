@@ -78,11 +78,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void baueMenue();
     // "Level laden" with the dialog's answer given.
     void ladeMitAntwort(std::function<std::optional<std::string>()> antwort);
+    // The menus' and commands' captions in the application's language.
+    void beschrifteMenue();
     void gleicheAb();
     void zeigeUeber();
 

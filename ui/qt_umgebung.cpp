@@ -4,6 +4,7 @@
 #include "gewinnfenster.h"
 #include "spielansicht.h"
 #include "tastatur.h"
+#include "uebersetzung.h"
 
 #include "bild/bildladen.h"
 
@@ -61,7 +62,7 @@ void QtUmgebung::zeigeMeldung(const std::string& text)
 {
     assert(spielansicht_);
     spielansicht_->update();
-    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, text);
+    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, meldungText(text).toStdString());
 }
 
 void QtUmgebung::zeigeGewinnfenster()
