@@ -468,6 +468,25 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     fenster->flugaufsicht().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty());
 
+    // "Pause bei Fokusverlust" holds the watch while the player is away; the player's own
+    // command afterwards stops it.
+    extra("Fokuspause1").trigger();
+    ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
+    fenster->flugaufsicht().zuschauTakt().stop();
+    for (int i = 0; i < 8; ++i)
+        fenster->flugaufsicht().schaueWeiter();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(anzeige().pauseSichtbar);
+    EXPECT_TRUE(fenster->flugaufsicht().schautZu());
+    const Punkt hier = anzeige().taxi;
+    fenster->flugaufsicht().schaueWeiter();
+    EXPECT_EQ(anzeige().taxi, hier);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    befehl(Befehl::Fortsetzen).trigger();
+    EXPECT_FALSE(fenster->flugaufsicht().schautZu());
+    EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen));
+    extra("Fokuspause1").trigger();
+
     // In full screen the first Esc stops watching, the next one leaves full screen.
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get())) << "a window shortcut needs its window active";

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,6 +67,8 @@ Flugaufsicht::Flugaufsicht(Hauptfenster& fenster, rekorde::Flugschreiber& schrei
     connect(&zuschauTakt_, &QTimer::timeout, this, &Flugaufsicht::zuschauTaktLief);
     umgebung_.frost().halteAn(zuschauTakt_);
     QCoreApplication::instance()->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState zustand) { imFokus_ = zustand == Qt::ApplicationActive; });
 }
 
 Flugaufsicht::~Flugaufsicht()
@@ -272,7 +275,12 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     fenster_.lasseTaktLaufen(false);
     // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
     for (QMenu* menue : fenster_.menuBar()->findChildren<QMenu*>())
-        menueVerbindungen_.push_back(connect(menue, &QMenu::triggered, this, &Flugaufsicht::beendeZuschauen));
+        menueVerbindungen_.push_back(connect(menue, &QMenu::triggered, this, [this](QAction* aktion) {
+            // "Pause bei Fokusverlust" pauses the game while the player is away: that holds the watch.
+            if (aktion == &fenster_.aktion(Befehl::Pause) && !imFokus_)
+                return;
+            beendeZuschauen();
+        }));
     tempo_ = tempo;
     guthaben_ = 0;
     zuschauTakt_.setInterval(TaktMillisekunden / tempo);

@@ -70,7 +70,8 @@ public:
     void seheLetztenFlugAn();
     // Watches the script at skript, tempo times the game's speed (1 to GroesstesTempo): its keys fly the game instead of the player's, a game running is broken
     // off first. A script that can't be read, or whose level file has changed since it was
-    // recorded, says so in a box and does not start. Any menu command or Esc stops watching.
+    // recorded, says so in a box and does not start. Any menu command or Esc stops watching;
+    // a pause while the application has lost the focus only holds it.
     bool seheAn(const QString& skript, int tempo);
     void beendeZuschauen();
     bool schautZu() const { return folge_.has_value(); }
@@ -116,6 +117,7 @@ private:
     std::vector<QMetaObject::Connection> menueVerbindungen_;
     bool imSchritt_ = false;
     bool skriptPause_ = false; // the script paused the game (not the player or the focus)
+    bool imFokus_ = true;      // the application is active
 
     bool geistAn_ = false;
     std::unique_ptr<rekorde::Geist> geist_;
