@@ -76,6 +76,14 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("daten"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("einstellungen"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ordner.path()));
+    // The offscreen platform can't pass size hints on or raise a window; that is no fault of the game.
+    static QtMessageHandler weiter = nullptr;
+    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+        if (text.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        if (weiter)
+            weiter(art, kontext, text);
+    });
     QApplication anwendung(argc, argv);
     ui::richteAnwendungEin(anwendung);
     ui::Hauptfenster fenster(QStringLiteral("Quorvel"));
