@@ -547,6 +547,14 @@ TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
                                                   "wurde: er lässt sich nicht mehr zeigen."));
     EXPECT_FALSE(anzeige().timerAn);
 
+    QFile::rename(level, level + QStringLiteral(".weg"));
+    schliesser.texte.clear();
+    aufsicht.seheLetztenFlugAn();
+    EXPECT_FALSE(aufsicht.schautZu());
+    ASSERT_EQ(schliesser.texte.size(), 1);
+    EXPECT_EQ(schliesser.texte[0], QStringLiteral("Der Level „mein level.qv“ lässt sich nicht mehr lesen (%1): der Flug "
+                                                  "lässt sich nicht zeigen.").arg(level));
+
     schreibeLevel(ordner, QStringLiteral("mein level.qv")); // as it was
     aufsicht.seheLetztenFlugAn();
     EXPECT_TRUE(aufsicht.schautZu());

@@ -240,13 +240,18 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     }
     if (const std::optional<std::string> sha = rekorde::leseLevelSha(*text)) {
         const std::optional<std::string> level = ersterLevel(*gelesen.folge);
-        if (!level || rekorde::sha256VonDatei(*level) != *sha) {
+        const std::optional<std::string> jetzt = level ? rekorde::sha256VonDatei(*level) : std::nullopt;
+        if (jetzt != *sha) {
             const std::optional<rekorde::Kopf> kopf = rekorde::leseKopf(*text);
             const std::string name = kopf && !kopf->level.empty() ? kopf->level
                                      : level ? std::filesystem::path(*level).filename().string() : "?";
-            zeigeHinweis(QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der Flug "
-                                                             "aufgezeichnet wurde: er lässt sich nicht mehr zeigen.")
-                             .arg(QString::fromUtf8(name.c_str())));
+            const QString hinweis = jetzt ? QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der "
+                                                                              "Flug aufgezeichnet wurde: er lässt sich "
+                                                                              "nicht mehr zeigen.")
+                                       : QCoreApplication::translate("Flug", "Der Level „%1“ lässt sich nicht mehr "
+                                                                              "lesen (%2): der Flug lässt sich nicht zeigen.");
+            zeigeHinweis(jetzt ? hinweis.arg(QString::fromUtf8(name.c_str()))
+                               : hinweis.arg(QString::fromUtf8(name.c_str()), QFile::decodeName(level.value_or("").c_str())));
             return false;
         }
     }

@@ -181,6 +181,10 @@
         <source>Der Level „%1“ hat sich geändert, seit der Flug aufgezeichnet wurde: er lässt sich nicht mehr zeigen.</source>
         <translation>The level “%1” has changed since the flight was recorded: it can&apos;t be shown any more.</translation>
     </message>
+    <message>
+        <source>Der Level „%1“ lässt sich nicht mehr lesen (%2): der Flug lässt sich nicht zeigen.</source>
+        <translation>The level “%1” can&apos;t be read any more (%2): the flight can&apos;t be shown.</translation>
+    </message>
 </context>
 <context>
     <name>Gewinnfenster</name>
