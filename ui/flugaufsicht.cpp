@@ -245,11 +245,11 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
             const std::optional<rekorde::Kopf> kopf = rekorde::leseKopf(*text);
             const std::string name = kopf && !kopf->level.empty() ? kopf->level
                                      : level ? std::filesystem::path(*level).filename().string() : "?";
-            const QString hinweis = jetzt ? QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der "
-                                                                              "Flug aufgezeichnet wurde: er lässt sich "
-                                                                              "nicht mehr zeigen.")
-                                       : QCoreApplication::translate("Flug", "Der Level „%1“ lässt sich nicht mehr "
-                                                                              "lesen (%2): der Flug lässt sich nicht zeigen.");
+            const QString hinweis =
+                jetzt ? QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der Flug "
+                                                            "aufgezeichnet wurde: er lässt sich nicht mehr zeigen.")
+                      : QCoreApplication::translate("Flug", "Der Level „%1“ lässt sich nicht mehr lesen (%2): der "
+                                                            "Flug lässt sich nicht zeigen.");
             zeigeHinweis(jetzt ? hinweis.arg(QString::fromUtf8(name.c_str()))
                                : hinweis.arg(QString::fromUtf8(name.c_str()), QFile::decodeName(level.value_or("").c_str())));
             return false;
