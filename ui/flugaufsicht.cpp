@@ -228,16 +228,17 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     const std::filesystem::path pfad = dateiname(skript);
     std::string fehler;
     const std::optional<std::string> text = rekorde::leseSkriptdatei(pfad, fehler);
-    if (!text) {
-        zeigeHinweis(QCoreApplication::translate("Flug", "Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(fehler.c_str())));
+    const auto nichtZuZeigen = [this](const std::string& grund) {
+        zeigeHinweis(QCoreApplication::translate("Flug", "Der Flug lässt sich nicht zeigen: %1")
+                         .arg(QString::fromLocal8Bit(grund.c_str())));
         return false;
-    }
+    };
+    if (!text)
+        return nichtZuZeigen(fehler);
     rekorde::GelesenesSkript gelesen =
         rekorde::leseSkript(*text, pfad.string(), std::filesystem::absolute(pfad).parent_path());
-    if (!gelesen.folge) {
-        zeigeHinweis(QCoreApplication::translate("Flug", "Der Flug lässt sich nicht zeigen: %1").arg(QString::fromLocal8Bit(gelesen.fehler.c_str())));
-        return false;
-    }
+    if (!gelesen.folge)
+        return nichtZuZeigen(gelesen.fehler);
     if (const std::optional<std::string> sha = rekorde::leseLevelSha(*text)) {
         const std::optional<std::string> level = ersterLevel(*gelesen.folge);
         const std::optional<std::string> jetzt = level ? rekorde::sha256VonDatei(*level) : std::nullopt;
@@ -279,8 +280,8 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     umgebung_.zeitraffer = tempo;
     fenster_.lasseTaktLaufen(false);
     // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
-    for (QMenu* menue : fenster_.menuBar()->findChildren<QMenu*>())
-        menueVerbindungen_.push_back(connect(menue, &QMenu::triggered, this, [this](QAction* aktion) {
+    for (QMenu* liste : fenster_.menuBar()->findChildren<QMenu*>())
+        menueVerbindungen_.push_back(connect(liste, &QMenu::triggered, this, [this](QAction* aktion) {
             // "Pause bei Fokusverlust" pauses the game while the player is away: that holds the watch.
             if (aktion == &fenster_.aktion(Befehl::Pause) && !imFokus_)
                 return;
