@@ -141,7 +141,8 @@ int main(int argc, char* argv[])
     }
     const long ende = rssKb();
     std::size_t dateien = 0;
-    for (const auto& e : std::filesystem::directory_iterator(ordner.filePath(QStringLiteral("daten/quorvel/fluege")).toStdString()))
+    const std::string fluege = QFile::encodeName(ordner.filePath(QStringLiteral("daten/quorvel/fluege"))).toStdString();
+    for (const auto& e : std::filesystem::directory_iterator(fluege))
         dateien += e.is_regular_file();
     const auto bestleistungen = fenster.flugaufsicht().flugbuch().bestleistungen();
     std::printf("%ld ticks; growth from game 100 to game %d: %+ld kB; record folder: %zu files (%zu holding a "

@@ -42,7 +42,8 @@ bool klein(const Skriptfolge& f)
     while (const auto b = folge.naechster()) {
         if (!b->menue && ++perioden > MaxPerioden)
             return false;
-        if (b->pfad && std::filesystem::path(*b->pfad).lexically_relative(ordner()).string().find('/') != std::string::npos)
+        const std::string relativ = b->pfad ? std::filesystem::path(*b->pfad).lexically_relative(ordner()).string() : "";
+        if (relativ.find('/') != std::string::npos)
             return false;
     }
     return true;

@@ -57,7 +57,8 @@ std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rek
     auto* anordnung = new QVBoxLayout(&dialog);
     std::optional<QString> gewaehlt;
     if (beste.empty()) {
-        auto* leer = new QLabel(QCoreApplication::translate("Flug", "Noch keine Bestleistungen: gewinne ein Level!"), &dialog);
+        auto* leer =
+            new QLabel(QCoreApplication::translate("Flug", "Noch keine Bestleistungen: gewinne ein Level!"), &dialog);
         leer->setObjectName(QStringLiteral("KeineBestleistungen"));
         anordnung->addWidget(leer);
     } else {
@@ -74,7 +75,8 @@ std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rek
         for (int zeile = 0; zeile < static_cast<int>(beste.size()); ++zeile) {
             const rekorde::Bestleistung& b = beste[static_cast<std::size_t>(zeile)];
             const rekorde::Kopf& k = b.eintrag.kopf;
-            const QStringList spalten{datumText(k.datum), alsText(k.level), welcheText(b.meistesGeld, b.schnellsterSieg),
+            const QStringList spalten{datumText(k.datum), alsText(k.level),
+                                      welcheText(b.meistesGeld, b.schnellsterSieg),
                                       QString::number(k.ergebnis.geld), zeitText(k.ergebnis.takte)};
             for (int spalte = 0; spalte < spalten.size(); ++spalte)
                 tabelle->setItem(zeile, spalte, new QTableWidgetItem(spalten[spalte]));
@@ -108,7 +110,8 @@ QString bestleistungsText(const rekorde::Flugbuch::Speicherung& gespeichert)
         teile << QCoreApplication::translate("Flug", "meistes Geld (%1)").arg(k.ergebnis.geld);
     if (gespeichert.neueZeit)
         teile << QCoreApplication::translate("Flug", "schnellster Sieg (%1)").arg(zeitText(k.ergebnis.takte));
-    return QCoreApplication::translate("Flug", "Neue Bestleistung auf %1: %2").arg(alsText(k.level), teile.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Flug", "Neue Bestleistung auf %1: %2")
+        .arg(alsText(k.level), teile.join(QStringLiteral(", ")));
 }
 
 Bestleistungsmeldung::Bestleistungsmeldung()

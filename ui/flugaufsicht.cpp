@@ -252,7 +252,8 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
                       : QCoreApplication::translate("Flug", "Der Level „%1“ lässt sich nicht mehr lesen (%2): der "
                                                             "Flug lässt sich nicht zeigen.");
             zeigeHinweis(jetzt ? hinweis.arg(QString::fromUtf8(name.c_str()))
-                               : hinweis.arg(QString::fromUtf8(name.c_str()), QFile::decodeName(level.value_or("").c_str())));
+                               : hinweis.arg(QString::fromUtf8(name.c_str()),
+                                             QFile::decodeName(level.value_or("").c_str())));
             return false;
         }
     }

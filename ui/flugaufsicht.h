@@ -68,10 +68,11 @@ public:
     void zeigeBestleistungen();
     // "Extras → Letzten Flug ansehen"
     void seheLetztenFlugAn();
-    // Watches the script at skript, tempo times the game's speed (1 to GroesstesTempo): its keys fly the game instead of the player's, a game running is broken
-    // off first. A script that can't be read, or whose level file has changed since it was
-    // recorded, says so in a box and does not start. Any menu command or Esc stops watching;
-    // a pause while the application has lost the focus only holds it.
+    // Watches the script at skript, tempo times the game's speed (1 to GroesstesTempo): its
+    // keys fly the game instead of the player's, a game running is broken off first. A script
+    // that can't be read, or whose level file has changed since it was recorded, says so in a
+    // box and does not start. Any menu command or Esc stops watching; a pause while the
+    // application has lost the focus only holds it.
     bool seheAn(const QString& skript, int tempo);
     void beendeZuschauen();
     bool schautZu() const { return folge_.has_value(); }
