@@ -3,6 +3,7 @@
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/extrasmenue.h"
+#include "ui/gamepad.h"
 #include "ui/gewinnfenster.h"
 #include "ui/groesse.h"
 #include "ui/hauptfenster.h"
@@ -33,8 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -899,6 +903,130 @@ TEST_F(ExtrasTest, JederTabellentextHatSeinEnglisch)
         }
     }
     extra("Deutsch1").trigger();
+}
+
+// ---------------------------------------------------------------------------
+// Gamepads, through SDL's virtual joysticks.
+
+TEST(Gamepad, RichtungenDerBedienelemente)
+{
+    struct Fall {
+        const char* was;
+        int x, y;
+        bool kreuzLinks, kreuzRechts, kreuzHoch, gesicht;
+        Padrichtung erwartet;
+    };
+    const Fall faelle[] = {
+        {"at rest", 0, 0, false, false, false, false, {}},
+        {"stick a little off", -10000, -10000, false, false, false, false, {}},
+        {"stick left", -20000, 0, false, false, false, false, {true, false, false}},
+        {"stick right and up", 32767, -32768, false, false, false, false, {false, true, true}},
+        {"stick down lifts nothing", 0, 32767, false, false, false, false, {}},
+        {"d-pad left and up", 0, 0, true, false, true, false, {true, false, true}},
+        {"d-pad right", 0, 0, false, true, false, false, {false, true, false}},
+        {"a face button", 0, 0, false, false, false, true, {false, false, true}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(richtungAus(f.x, f.y, f.kreuzLinks, f.kreuzRechts, f.kreuzHoch, f.gesicht), f.erwartet) << f.was;
+}
+
+// A virtual pad plugged in while the game runs: its stick, d-pad and A button fly the taxi
+// through the very keys the arrows use, Start pauses and resumes, and the pad may go again.
+TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
+{
+    Gamepad& pad = fenster->extras().gamepad();
+    if (!pad.verfuegbar())
+        GTEST_SKIP() << "SDL's game controllers can't be initialised here";
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    Tastatur& tastatur = fenster->tastatur();
+    EXPECT_EQ(pad.angeschlossen(), 0);
+    EXPECT_EQ(pad.uhr().interval(), Gamepad::OhnePadMs);
+
+    ladeLevel(level({{2, 351, 300}}));
+    befehl(Befehl::Spielstarten).trigger();
+    const int geraet = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(geraet, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(geraet);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    const auto knopf = [&](SDL_GameControllerButton k, bool an) {
+        SDL_JoystickSetVirtualButton(joystick, k, an ? 1 : 0);
+        SDL_JoystickUpdate();
+    };
+    const auto achse = [&](SDL_GameControllerAxis a, int wert) {
+        SDL_JoystickSetVirtualAxis(joystick, a, static_cast<Sint16>(wert));
+        SDL_JoystickUpdate();
+    };
+    pad.frage();
+    EXPECT_EQ(pad.angeschlossen(), 1);
+    EXPECT_EQ(pad.uhr().interval(), Gamepad::MitPadMs);
+
+    // The key tracker asks SDL at most every few milliseconds.
+    constexpr int FrageAbstand = 10;
+    const auto gehalten = [&] {
+        QTest::qWait(FrageAbstand);
+        return std::array<bool, 3>{tastatur.gedrueckt(Pfeil::Links), tastatur.gedrueckt(Pfeil::Rechts),
+                                   tastatur.gedrueckt(Pfeil::Hoch)};
+    };
+    using Pfeile = std::array<bool, 3>;
+    EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
+    achse(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    EXPECT_EQ(gehalten(), (Pfeile{true, false, false}));
+    EXPECT_EQ(gehalten(), (Pfeile{true, false, false})) << "held";
+    achse(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    knopf(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    knopf(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(gehalten(), (Pfeile{false, true, true}));
+    knopf(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    knopf(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
+
+    // A tap between two questions counts once, as a key's does.
+    knopf(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    knopf(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(gehalten(), (Pfeile{true, false, false}));
+    EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
+
+    // The game flies with it: stick up lifts the taxi as the up arrow does.
+    achse(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    const int vorher = anzeige().taxi.top;
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(FrageAbstand);
+        fenster->takt();
+    }
+    EXPECT_LT(anzeige().taxi.top, vorher + 3) << "lifted against gravity";
+    EXPECT_LT(fenster->spiel().zustand().geschwY, 0.0);
+    achse(SDL_CONTROLLER_AXIS_LEFTY, 0);
+
+    // The keyboard and the pad hold the same key: letting one go leaves it held by the other.
+    QTest::keyPress(fenster->windowHandle(), Qt::Key_Left);
+    achse(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    achse(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_EQ(gehalten(), (Pfeile{true, false, false}));
+    QTest::keyRelease(fenster->windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
+
+    // Start: the one-key pause, also while paused (the pad's own clock asks SDL then).
+    knopf(SDL_CONTROLLER_BUTTON_START, true);
+    knopf(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return befehl(Befehl::Fortsetzen).isEnabled(); }, 1000));
+    EXPECT_FALSE(fenster->spieltakt().isActive());
+    knopf(SDL_CONTROLLER_BUTTON_START, true);
+    knopf(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return befehl(Befehl::Pause).isEnabled(); }, 1000));
+    EXPECT_TRUE(fenster->spieltakt().isActive());
+
+    // Unplugged while held: nothing stays held.
+    achse(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    EXPECT_EQ(gehalten(), (Pfeile{false, true, false}));
+    SDL_JoystickClose(joystick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(geraet), 0) << SDL_GetError();
+    pad.frage();
+    EXPECT_EQ(pad.angeschlossen(), 0);
+    EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
+    EXPECT_EQ(pad.uhr().interval(), Gamepad::OhnePadMs);
+    befehl(Befehl::Spielabbrechen).trigger();
 }
 
 } // namespace

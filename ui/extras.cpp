@@ -3,6 +3,7 @@
 
 #include "einstellungen.h"
 #include "extrasmenue.h"
+#include "gamepad.h"
 #include "groesse.h"
 #include "hauptfenster.h"
 #include "qt_umgebung.h"
@@ -44,6 +45,8 @@ Extras::Extras(Hauptfenster& fenster, Einstellungen& einstellungen)
     connect(&pause, &QAction::changed, this, gleicheAb);
     connect(&fortsetzen, &QAction::changed, this, gleicheAb);
     connect(&taste, &QAction::triggered, this, &Extras::pausiereOderSetzeFort);
+
+    gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
 
     // Pause bei Fokusverlust.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {

@@ -11,6 +11,7 @@ namespace quorvel::ui {
 
 class Einstellungen;
 class Extrasmenue;
+class Gamepad;
 class Groesse;
 class Hauptfenster;
 class Sprache;
@@ -24,6 +25,7 @@ struct Startoptionen;
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
 //   Sprache: Deutsch, English        Sprache
+//   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
 class Extras final : public QObject {
 public:
     Extras(Hauptfenster& fenster, Einstellungen& einstellungen);
@@ -39,6 +41,7 @@ public:
     Extrasmenue& menue() { return *menue_; }
     Groesse& groesse() { return *groesse_; }
     Sprache& sprache() { return *sprache_; }
+    Gamepad& gamepad() { return *gamepad_; }
     Einstellungen& einstellungen() { return einstellungen_; }
 
 private:
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<Extrasmenue> menue_;
     std::unique_ptr<Groesse> groesse_;
     std::unique_ptr<Sprache> sprache_;
+    std::unique_ptr<Gamepad> gamepad_;
     bool imFokus_ = true;
 };
 
