@@ -12,7 +12,7 @@ quelle="$PWD"
 fuzzbau="${QUORVEL_FUZZ_BUILD:-$quelle/build-fuzz}"
 bau="$fuzzbau/abdeckung"
 korpuswurzel="${1:-$fuzzbau/korpus}"
-ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript}"
+ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript flug}"
 
 cmake -S "$quelle" -B "$bau" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -24,6 +24,7 @@ declare -A quellen=(
     [bild]="bild level/datei.cpp"
     [level]="level bild game"
     [skript]="tools/replay game level/leveldatei.cpp level/levelleser.cpp"
+    [flug]="rekorde"
 )
 for ziel in $ziele; do
     cmake --build "$bau" -j"$(nproc)" --target "fuzz_${ziel}_einzeln" >/dev/null

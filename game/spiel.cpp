@@ -41,7 +41,7 @@ Spiel::Weiter Spiel::stuerzeAb()
 void Spiel::verliere()
 {
     a_.timerAn = false;
-    umgebung_->zeigeMeldung("Verloren!");
+    umgebung_->zeigeMeldung(std::string(VerlorenText));
     raeumeAuf();
     schalteMenueAufSpielende();
 }

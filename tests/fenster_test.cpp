@@ -1,6 +1,8 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
+#include "ui/einstellungen.h"
 #include "ui/fensterplatz.h"
+#include "ui/flugaufsicht.h"
 #include "ui/frost.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
@@ -23,6 +25,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +168,9 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         fenster = std::make_unique<Hauptfenster>(anwendungsTitel(QStringLiteral("/usr/games/quorvel")));
+        // The games played here are recorded into the test's own folder.
+        fenster->flugaufsicht().setzeFlugbuch(
+            std::make_unique<rekorde::Flugbuch>(QFile::encodeName(ordner.filePath(QStringLiteral("fluege"))).toStdString()));
         fenster->umgebung().frostLaenge = 0;
         fenster->umgebung().dateiwahl = [this]() -> std::optional<std::string> {
             if (gewaehlt.isEmpty())
@@ -280,10 +286,12 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
         EXPECT_EQ(aktion(e.name)->text(), QString::fromUtf8(e.text)) << e.name;
         EXPECT_EQ(aktion(e.name)->shortcut(), e.kuerzel) << e.name;
     }
+    // The game's two menus first, as they are; after them only the Extras menu.
     const QList<QAction*> menues = fenster->menuBar()->actions();
-    ASSERT_EQ(menues.size(), 2);
+    ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[0]->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(menues[1]->text(), QStringLiteral("Info"));
+    EXPECT_EQ(menues[2]->menu()->objectName(), QStringLiteral("Extras1"));
 
     EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(fenster->spieltakt().interval(), 50);
@@ -1268,6 +1276,11 @@ int main(int argc, char* argv[])
         if (weiter)
             weiter(art, kontext, text);
     });
+    // The extras' settings and the records go to folders of Qt's own for tests, never the
+    // player's; a window made without a settings file of its own starts from none, as on a
+    // fresh account.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(Einstellungen::standardDatei());
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);
     ::testing::InitGoogleTest(&argc, argv);

@@ -22,6 +22,8 @@ source tools/fenster_hilfe.sh
 ordner="$(mktemp -d)"
 trap 'beende_alles; rm -rf "$ordner"' EXIT
 export XDG_RUNTIME_DIR="$ordner"
+# The games it plays are recorded: into the temporary folder, never the player's records.
+export XDG_DATA_HOME="$ordner/daten"
 
 starte_xvfb
 starte_quorvel "$programm"

@@ -32,6 +32,7 @@ void richteAnwendungEin(QApplication& anwendung)
 
     // The game speaks German, so do the file dialog and the boxes' buttons.
     auto* deutsch = new QTranslator(&anwendung);
+    deutsch->setObjectName(QLatin1String(QtDeutschName));
     if (deutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         anwendung.installTranslator(deutsch);
     else

@@ -1,6 +1,7 @@
 // The win window: its frame, text, timer, click and the rings drawn in not-xor mode.
 #include "gewinnfenster.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,7 +16,6 @@ constexpr QPoint bildschirmPosition(192, 114);
 constexpr QPoint flaechePosition(8, 8);
 constexpr int taktMillisekunden = 100;
 const QColor hintergrund(255, 4, 4);
-const QString text = QStringLiteral("GEWONNEN!");
 
 QColor farbe(Farbwert f)
 {
@@ -109,7 +109,7 @@ void Gewinnfenster::paintEvent(QPaintEvent*)
     // The text lies over the surface, centred in the whole window, on a transparent background.
     p.setPen(textFarbe());
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QCoreApplication::translate("Gewinnfenster", "GEWONNEN!"));
 }
 
 void Gewinnfenster::mouseReleaseEvent(QMouseEvent* ereignis)

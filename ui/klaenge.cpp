@@ -61,6 +61,13 @@ QSoundEffect& Klaenge::effekt(Klang klang)
     return *effekte_[static_cast<std::size_t>(klang)];
 }
 
+void Klaenge::setzeStumm(bool stumm)
+{
+    stumm_ = stumm;
+    for (QSoundEffect* effekt : effekte_)
+        effekt->setMuted(stumm);
+}
+
 void Klaenge::spiele(Klang klang)
 {
     for (QSoundEffect* effekt : effekte_)

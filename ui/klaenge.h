@@ -22,6 +22,10 @@ public:
     // Starts the sound and returns at once; the sound still playing stops first.
     void spiele(Klang klang);
 
+    // Silenced (an extra), every sound still starts and ends as it would, unheard.
+    void setzeStumm(bool stumm);
+    bool stumm() const { return stumm_; }
+
     // The sound last started, none before the first; for tests.
     std::optional<Klang> zuletzt() const { return zuletzt_; }
     QSoundEffect& effekt(Klang klang);
@@ -34,6 +38,7 @@ private:
     QTemporaryDir ordner_;
     std::array<QSoundEffect*, Klangtabelle.size()> effekte_{};
     std::optional<Klang> zuletzt_;
+    bool stumm_ = false;
 };
 
 } // namespace quorvel::ui

@@ -44,7 +44,7 @@ QString zeigeDialog(QWidget* eltern, const QString& ordner)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Quorvel-Level (*.qv)"));
+    dialog.setNameFilter(QCoreApplication::translate("Leveldialog", "Quorvel-Level (*.qv)"));
     dialog.setDefaultSuffix(QStringLiteral("qv"));
     dialog.setDirectory(ordner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,24 +1,57 @@
-// The desktop game quorvel: sets up the application and runs the main window until it is closed.
-// "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden".
+// The desktop game quorvel: reads its command line, sets up the application and runs the main window until it is closed.
+// "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden"; "quorvel --ansehen SCRIPT" watches a
+// recorded flight; "quorvel --help" lists the options.
 #include "anwendung.h"
+#include "extras.h"
+#include "flugaufsicht.h"
 #include "hauptfenster.h"
+#include "startoptionen.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
+
+namespace {
+
+int gibAus(const quorvel::ui::Startauswertung& auswertung)
+{
+    using Art = quorvel::ui::Startauswertung::Art;
+    const QByteArray text = auswertung.text.toLocal8Bit();
+    std::FILE* ziel = auswertung.art == Art::Fehler ? stderr : stdout;
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), ziel);
+    return auswertung.art == Art::Fehler ? 2 : 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    using namespace quorvel::ui;
+    // --help and --version answer before the application, which needs a display.
+    QStringList roh;
+    for (int i = 0; i < argc; ++i)
+        roh.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<Startauswertung> antwort = hilfeOderVersion(roh))
+        return gibAus(*antwort);
+
     QApplication anwendung(argc, argv);
-    quorvel::ui::richteAnwendungEin(anwendung);
-    quorvel::ui::Hauptfenster fenster(quorvel::ui::anwendungsTitel(QCoreApplication::applicationFilePath()));
+    // Qt has taken its own options out of the arguments.
+    const Startauswertung auswertung = werteStartoptionenAus(QCoreApplication::arguments());
+    if (auswertung.art != Startauswertung::Art::Starten)
+        return gibAus(auswertung);
+    richteAnwendungEin(anwendung);
+    Hauptfenster fenster(anwendungsTitel(QCoreApplication::applicationFilePath()));
+    fenster.extras().wendeAn(auswertung.optionen);
     fenster.show();
-    // Qt has taken its own options out of the arguments; the first one left is the level file.
-    const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.size() > 1) {
-        const QString level = argumente.at(1);
+    if (const QString level = auswertung.optionen.levelDatei; !level.isEmpty()) {
         // Once the window is on screen, so that an error box opens over it.
         QTimer::singleShot(0, &fenster, [&fenster, level] { fenster.ladeLevelDatei(level); });
+    }
+    if (const QString skript = auswertung.optionen.ansehen; !skript.isEmpty()) {
+        const int tempo = auswertung.optionen.tempo;
+        QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.flugaufsicht().seheAn(skript, tempo); });
     }
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "gewinnfenster.h"
 #include "spielansicht.h"
 #include "tastatur.h"
+#include "uebersetzung.h"
 
 #include "bild/bildladen.h"
 
@@ -53,14 +54,15 @@ void QtUmgebung::zeigeExplosion()
 
 void QtUmgebung::friere(int millisekunden)
 {
-    frost_.friere(frostLaenge.value_or(millisekunden));
+    assert(zeitraffer >= 1);
+    frost_.friere(frostLaenge.value_or(millisekunden / zeitraffer));
 }
 
 void QtUmgebung::zeigeMeldung(const std::string& text)
 {
     assert(spielansicht_);
     spielansicht_->update();
-    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, text);
+    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, meldungText(text).toStdString());
 }
 
 void QtUmgebung::zeigeGewinnfenster()
@@ -77,7 +79,8 @@ void QtUmgebung::zeigeFehler(const std::string& text)
 
 bool QtUmgebung::gedrueckt(Pfeil pfeil)
 {
-    return tastatur_.gedrueckt(pfeil);
+    const bool taste = tastatur_.gedrueckt(pfeil);
+    return tastenquelle ? tastenquelle(pfeil) : taste;
 }
 
 std::optional<std::string> QtUmgebung::waehleLevel()

@@ -49,6 +49,11 @@ public:
     std::optional<int> frostLaenge;
     std::function<void()> beenden;
 
+    // While a flight is watched: the keys come from its script (the player's are read and
+    // ignored), and the crash freeze is shortened by the watch's speed-up.
+    std::function<bool(Pfeil)> tastenquelle;
+    int zeitraffer = 1;
+
 private:
     QWidget& fenster_;
     Spielansicht* spielansicht_ = nullptr;

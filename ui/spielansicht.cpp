@@ -2,17 +2,21 @@
 #include "spielansicht.h"
 
 #include "farbschwung.h"
+#include "uebersetzung.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace quorvel::ui {
 namespace {
 
+const QRect Flaeche(0, 0, Spielansicht::Breite, Spielansicht::Hoehe); // the client area in the game's coordinates
 constexpr QColor Silber(192, 192, 192);
 constexpr QColor Grau(128, 128, 128);
 constexpr int LampenGroesse = 17;
@@ -79,7 +83,7 @@ QRegion Spielansicht::nimmAenderungen()
     const Anzeige& a = anzeige_;
     QRegion region;
     if (a.hintergrund != gezeigt_.hintergrund) {
-        region = rect();
+        region = Flaeche;
     } else {
         vergleiche(region, gezeigt_.taxi, a.taxi, a.taxiBild != gezeigt_.taxiBild, TaxiBreite, TaxiHoehe);
         vergleiche(region, gezeigt_.marker, a.marker, a.markerBild != gezeigt_.markerBild, MarkerGroesse, MarkerGroesse);
@@ -91,23 +95,29 @@ QRegion Spielansicht::nimmAenderungen()
             a.geldText != gezeigt_.geldText || a.lampen != gezeigt_.lampen)
             region += QRect(0, PanelTop, Breite, PanelHoehe);
     }
+    if (geist_ != gezeigterGeist_) {
+        for (const std::optional<Geistbild>& g : {gezeigterGeist_, geist_})
+            if (g)
+                region += rechteck(g->taxi, TaxiBreite, TaxiHoehe);
+    }
     gezeigt_ = a;
+    gezeigterGeist_ = geist_;
     region += std::exchange(ausserDerReihe_, QRegion());
-    return region & rect();
+    return region & Flaeche;
 }
 
 void Spielansicht::zeigeTaxiSofort()
 {
-    const QRect taxi = taxiRechteck() & rect();
+    const QRect taxi = taxiRechteck() & Flaeche;
     ausserDerReihe_ += taxi;
-    repaint(taxi);
+    repaint(imWidget(taxi));
 }
 
 void Spielansicht::zeigeAenderungen()
 {
     const QRegion region = nimmAenderungen();
     if (!region.isEmpty())
-        update(region);
+        update(imWidget(region));
 }
 
 const QImage& Spielansicht::hintergrund()
@@ -130,25 +140,38 @@ const QImage& Spielansicht::hintergrund()
 
 void Spielansicht::paintEvent(QPaintEvent* ereignis)
 {
+    if (massstab_ > 0) {
+        maleVergroessert(ereignis->region());
+        return;
+    }
     QPainter maler(this);
-    maler.setClipRegion(ereignis->region());
+    male(maler, ereignis->region());
+}
+
+void Spielansicht::male(QPainter& maler, const QRegion& neu)
+{
+    maler.setClipRegion(neu);
 
     // Playfield: the window's face colour wherever the level picture doesn't reach.
     maler.fillRect(0, 0, Breite, PanelTop, palette().color(QPalette::Button));
     if (const QImage& bild = hintergrund(); !bild.isNull())
         maler.drawImage(QPoint(0, 0), bild, QRect(0, 0, Breite, PanelTop));
 
+    if (geist_) {
+        maler.setOpacity(0.5);
+        maler.drawImage(rechteck(geist_->taxi, TaxiBreite, TaxiHoehe), bilder_.fuerTaxi(geist_->bild));
+        maler.setOpacity(1);
+    }
     maler.drawImage(taxiRechteck(), bilder_.fuerTaxi(anzeige_.taxiBild));
     for (int n = ErstesPad; n <= LetztesPad; ++n)
         maler.drawImage(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), bilder_.pad(n));
     maler.drawImage(rechteck(anzeige_.marker, MarkerGroesse, MarkerGroesse), bilder_.fuerMarker(anzeige_.markerBild));
 
     // Texts are laid out before they are clipped: only what the repaint reaches is drawn.
-    const QRegion& neu = ereignis->region();
     if (anzeige_.pauseSichtbar && neu.intersects(PauseRechteck)) {
         maler.setFont(pauseFont_);
         maler.setPen(QColor(255, 0, 0));
-        maler.drawText(PauseRechteck, Qt::AlignCenter, QStringLiteral("PAUSE"));
+        maler.drawText(PauseRechteck, Qt::AlignCenter, QCoreApplication::translate("Spielansicht", "PAUSE"));
     }
 
     // The status bar covers whatever reaches below the playfield.
@@ -160,7 +183,7 @@ void Spielansicht::paintEvent(QPaintEvent* ereignis)
     maler.setPen(Qt::black);
     const auto text = [&](int x, const std::string& inhalt) {
         maler.drawText(QRect(x, 16, Breite - x, PanelHoehe - 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       QString::fromStdString(inhalt));
+                       statusText(inhalt));
     };
     text(16, anzeige_.lebenText);
     text(96, anzeige_.geschwindigkeitText);
@@ -171,6 +194,128 @@ void Spielansicht::paintEvent(QPaintEvent* ereignis)
         maler.setBrush(lampenFarbe(anzeige_.lampen[i]));
         maler.drawEllipse(QRect(LampenOrte[i], QSize(LampenGroesse, LampenGroesse)));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Scaled: the client area at 1x in bild_, shown k device pixels per pixel.
+
+namespace {
+
+// Rounding towards minus infinity, also for negative numbers.
+int abgerundet(int zaehler, int nenner)
+{
+    return zaehler >= 0 ? zaehler / nenner : -((-zaehler + nenner - 1) / nenner);
+}
+
+// The device pixels that a rectangle of logical pixels touches.
+QRect inGeraetepixeln(const QRect& r, qreal dpr)
+{
+    const int links = static_cast<int>(std::floor(r.left() * dpr));
+    const int oben = static_cast<int>(std::floor(r.top() * dpr));
+    const int rechts = static_cast<int>(std::ceil((r.right() + 1) * dpr));
+    const int unten = static_cast<int>(std::ceil((r.bottom() + 1) * dpr));
+    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
+}
+
+// The logical pixels that a rectangle of device pixels touches.
+QRect inLogischenPixeln(const QRect& r, qreal dpr)
+{
+    const int links = static_cast<int>(std::floor(r.left() / dpr));
+    const int oben = static_cast<int>(std::floor(r.top() / dpr));
+    const int rechts = static_cast<int>(std::ceil((r.right() + 1) / dpr));
+    const int unten = static_cast<int>(std::ceil((r.bottom() + 1) / dpr));
+    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
+}
+
+// Every pixel of the part r of klein as a k x k block of gross, whose top left is at ort.
+void vergroessere(const QImage& klein, const QRect& r, int k, QImage& gross, QPoint ort)
+{
+    assert(klein.format() == gross.format() && klein.depth() == 32);
+    const QRect ziel = QRect(ort + r.topLeft() * k, r.size() * k) & gross.rect();
+    if (ziel.isEmpty())
+        return;
+    for (int gy = ziel.top(); gy <= ziel.bottom(); ++gy) {
+        const int y = abgerundet(gy - ort.y(), k);
+        auto* zeile = reinterpret_cast<QRgb*>(gross.scanLine(gy));
+        if (gy > ziel.top() && abgerundet(gy - 1 - ort.y(), k) == y) {
+            // The same source row as the row above: copy it.
+            const auto* oben = reinterpret_cast<const QRgb*>(gross.constScanLine(gy - 1));
+            std::copy(oben + ziel.left(), oben + ziel.right() + 1, zeile + ziel.left());
+            continue;
+        }
+        const auto* quelle = reinterpret_cast<const QRgb*>(klein.constScanLine(y));
+        for (int gx = ziel.left(); gx <= ziel.right(); ++gx)
+            zeile[gx] = quelle[abgerundet(gx - ort.x(), k)];
+    }
+}
+
+} // namespace
+
+void Spielansicht::setzeMassstab(int k)
+{
+    assert(k >= 0);
+    if (k == massstab_)
+        return;
+    massstab_ = k;
+    gross_ = QImage(); // made anew at the next paint
+    if (k == 0)
+        bild_ = QImage();
+    else if (bild_.isNull())
+        bild_ = QImage(Breite, Hoehe, QImage::Format_ARGB32_Premultiplied);
+    update();
+}
+
+QRect Spielansicht::bildRechteck() const
+{
+    const int k = std::max(massstab_, 1);
+    const QSize geraet = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const QSize bild(Breite * k, Hoehe * k);
+    return QRect(QPoint((geraet.width() - bild.width()) / 2, (geraet.height() - bild.height()) / 2), bild);
+}
+
+QRegion Spielansicht::imWidget(const QRegion& spiel) const
+{
+    if (massstab_ == 0)
+        return spiel;
+    const qreal dpr = devicePixelRatioF();
+    const QPoint ort = bildRechteck().topLeft();
+    QRegion widget;
+    for (const QRect& r : spiel)
+        widget += inLogischenPixeln(QRect(ort + r.topLeft() * massstab_, r.size() * massstab_), dpr);
+    return widget;
+}
+
+void Spielansicht::maleVergroessert(const QRegion& neu)
+{
+    const qreal dpr = devicePixelRatioF();
+    const int k = massstab_;
+    const QRect bild = bildRechteck();
+    const QSize geraet = (QSizeF(size()) * dpr).toSize();
+    // The client area's pixels that the repaint reaches, painted at 1x, then enlarged; all of
+    // them into a new picture (a new size, scale or screen).
+    QRegion spiel;
+    if (gross_.size() != geraet || gross_.devicePixelRatio() != dpr) {
+        gross_ = QImage(geraet, QImage::Format_ARGB32_Premultiplied);
+        gross_.fill(Qt::black);
+        gross_.setDevicePixelRatio(dpr);
+        spiel = Flaeche;
+    }
+    for (const QRect& r : neu) {
+        const QRect g = inGeraetepixeln(r, dpr).translated(-bild.topLeft());
+        spiel += QRect(QPoint(abgerundet(g.left(), k), abgerundet(g.top(), k)),
+                       QPoint(abgerundet(g.right(), k), abgerundet(g.bottom(), k))) & Flaeche;
+    }
+    if (!spiel.isEmpty()) {
+        QPainter maler(&bild_);
+        male(maler, spiel);
+    }
+    for (const QRect& r : spiel)
+        vergroessere(bild_, r, k, gross_, bild.topLeft());
+
+    // Device pixel for device pixel: the picture carries the screen's pixel ratio.
+    QPainter maler(this);
+    maler.setClipRegion(neu);
+    maler.drawImage(QPoint(0, 0), gross_);
 }
 
 } // namespace quorvel::ui

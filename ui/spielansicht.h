@@ -9,13 +9,27 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace quorvel::ui {
+
+// The ghost's taxi: where it flies and what it shows. Drawn half transparent, behind the player's.
+struct Geistbild {
+    Punkt taxi;
+    TaxiBild bild = TaxiBild::Taxi;
+    friend bool operator==(const Geistbild&, const Geistbild&) = default;
+};
 
 // Draws what the game's Anzeige says, back to front: level picture, taxi,
 // pads 2 to 9, marker, "PAUSE", status bar. Keeps nothing of the game but a
 // copy of what it last asked to show, so that a tick repaints only what
 // changed; the background is only converted once for drawing.
+//
+// The game's coordinates are those of the 750 x 541 client area whatever the
+// widget's size. As described, the widget is that area and paints straight onto
+// the screen. Scaled (an extra: the window's size and full screen), it paints
+// the area at 1x into a picture and shows that picture enlarged by a whole
+// number of device pixels per pixel, without smoothing, centred on black.
 class Spielansicht final : public QWidget {
 public:
     static constexpr int Breite = SpielfeldBreite;
@@ -25,11 +39,11 @@ public:
 
     Spielansicht(const Anzeige& anzeige, const Spritebilder& bilder, QWidget* eltern = nullptr);
 
-    // Where the taxi stands now, in this widget's coordinates.
+    // Where the taxi stands now, in the game's coordinates.
     QRect taxiRechteck() const;
 
-    // What the Anzeige changed since the last call, in this widget's
-    // coordinates; from then on the present Anzeige counts as shown.
+    // What the Anzeige changed since the last call, in the game's coordinates;
+    // from then on the present Anzeige counts as shown.
     QRegion nimmAenderungen();
     // Schedules a repaint of what changed.
     void zeigeAenderungen();
@@ -37,20 +51,42 @@ public:
     // painted again with the next changes, whatever the taxi shows by then.
     void zeigeTaxiSofort();
 
+    // The ghost's taxi from now on; none: no ghost (the default). Shown with the next changes.
+    void setzeGeist(std::optional<Geistbild> geist) { geist_ = geist; }
+    const std::optional<Geistbild>& geist() const { return geist_; }
+
+    // 0: as described, the widget is the client area and paints onto the screen at its
+    // own scale. k >= 1: every pixel of the client area becomes k x k device pixels,
+    // centred in the widget on black; the widget's size is then its owner's to choose.
+    void setzeMassstab(int k);
+    int massstab() const { return massstab_; }
+    // The client area's place in the widget, in device pixels (scaled only).
+    QRect bildRechteck() const;
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     const QImage& hintergrund();
+    // Paints the part neu of the client area, in the game's coordinates.
+    void male(QPainter& maler, const QRegion& neu);
+    void maleVergroessert(const QRegion& neu);
+    // A region of the game's coordinates in the widget's (scaled: rounded outwards).
+    QRegion imWidget(const QRegion& spiel) const;
 
     const Anzeige& anzeige_;
     const Spritebilder& bilder_;
     QFont textFont_;
     QFont pauseFont_;
     Anzeige gezeigt_; // as the last repaint that was asked for shows it
+    std::optional<Geistbild> geist_;
+    std::optional<Geistbild> gezeigterGeist_;
     QRegion ausserDerReihe_; // painted since then from an Anzeige that gezeigt_ doesn't know
     std::shared_ptr<const Bild> hintergrundQuelle_; // the picture hintergrundBild_ was made from
     QImage hintergrundBild_;
+    int massstab_ = 0;
+    QImage bild_;  // scaled: the client area at 1x
+    QImage gross_; // scaled: bild_ with k x k device pixels for each of its pixels
 };
 
 } // namespace quorvel::ui

@@ -52,8 +52,10 @@ Tastatur::~Tastatur()
 
 bool Tastatur::gedrueckt(Pfeil pfeil)
 {
+    if (vorDerFrage)
+        vorDerFrage();
     Taste& taste = tasten_[pfeilIndex(pfeil)];
-    const bool ergebnis = taste.gehalten || taste.gemerkt;
+    const bool ergebnis = taste.gehalten || taste.gemerkt || taste.gamepad;
     taste.gemerkt = false;
     return ergebnis;
 }
@@ -61,6 +63,14 @@ bool Tastatur::gedrueckt(Pfeil pfeil)
 void Tastatur::allesLoslassen()
 {
     tasten_.fill(Taste{});
+}
+
+void Tastatur::setzeGamepad(Pfeil pfeil, bool gehalten)
+{
+    Taste& taste = tasten_[pfeilIndex(pfeil)];
+    if (gehalten && !taste.gamepad)
+        taste.gemerkt = true;
+    taste.gamepad = gehalten;
 }
 
 bool Tastatur::eventFilter(QObject* empfaenger, QEvent* ereignis)

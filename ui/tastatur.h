@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 namespace quorvel::ui {
 
@@ -23,6 +24,13 @@ public:
 
     void allesLoslassen();
 
+    // A gamepad's direction (an extra) held or let go: it counts as that arrow key,
+    // held while either holds it, and a press counts once even if let go before the
+    // next question.
+    void setzeGamepad(Pfeil pfeil, bool gehalten);
+    // Runs before each question: the gamepad brings its news in.
+    std::function<void()> vorDerFrage;
+
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
 
@@ -30,6 +38,7 @@ private:
     struct Taste {
         bool gehalten = false;
         bool gemerkt = false; // pressed since the last question
+        bool gamepad = false; // held on a gamepad
     };
     std::array<Taste, 3> tasten_{};
 };

@@ -3,6 +3,7 @@
 
 #include "quorvel/version.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace quorvel::ui {
@@ -11,16 +12,16 @@ QStringList ueberZeilen()
 {
     return {
         QStringLiteral("Quorvel ") + QLatin1String(Version),
-        QStringLiteral("2026 Quorvel-Entwickler"),
-        QStringLiteral("Programmierung: Quorvel-Entwickler"),
-        QStringLiteral("Levels: Quorvel-Entwickler"),
-        QStringLiteral("Klänge: im Programm synthetisiert von den Quorvel-Entwicklern"),
+        QCoreApplication::translate("Ueber", "2026 Quorvel-Entwickler"),
+        QCoreApplication::translate("Ueber", "Programmierung: Quorvel-Entwickler"),
+        QCoreApplication::translate("Ueber", "Levels: Quorvel-Entwickler"),
+        QCoreApplication::translate("Ueber", "Klänge: im Programm synthetisiert von den Quorvel-Entwicklern"),
     };
 }
 
 void zeigeUeberBox(QWidget* eltern)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Über..."), ueberZeilen().join(QLatin1Char('\n')),
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Ueber", "Über..."), ueberZeilen().join(QLatin1Char('\n')),
                     QMessageBox::Ok, eltern);
     box.setObjectName(QStringLiteral("Ueberbox"));
     box.exec();

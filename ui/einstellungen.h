@@ -1,0 +1,58 @@
+// The player's choices of the extras, kept with QSettings in the XDG config folder; a file that can't be read or written leaves the game at its defaults.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace quorvel::ui {
+
+// The keys of the settings file and what they hold. A missing key or a value
+// that is not one of those named gives the default, which is the game as it
+// comes: every extra off.
+namespace schluessel {
+inline constexpr char Groesse[] = "anzeige/groesse";                   // 1 to 4: the window's size factor; 1
+inline constexpr char Vollbild[] = "anzeige/vollbild";                 // true/false: full screen; false
+inline constexpr char Ton[] = "ton/an";                                // true/false: sound on; true
+inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust"; // true/false; false
+inline constexpr char Sprache[] = "sprache";                           // "de" or "en"; "de"
+inline constexpr char Geist[] = "rekorde/geist";                       // true/false: the ghost flies the best; false
+} // namespace schluessel
+
+// Reads the file once, at construction; every choice is then kept in memory and
+// written through at once. A file that exists but can't be read, or that QSettings
+// finds malformed, is never written (the player may still want what is in it):
+// the game plays with the defaults and remembers its choices only until it ends.
+// A write that fails (a folder that is a file, a full disk, no permission) leaves
+// the choice in memory; the game goes on.
+class Einstellungen {
+public:
+    explicit Einstellungen(QString datei);
+
+    // $XDG_CONFIG_HOME/quorvel/quorvel.conf (~/.config/... by default); under
+    // QStandardPaths' test mode a folder of Qt's own for tests.
+    static QString standardDatei();
+
+    // The value under schluessel when it is one that counts, else standard.
+    bool wahrheit(const char* schluessel, bool standard) const;
+    int zahl(const char* schluessel, int standard, int kleinste, int groesste) const;
+    QString wort(const char* schluessel, const QString& standard, const QStringList& erlaubt) const;
+
+    // Remembers a choice and writes it to the file, unless the file couldn't be read.
+    void setze(const char* schluessel, const QVariant& wert);
+
+    const QString& datei() const { return datei_; }
+    // False when the file couldn't be read or the last write failed: choices last until the game ends.
+    bool dauerhaft() const { return lesbar_ && !schreibfehler_; }
+
+private:
+    QVariant wert(const char* schluessel) const;
+
+    const QString datei_;
+    QHash<QString, QVariant> werte_;
+    bool lesbar_ = false;
+    bool schreibfehler_ = false;
+};
+
+} // namespace quorvel::ui

@@ -1,0 +1,92 @@
+// The extras beyond the described game, wired to the main window: the Extras menu and what its items do.
+#include "extras.h"
+
+#include "einstellungen.h"
+#include "extrasmenue.h"
+#include "gamepad.h"
+#include "groesse.h"
+#include "hauptfenster.h"
+#include "qt_umgebung.h"
+#include "sprache.h"
+#include "startoptionen.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace quorvel::ui {
+namespace {
+
+// How often a pause for the lost focus is tried again while a command, a box or the crash
+// freeze of the game holds it up.
+constexpr int FokuspauseNochmalMs = 50;
+
+} // namespace
+
+Extras::Extras(Hauptfenster& fenster, Einstellungen& einstellungen)
+    : fenster_(fenster)
+    , einstellungen_(einstellungen)
+    , menue_(std::make_unique<Extrasmenue>(*fenster.menuBar(), einstellungen))
+    , groesse_(std::make_unique<Groesse>(fenster, *menue_, einstellungen))
+    , sprache_(std::make_unique<Sprache>(*menue_, einstellungen))
+{
+    // Ton: the item keeps its setting; the sounds follow it.
+    QAction& ton = menue_->aktion("Ton1");
+    fenster_.umgebung().klaenge().setzeStumm(!ton.isChecked());
+    connect(&ton, &QAction::toggled, this, [this](bool an) { fenster_.umgebung().klaenge().setzeStumm(!an); });
+
+    // P: enabled while "Pause" or "Fortsetzen" is, so that it does nothing otherwise.
+    QAction& taste = menue_->aktion("PauseTaste1");
+    QAction& pause = fenster_.aktion(Befehl::Pause);
+    QAction& fortsetzen = fenster_.aktion(Befehl::Fortsetzen);
+    const auto gleicheAb = [&taste, &pause, &fortsetzen] { taste.setEnabled(pause.isEnabled() || fortsetzen.isEnabled()); };
+    gleicheAb();
+    connect(&pause, &QAction::changed, this, gleicheAb);
+    connect(&fortsetzen, &QAction::changed, this, gleicheAb);
+    connect(&taste, &QAction::triggered, this, &Extras::pausiereOderSetzeFort);
+
+    gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
+
+    // Pause bei Fokusverlust.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
+        imFokus_ = zustand == Qt::ApplicationActive;
+        verloreneFokusPause();
+    });
+}
+
+Extras::~Extras() = default;
+
+void Extras::wendeAn(const Startoptionen& optionen)
+{
+    if (optionen.zoom)
+        groesse_->setzeFaktor(*optionen.zoom, false);
+    if (optionen.vollbild)
+        groesse_->setzeVollbild(true, false);
+}
+
+void Extras::pausiereOderSetzeFort()
+{
+    QAction& pause = fenster_.aktion(Befehl::Pause);
+    QAction& fortsetzen = fenster_.aktion(Befehl::Fortsetzen);
+    if (pause.isEnabled())
+        pause.trigger();
+    else if (fortsetzen.isEnabled())
+        fortsetzen.trigger();
+}
+
+void Extras::verloreneFokusPause()
+{
+    if (imFokus_ || !menue_->aktion("Fokuspause1").isChecked())
+        return;
+    QAction& pause = fenster_.aktion(Befehl::Pause);
+    if (!pause.isEnabled())
+        return; // no game runs
+    pause.trigger();
+    // Still enabled: the game was inside a command, a box or the crash freeze, where no
+    // command runs; it pauses as soon as it can, unless it ends or the focus comes back first.
+    if (pause.isEnabled())
+        QTimer::singleShot(FokuspauseNochmalMs, this, &Extras::verloreneFokusPause);
+}
+
+} // namespace quorvel::ui

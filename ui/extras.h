@@ -1,0 +1,59 @@
+// The extras beyond the described game, wired to the main window: the Extras menu and what its items do.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+
+namespace quorvel::ui {
+
+class Einstellungen;
+class Extrasmenue;
+class Gamepad;
+class Groesse;
+class Hauptfenster;
+class Sprache;
+struct Startoptionen;
+
+// Made by the main window once its own menus, client area and timer stand.
+// Everything here is off or at the described default until the player (or the
+// settings, or the command line) asks for it:
+//   Größe 1x to 4x, Vollbild (F11)   Groesse
+//   Ton (M)                          mutes the sounds (Klaenge)
+//   Pause / Fortsetzen (P)           runs whichever of the two is enabled
+//   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
+//   Sprache: Deutsch, English        Sprache
+//   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
+class Extras final : public QObject {
+public:
+    Extras(Hauptfenster& fenster, Einstellungen& einstellungen);
+    ~Extras() override;
+
+    // What the command line asks for this run, on top of the settings.
+    void wendeAn(const Startoptionen& optionen);
+
+    // "Pause" when it is enabled, else "Fortsetzen" when that is, else nothing:
+    // the P key and the gamepad's Start button.
+    void pausiereOderSetzeFort();
+
+    Extrasmenue& menue() { return *menue_; }
+    Groesse& groesse() { return *groesse_; }
+    Sprache& sprache() { return *sprache_; }
+    Gamepad& gamepad() { return *gamepad_; }
+    Einstellungen& einstellungen() { return einstellungen_; }
+
+private:
+    void verloreneFokusPause();
+
+    Hauptfenster& fenster_;
+    Einstellungen& einstellungen_;
+    std::unique_ptr<Extrasmenue> menue_;
+    std::unique_ptr<Groesse> groesse_;
+    std::unique_ptr<Sprache> sprache_;
+    std::unique_ptr<Gamepad> gamepad_;
+    bool imFokus_ = true;
+};
+
+} // namespace quorvel::ui

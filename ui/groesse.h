@@ -1,0 +1,66 @@
+// The window's size as an extra: whole factors 1x to 4x and full screen (F11), with square pixels on any screen.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QAction;
+class QShortcut;
+
+namespace quorvel::ui {
+
+class Einstellungen;
+class Extrasmenue;
+class Hauptfenster;
+
+// The client area at factor n on a screen of that device pixel ratio, in device
+// pixels per pixel of the game: n itself on a screen of whole ratio, else the
+// largest whole number of device pixels not above n times the ratio, so that
+// every pixel of the game is a square block of device pixels.
+int massstabFuer(int faktor, qreal dpr);
+// The client area's size in logical pixels at factor n (>= 2: just covering its
+// device pixels; 1: the described 750 x 541).
+QSize flaecheFuer(int faktor, qreal dpr);
+// Full screen: the largest whole number of device pixels per pixel with which the
+// client area fits into that many device pixels; at least 1.
+int vollbildMassstab(QSize geraetepixel);
+
+// The window's factor and full screen. Factor 1 out of full screen is the
+// described window, drawn as described; any other shows the client area scaled
+// (Spielansicht::setzeMassstab) while the game goes on in its 750 x 541 area.
+// Full screen keeps the menu bar (the game is played through its menus) and
+// centres the largest whole factor that fits on black; F11 and Esc leave it.
+class Groesse final : public QObject {
+public:
+    Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einstellungen);
+
+    // The factor of the window out of full screen, 1 to 4; a choice of the player
+    // (merken) is kept in the settings, one of the command line is not. A window
+    // in full screen leaves it.
+    void setzeFaktor(int faktor, bool merken);
+    void setzeVollbild(bool an, bool merken);
+    int faktor() const { return faktor_; }
+    bool vollbild() const { return vollbild_; }
+
+    // Whether the window at that factor, menu bar and frame included, fits the free
+    // area of the window's screen. Factor 1 is always offered.
+    bool passt(int faktor) const;
+
+protected:
+    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
+
+private:
+    void wendeAn();
+    void gleicheMenueAb();
+    void neuerBildschirm();
+
+    Hauptfenster& fenster_;
+    Einstellungen& einstellungen_;
+    QAction* zoom_[4] = {};
+    QAction* vollbildAktion_;
+    QShortcut* esc_;
+    int faktor_ = 1;
+    bool vollbild_ = false;
+};
+
+} // namespace quorvel::ui

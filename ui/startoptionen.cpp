@@ -1,0 +1,131 @@
+// The game's command line: --help, --version, --zoom N, --fullscreen and the level file, read with QCommandLineParser.
+#include "startoptionen.h"
+
+#include "quorvel/version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cassert>
+
+namespace quorvel::ui {
+namespace {
+
+// The options, in the order --help lists them. The command line speaks English, as the
+// manual page does.
+struct Optionen {
+    QCommandLineOption hilfe{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the program's version and end.")};
+    QCommandLineOption zoom{QStringLiteral("zoom"),
+                            QStringLiteral("Show the window N times as large, with square pixels (1 to %1).")
+                                .arg(GroesterZoom),
+                            QStringLiteral("N")};
+    QCommandLineOption vollbild{QStringLiteral("fullscreen"),
+                                QStringLiteral("Full screen: the largest whole factor that fits, on black.")};
+    QCommandLineOption ansehen{QStringLiteral("ansehen"),
+                               QStringLiteral("Watch the flight of a replay script, such as a recorded game, "
+                                              "in the window; Esc or any menu command stops it."),
+                               QStringLiteral("SCRIPT")};
+    QCommandLineOption tempo{QStringLiteral("tempo"),
+                             QStringLiteral("Watch it N times as fast (1 to %1, default 1).").arg(GroesstesTempo),
+                             QStringLiteral("N")};
+};
+
+void richteEin(QCommandLineParser& parser, const Optionen& o)
+{
+    // "-reverse" is one option (one of Qt's), not -r -e -v ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Quorvel: fly a taxi between landing pads and deliver passengers."));
+    parser.addOption(o.hilfe);
+    parser.addOption(o.version);
+    parser.addOption(o.zoom);
+    parser.addOption(o.vollbild);
+    parser.addOption(o.ansehen);
+    parser.addOption(o.tempo);
+    parser.addPositionalArgument(QStringLiteral("LEVEL"),
+                                 QStringLiteral("A level file (.qv) to load at start, as if picked with \"Level laden\"."),
+                                 QStringLiteral("[LEVEL]"));
+}
+
+Startauswertung fehler(const QString& text)
+{
+    return {Startauswertung::Art::Fehler, {},
+            QStringLiteral("quorvel: %1\nTry 'quorvel --help'.\n").arg(text)};
+}
+
+// --help or --version when asked for, the first of them on the command line winning as
+// the parser lists them.
+std::optional<Startauswertung> beantworte(const QCommandLineParser& parser, const Optionen& o)
+{
+    if (parser.isSet(o.hilfe)) {
+        // Without the application the parser doesn't know the program's name.
+        QString text = parser.helpText();
+        text.replace(QLatin1String("<executable_name>"), QLatin1String("quorvel"));
+        return Startauswertung{Startauswertung::Art::Hilfe, {}, text};
+    }
+    if (parser.isSet(o.version))
+        return Startauswertung{Startauswertung::Art::Version, {}, QStringLiteral("quorvel %1\n").arg(QLatin1String(Version))};
+    return std::nullopt;
+}
+
+} // namespace
+
+Startauswertung werteStartoptionenAus(const QStringList& argumente)
+{
+    assert(!argumente.isEmpty() && "the program's name comes first");
+    const Optionen o;
+    QCommandLineParser parser;
+    richteEin(parser, o);
+    const bool gelesen = parser.parse(argumente);
+    if (std::optional<Startauswertung> antwort = beantworte(parser, o))
+        return *antwort;
+    if (!gelesen)
+        return fehler(parser.errorText());
+
+    Startauswertung a;
+    if (parser.isSet(o.zoom)) {
+        bool ok = false;
+        const int n = parser.value(o.zoom).toInt(&ok);
+        if (!ok || n < 1 || n > GroesterZoom)
+            return fehler(QStringLiteral("--zoom takes a whole number from 1 to %1, not '%2'.")
+                              .arg(GroesterZoom)
+                              .arg(parser.value(o.zoom)));
+        a.optionen.zoom = n;
+    }
+    a.optionen.vollbild = parser.isSet(o.vollbild);
+    a.optionen.ansehen = parser.value(o.ansehen);
+    if (parser.isSet(o.ansehen) && a.optionen.ansehen.isEmpty())
+        return fehler(QStringLiteral("--ansehen needs a script."));
+    if (parser.isSet(o.tempo)) {
+        if (!parser.isSet(o.ansehen))
+            return fehler(QStringLiteral("--tempo goes with --ansehen."));
+        bool ok = false;
+        const int n = parser.value(o.tempo).toInt(&ok);
+        if (!ok || n < 1 || n > GroesstesTempo)
+            return fehler(QStringLiteral("--tempo takes a whole number from 1 to %1, not '%2'.")
+                              .arg(GroesstesTempo)
+                              .arg(parser.value(o.tempo)));
+        a.optionen.tempo = n;
+    }
+    const QStringList level = parser.positionalArguments();
+    if (!level.isEmpty() && parser.isSet(o.ansehen))
+        return fehler(QStringLiteral("--ansehen plays the level its script names: no level file with it."));
+    if (level.size() > 1)
+        return fehler(QStringLiteral("one level file at most, not %1.").arg(level.size()));
+    if (!level.isEmpty())
+        a.optionen.levelDatei = level.constFirst();
+    return a;
+}
+
+std::optional<Startauswertung> hilfeOderVersion(const QStringList& argumente)
+{
+    assert(!argumente.isEmpty() && "the program's name comes first");
+    const Optionen o;
+    QCommandLineParser parser;
+    richteEin(parser, o);
+    parser.parse(argumente); // Qt's own options are unknown here: no error yet
+    return beantworte(parser, o);
+}
+
+} // namespace quorvel::ui

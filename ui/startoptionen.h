@@ -1,0 +1,43 @@
+// The game's command line: --help, --version, --zoom N, --fullscreen and the level file, read with QCommandLineParser.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCommandLineParser;
+
+namespace quorvel::ui {
+
+// What the command line asks of this run; nothing here is remembered in the settings.
+struct Startoptionen {
+    std::optional<int> zoom;   // --zoom N: the window's size factor, 1 to 4
+    bool vollbild = false;     // --fullscreen
+    QString levelDatei;        // LEVEL.qv: loaded at start as if picked in "Level laden"; empty: none
+    QString ansehen;           // --ansehen SCRIPT: the recorded flight watched at start; empty: none
+    int tempo = 1;             // --tempo N: watched N times as fast, 1 to GroesstesTempo
+};
+
+// The outcome of reading the command line: start the game, or print a text and end.
+struct Startauswertung {
+    enum class Art { Starten, Hilfe, Version, Fehler };
+    Art art = Art::Starten;
+    Startoptionen optionen;   // with Starten
+    QString text;             // with Hilfe and Version for standard output, with Fehler for standard error
+};
+
+// The largest size factor of the window (--zoom, the menu "Größe").
+inline constexpr int GroesterZoom = 4;
+// The fastest a flight is watched (--tempo).
+inline constexpr int GroesstesTempo = 8;
+
+// Reads the arguments (the program's name first). Adding an option: a line in
+// richteEin (startoptionen.cpp), a member above and its reading in werteAus.
+Startauswertung werteStartoptionenAus(const QStringList& argumente);
+
+// Only --help and --version, before the application exists (it needs a display):
+// arguments that only the application knows (Qt's -platform ...) are no error here.
+std::optional<Startauswertung> hilfeOderVersion(const QStringList& argumente);
+
+} // namespace quorvel::ui
