@@ -1,4 +1,4 @@
-// The extras beyond the described game on Qt's offscreen platform: settings, command line, Extras menu, size, sound, pause key, focus pause, gamepad, language.
+// The extras beyond the game itself on Qt's offscreen platform: settings, command line, Extras menu, size, sound, pause key, focus pause, gamepad, language.
 #include "ui/anwendung.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
@@ -397,7 +397,7 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // A fresh painting of the whole client area at 1x, as the described window shows it.
+    // A fresh painting of the whole client area at 1x, as the game's own window shows it.
     QImage referenz() const
     {
         Spielansicht frisch(anzeige(), bilder);
@@ -509,7 +509,7 @@ TEST(Groesse, MassstabUndFlaecheAufJedemBildschirm)
 
 // "Größe 2x" and "3x": the window as many times as large, every pixel of the game a square
 // block of device pixels after every step of a game, the game itself unchanged in its 750 x 541
-// area; back at 1x the described window again.
+// area; back at 1x the game's own window again.
 TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
 {
     const qreal dpr = fenster->devicePixelRatioF();
@@ -556,7 +556,7 @@ TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
     EXPECT_TRUE(extra("Zoom3").isChecked());
 
     extra("Zoom1").trigger();
-    EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as described";
+    EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as the game always drew it";
     EXPECT_EQ(fenster->spielansicht().size(), QSize(750, 541));
     EXPECT_EQ(fenster->size(), QSize(750, 541 + leiste));
 }

@@ -78,7 +78,7 @@ Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> 
         move(*platz);
     gleicheAb();
 
-    // The extras come after everything the described window has: their menu after "Info".
+    // The extras come after everything the game's own window has: their menu after "Info".
     extras_ = std::make_unique<Extras>(*this, *einstellungen_);
 }
 

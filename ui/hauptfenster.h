@@ -49,7 +49,7 @@ public:
     Gewinnfenster& gewinnfenster() { return *gewinnfenster_; }
     QTimer& spieltakt() { return spieltakt_; }
     QAction& aktion(Befehl befehl) { return *aktionen_[index(befehl)]; }
-    // The extras beyond the described game: the Extras menu and what it does.
+    // The extras beyond the game itself: the Extras menu and what it does.
     Extras& extras() { return *extras_; }
     Einstellungen& einstellungen() { return *einstellungen_; }
 
