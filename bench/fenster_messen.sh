@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # The desktop game under Xvfb: start-up to its first shown window, and its CPU use while a game runs and while paused.
 #
-#   bench/fenster_messen.sh [PROGRAM] [SECONDS]
+#   bench/fenster_messen.sh [PROGRAM] [SECONDS] [ZOOM]
 #
-# PROGRAM defaults to build/ui/quorvel; each CPU figure is taken over SECONDS (default 60).
-# Needs Xvfb and xdotool. CPU is given in percent of one core, for the game and for the X server
-# that shows its pictures.
+# PROGRAM defaults to build/ui/quorvel; each CPU figure is taken over SECONDS (default 60); ZOOM
+# (default 1) is the window's size factor, given as --zoom (the X screen is 3840 x 2160 then).
+# The game starts with empty settings of its own. Needs Xvfb and xdotool. CPU is given in percent
+# of one core, for the game and for the X server that shows its pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle="$PWD"
 programm="$(realpath "${1:-build/ui/quorvel}")"
 sekunden="${2:-60}"
+zoom="${3:-1}"
+optionen=()
+if [ "$zoom" -ne 1 ]; then
+    optionen=(--zoom "$zoom")
+    export XVFB_BILDSCHIRM=3840x2160x24
+fi
 # shellcheck source=../tools/fenster_hilfe.sh
 source tools/fenster_hilfe.sh
 ordner="$(mktemp -d)"
 trap 'beende_alles; rm -rf "$ordner"' EXIT
-export XDG_RUNTIME_DIR="$ordner"
+export XDG_RUNTIME_DIR="$ordner" XDG_CONFIG_HOME="$ordner/config"
 # The games it plays are recorded: into the temporary folder, never the player's records.
 export XDG_DATA_HOME="$ordner/daten"
 starte_xvfb
@@ -24,19 +31,20 @@ starte_xvfb
 zeiten=()
 for lauf in $(seq 0 10); do
     beginn=$(date +%s%N)
-    starte_quorvel "$programm"
+    starte_quorvel "$programm" "${optionen[@]}"
     ende=$(date +%s%N)
     [ "$lauf" -gt 0 ] && zeiten+=($(( (ende - beginn) / 1000000 )))
     kill "$QPID" && wait "$QPID" 2>/dev/null || true
 done
 sortiert=($(printf '%s\n' "${zeiten[@]}" | sort -n))
+echo "zoom ${zoom}x"
 echo "start-up to the first shown window: median ${sortiert[5]} ms (min ${sortiert[0]}, max ${sortiert[9]}, 10 runs)"
 
 # A level whose pad 2 stands below the taxi's start: the taxi lands on it with its passenger
 # and the game runs on, a tick every 50 ms, over the example's picture.
 printf '[Level]\nBitmap=%s\n[2]\nLeft=350\ntop=40\n[Kollision]\nAnzahl=-1\n' "$quelle/examples/beispiel.jpg" \
     > "$ordner/messen.qv"
-starte_quorvel "$programm"
+starte_quorvel "$programm" "${optionen[@]}"
 lade_level "$ordner/messen.qv" || { echo "the level did not load" >&2; exit 1; }
 taste ctrl+s
 sleep 5

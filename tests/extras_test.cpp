@@ -1,4 +1,4 @@
-// The extras beyond the described game on Qt's offscreen platform: settings, command line, Extras menu, size, sound, pause key, focus pause, gamepad, language.
+// The extras beyond the game itself on Qt's offscreen platform: settings, command line, Extras menu, size, sound, pause key, focus pause, gamepad, language.
 #include "ui/anwendung.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,7 +207,7 @@ TEST(Einstellungen, UnlesbareDateiWirdNieUeberschrieben)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         if (f.gesperrt && ::geteuid() == 0) {
-            std::cout << "[  SKIPPED ] " << f.was << ": root reads files without read permission\n";
+            std::cout << "left out: " << f.was << " (root reads files without read permission)\n";
             continue;
         }
         QTemporaryDir ordner;
@@ -216,7 +217,7 @@ TEST(Einstellungen, UnlesbareDateiWirdNieUeberschrieben)
         }
         Einstellungen e(datei);
         if (e.dauerhaft()) {
-            std::cout << "[  SKIPPED ] " << f.was << ": QSettings reads this file\n";
+            ADD_FAILURE() << "QSettings reads this file: it is no example of one it can't";
             continue;
         }
         EXPECT_EQ(lies(e), Standard);
@@ -397,7 +398,7 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // A fresh painting of the whole client area at 1x, as the described window shows it.
+    // A fresh painting of the whole client area at 1x, as the game's own window shows it.
     QImage referenz() const
     {
         Spielansicht frisch(anzeige(), bilder);
@@ -458,6 +459,61 @@ TEST_F(ExtrasTest, MenueNachDenMenuesDesSpielsUndAllesAus)
     EXPECT_TRUE(extra("Fokuspause1").isChecked());
 }
 
+// A settings file that can't be used never stops the game: it starts as on a fresh account,
+// plays, takes the player's choices for the run and leaves the file or folder as it was.
+TEST_F(ExtrasTest, KaputteEinstellungenStartenMitDenStandardwerten)
+{
+    const QString konfiguration = ordner.filePath(QStringLiteral("config/quorvel"));
+    struct Fall {
+        const char* was;
+        std::function<void()> richteEin;
+        std::function<QByteArray()> zustand; // what must stay as it is
+    };
+    const Fall faelle[] = {
+        {"binary garbage",
+         [&] {
+             QDir().mkpath(konfiguration);
+             schreibeDatei(settingsDatei(), QByteArray("\x00\xff\xfe[[[=\n\x01\x02\nanzeige/groesse=3\n", 27));
+         },
+         [&] { return liesDatei(settingsDatei()); }},
+        {"the settings folder is a file",
+         [&] {
+             QDir().mkpath(ordner.filePath(QStringLiteral("config")));
+             schreibeDatei(konfiguration, "kein Ordner");
+         },
+         [&] { return liesDatei(konfiguration); }},
+        {"the settings file is a folder", [&] { QDir().mkpath(settingsDatei()); },
+         [&] { return QByteArray::number(QFileInfo(settingsDatei()).isDir()); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fenster.reset();
+        QDir(ordner.filePath(QStringLiteral("config"))).removeRecursively();
+        f.richteEin();
+        const QByteArray vorher = f.zustand();
+        oeffne();
+        EXPECT_EQ(fenster->spielansicht().massstab(), 0);
+        EXPECT_EQ(fenster->spielansicht().size(), QSize(750, 541));
+        EXPECT_TRUE(extra("Zoom1").isChecked());
+        EXPECT_TRUE(extra("Ton1").isChecked());
+        EXPECT_TRUE(extra("Deutsch1").isChecked());
+        EXPECT_FALSE(extra("Vollbild1").isChecked());
+
+        extra("Ton1").trigger();
+        extra("Fokuspause1").trigger();
+        fenster->extras().groesse().setzeFaktor(2, true);
+        EXPECT_FALSE(extra("Ton1").isChecked()) << "the choice holds for the run";
+        EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(2, fenster->devicePixelRatioF()));
+        ladeLevel(level({{2, 351, 300}}));
+        befehl(Befehl::Spielstarten).trigger();
+        takt({Qt::Key_Up});
+        EXPECT_TRUE(befehl(Befehl::Pause).isEnabled()) << "the game plays";
+        befehl(Befehl::Spielabbrechen).trigger();
+        EXPECT_FALSE(fenster->einstellungen().dauerhaft());
+        EXPECT_EQ(f.zustand(), vorher);
+    }
+}
+
 // Others add their own items: at the end of the menu or a submenu, remembered like the table's.
 TEST_F(ExtrasTest, WeitereEintraegeKoennenDazukommen)
 {
@@ -509,7 +565,7 @@ TEST(Groesse, MassstabUndFlaecheAufJedemBildschirm)
 
 // "Größe 2x" and "3x": the window as many times as large, every pixel of the game a square
 // block of device pixels after every step of a game, the game itself unchanged in its 750 x 541
-// area; back at 1x the described window again.
+// area; back at 1x the game's own window again.
 TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
 {
     const qreal dpr = fenster->devicePixelRatioF();
@@ -556,7 +612,7 @@ TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
     EXPECT_TRUE(extra("Zoom3").isChecked());
 
     extra("Zoom1").trigger();
-    EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as described";
+    EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as the game always drew it";
     EXPECT_EQ(fenster->spielansicht().size(), QSize(750, 541));
     EXPECT_EQ(fenster->size(), QSize(750, 541 + leiste));
 }

@@ -1,41 +1,57 @@
 # Helpers for driving the desktop game under Xvfb with xdotool; sourced by tools/stress.sh and bench/fenster_messen.sh.
 # Sets XPID (the X server), QPID (the game) and FENSTER (the main window's id).
 
-# Starts Xvfb on the first free display from :90 on and points DISPLAY at it.
+# Starts Xvfb on a display it finds free itself and points DISPLAY at it once it takes
+# connections; its screen is $XVFB_BILDSCHIRM (default 1280x1024x24). Xvfb picks the number
+# (-displayfd), so that scripts running at the same time never share or steal a display.
 starte_xvfb() {
-    local n
-    for n in $(seq 90 120); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local nummer i
+    nummer="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "${XVFB_BILDSCHIRM:-1280x1024x24}" -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
     XPID=$!
-    export DISPLAY=":$n"
-    local i
     for i in $(seq 1 200); do
-        [ -e "/tmp/.X11-unix/X$n" ] && return 0
+        if [ -s "$nummer" ]; then
+            DISPLAY=":$(head -n 1 "$nummer")"
+            export DISPLAY
+            rm -f "$nummer"
+            return 0
+        fi
+        kill -0 "$XPID" 2>/dev/null || break
         sleep 0.05
     done
-    echo "Xvfb did not start on :$n" >&2
+    rm -f "$nummer"
+    echo "Xvfb did not start" >&2
     return 1
 }
 
 # Waits until a visible window's name matches the pattern (xdotool's regular expression);
-# prints its id. $2: seconds to wait at most (default 10).
+# prints its id. $2: seconds to wait at most (default 10); $3: a process whose end ends the wait.
 warte_auf_fenster() {
     local bis=$(( $(date +%s%N) + ${2:-10} * 1000000000 )) w
     while [ "$(date +%s%N)" -lt "$bis" ]; do
         w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$w" ] && { echo "$w"; return 0; }
+        [ -n "${3:-}" ] && ! kill -0 "$3" 2>/dev/null && return 1
         sleep 0.01
     done
     return 1
 }
 
-# Starts the game ($1: the program) without sound card and waits for its main window.
+# Starts the game ($1: the program, then its arguments) without sound card and waits for its
+# main window. A busy X server now and then turns a new client away ("could not connect to
+# display"), whatever the client: a program that ends before its window shows is started again,
+# up to three times.
 starte_quorvel() {
-    QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>&1 &
-    QPID=$!
-    FENSTER=$(warte_auf_fenster '^Quorvel  1\.0$' 30) || { echo "the main window did not appear" >&2; return 1; }
+    local versuch
+    for versuch in 1 2 3; do
+        QT_QPA_PLATFORM=xcb "$@" >/dev/null 2>&1 &
+        QPID=$!
+        FENSTER=$(warte_auf_fenster '^Quorvel  1\.0$' 30 "$QPID") && return 0
+        kill "$QPID" 2>/dev/null || true
+        wait "$QPID" 2>/dev/null || true
+    done
+    echo "the main window did not appear" >&2
+    return 1
 }
 
 # "Level laden" (Ctrl+L) and the level's absolute path typed into the file dialog; fails when

@@ -12,7 +12,8 @@ namespace quorvel::ui {
 Einstellungen::Einstellungen(QString datei)
     : datei_(std::move(datei))
 {
-    assert(!datei_.isEmpty());
+    if (datei_.isEmpty())
+        return; // no folder for settings: the choices last until the game ends
     QSettings leser(datei_, QSettings::IniFormat);
     const QStringList schluessel = leser.allKeys(); // reads the file
     lesbar_ = leser.status() == QSettings::NoError;
@@ -24,8 +25,10 @@ Einstellungen::Einstellungen(QString datei)
 
 QString Einstellungen::standardDatei()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("quorvel/quorvel.conf"));
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (ordner.isEmpty())
+        return {};
+    return QDir(ordner).filePath(QStringLiteral("quorvel/quorvel.conf"));
 }
 
 QVariant Einstellungen::wert(const char* schluessel) const

@@ -28,10 +28,12 @@ inline constexpr char Geist[] = "rekorde/geist";                       // true/f
 // the choice in memory; the game goes on.
 class Einstellungen {
 public:
+    // datei empty: no file, the defaults, choices in memory only.
     explicit Einstellungen(QString datei);
 
     // $XDG_CONFIG_HOME/quorvel/quorvel.conf (~/.config/... by default); under
-    // QStandardPaths' test mode a folder of Qt's own for tests.
+    // QStandardPaths' test mode a folder of Qt's own for tests. Empty when the system
+    // names no such folder: then nothing is read or written.
     static QString standardDatei();
 
     // The value under schluessel when it is one that counts, else standard.

@@ -1,4 +1,4 @@
-// The extras beyond the described game, wired to the main window: the Extras menu and what its items do.
+// The extras beyond the game itself, wired to the main window: the Extras menu and what its items do.
 #include "extras.h"
 
 #include "einstellungen.h"

@@ -1,4 +1,4 @@
-// The extras beyond the described game, wired to the main window: the Extras menu and what its items do.
+// The extras beyond the game itself, wired to the main window: the Extras menu and what its items do.
 #pragma once
 
 #include <QObject>
@@ -18,7 +18,7 @@ class Sprache;
 struct Startoptionen;
 
 // Made by the main window once its own menus, client area and timer stand.
-// Everything here is off or at the described default until the player (or the
+// Everything here is off or at the game's own default until the player (or the
 // settings, or the command line) asks for it:
 //   Größe 1x to 4x, Vollbild (F11)   Groesse
 //   Ton (M)                          mutes the sounds (Klaenge)

@@ -51,8 +51,9 @@ Gamepad::Gamepad(Tastatur& tastatur, std::function<void()> pause)
     if (!verfuegbar_)
         return; // the game runs without gamepads
 
+    // Without a pad the timer alone looks for one: a tick costs nothing more.
     tastatur_.vorDerFrage = [this] {
-        if (!zuletzt_.isValid() || zuletzt_.elapsed() >= FrageAbstandMs)
+        if (!pads_.empty() && (!zuletzt_.isValid() || zuletzt_.elapsed() >= FrageAbstandMs))
             frage();
     };
     uhr_.setObjectName(QStringLiteral("Gamepaduhr"));

@@ -33,9 +33,9 @@ Padrichtung richtungAus(int stickX, int stickY, bool steuerkreuzLinks, bool steu
 // Without SDL's game controllers (none built in, no joystick support) nothing
 // happens and nothing is said; without a pad nothing changes.
 //
-// SDL is asked for news when the game asks for the keys (each tick), and besides on
-// a timer: every 100 ms while a pad is attached (Start also works while paused),
-// every second while none is (so that one plugged in is found).
+// SDL is asked for news when the game asks for the keys (each tick) while a pad is
+// attached, and besides on a timer: every 100 ms while a pad is attached (Start also
+// works while paused), every second while none is (so that one plugged in is found).
 class Gamepad final : public QObject {
 public:
     // pause: what Start runs; it is asked only while the application has the focus.

@@ -72,7 +72,7 @@ Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einst
     fenster_.spielansicht().installEventFilter(this);
 
     gleicheMenueAb();
-    // As described unless the player chose otherwise.
+    // As the game comes unless the player chose otherwise.
     if (faktor_ != 1 || vollbild_)
         wendeAn();
 }

@@ -19,14 +19,14 @@ class Hauptfenster;
 // every pixel of the game is a square block of device pixels.
 int massstabFuer(int faktor, qreal dpr);
 // The client area's size in logical pixels at factor n (>= 2: just covering its
-// device pixels; 1: the described 750 x 541).
+// device pixels; 1: the game's own 750 x 541).
 QSize flaecheFuer(int faktor, qreal dpr);
 // Full screen: the largest whole number of device pixels per pixel with which the
 // client area fits into that many device pixels; at least 1.
 int vollbildMassstab(QSize geraetepixel);
 
 // The window's factor and full screen. Factor 1 out of full screen is the
-// described window, drawn as described; any other shows the client area scaled
+// game's own window, drawn as it always was; any other shows the client area scaled
 // (Spielansicht::setzeMassstab) while the game goes on in its 750 x 541 area.
 // Full screen keeps the menu bar (the game is played through its menus) and
 // centres the largest whole factor that fits on black; F11 and Esc leave it.

@@ -83,7 +83,7 @@ Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> 
     aufsicht_ = std::make_unique<Flugaufsicht>(*this, *schreiber_, *umgebung_, *spielansicht_, titel);
     gleicheAb();
 
-    // The extras come after everything the described window has: their menu after "Info".
+    // The extras come after everything the game's own window has: their menu after "Info".
     extras_ = std::make_unique<Extras>(*this, *einstellungen_);
     aufsicht_->fuegeMenueHinzu(extras_->menue());
 }

@@ -72,7 +72,7 @@ public:
     // Every game recorded, watched again, and raced as a ghost.
     rekorde::Flugschreiber& flugschreiber() { return *schreiber_; }
     Flugaufsicht& flugaufsicht() { return *aufsicht_; }
-    // The extras beyond the described game: the Extras menu and what it does.
+    // The extras beyond the game itself: the Extras menu and what it does.
     Extras& extras() { return *extras_; }
     Einstellungen& einstellungen() { return *einstellungen_; }
 

@@ -26,7 +26,7 @@ struct Geistbild {
 // changed; the background is only converted once for drawing.
 //
 // The game's coordinates are those of the 750 x 541 client area whatever the
-// widget's size. As described, the widget is that area and paints straight onto
+// widget's size. As the game comes, the widget is that area and paints straight onto
 // the screen. Scaled (an extra: the window's size and full screen), it paints
 // the area at 1x into a picture and shows that picture enlarged by a whole
 // number of device pixels per pixel, without smoothing, centred on black.
@@ -55,7 +55,7 @@ public:
     void setzeGeist(std::optional<Geistbild> geist) { geist_ = geist; }
     const std::optional<Geistbild>& geist() const { return geist_; }
 
-    // 0: as described, the widget is the client area and paints onto the screen at its
+    // 0: as the game comes, the widget is the client area and paints onto the screen at its
     // own scale. k >= 1: every pixel of the client area becomes k x k device pixels,
     // centred in the widget on black; the widget's size is then its owner's to choose.
     void setzeMassstab(int k);

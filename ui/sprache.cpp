@@ -1,4 +1,4 @@
-// The window's language as an extra: Deutsch (as described, whatever the system's language) or English, switched while the game runs.
+// The window's language as an extra: Deutsch (the game's own, whatever the system's language) or English, switched while the game runs.
 #include "sprache.h"
 
 #include "anwendung.h"
