@@ -7,7 +7,7 @@ target_compile_definitions(editor_kern_test PRIVATE
 gtest_discover_tests(editor_kern_test)
 
 add_executable(editor_test editor_test.cpp)
-target_link_libraries(editor_test PRIVATE quorvel_editor_fenster Qt6::Test GTest::gtest)
+target_link_libraries(editor_test PRIVATE quorvel_editor_fenster quorvel_fenstertest Qt6::Test GTest::gtest)
 target_compile_definitions(editor_test PRIVATE
     QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels"
     QUORVEL_REPLAY="$<TARGET_FILE:quorvel-replay>")

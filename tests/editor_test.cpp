@@ -5,6 +5,8 @@
 #include "game/levelinhalt.h"
 #include "level/levelleser.h"
 
+#include "testhilfe/fenstertest.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -311,22 +313,7 @@ TEST_F(EditorTest, pruefungLaesstSichAbbrechen)
 // The tests run on Qt's offscreen platform unless told otherwise, never on the user's own settings.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir laufzeit; // a private runtime folder when the machine has none
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
-        QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    }
-    // The offscreen platform can't pass size hints on; that is no fault of the editor.
-    static QtMessageHandler weiter = nullptr;
-    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
-            return;
-        if (weiter)
-            weiter(art, kontext, text);
-    });
-    QStandardPaths::setTestModeEnabled(true);
+    const quorvel::test::Fenstertestumgebung testumgebung("offscreen");
     QApplication anwendung(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

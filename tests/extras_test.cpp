@@ -15,6 +15,8 @@
 #include "ui/startoptionen.h"
 #include "ui/uebersetzung.h"
 
+#include "testhilfe/fenstertest.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -1090,21 +1092,7 @@ TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
 // The tests run on Qt's offscreen platform with a 3840 x 2160 screen unless told otherwise.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_TEST_BILDSCHIRM);
-    QTemporaryDir laufzeit; // a private runtime folder when the machine has none
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
-        QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    }
-    static QtMessageHandler weiter = nullptr;
-    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
-            return;
-        if (weiter)
-            weiter(art, kontext, text);
-    });
-    QStandardPaths::setTestModeEnabled(true); // never the player's settings
+    const quorvel::test::Fenstertestumgebung testumgebung("offscreen:configfile=" QUORVEL_TEST_BILDSCHIRM);
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);
     ::testing::InitGoogleTest(&argc, argv);

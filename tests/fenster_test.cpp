@@ -14,6 +14,8 @@
 #include "ui/ueber.h"
 #include "ui/wav_polster.h"
 
+#include "testhilfe/fenstertest.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -1261,25 +1263,8 @@ TEST(Anwendungstitel, ProgrammnameOhneOrdnerBisZumPunkt)
 // The tests run on Qt's offscreen platform with a 1920 x 1080 screen unless told otherwise.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_TEST_BILDSCHIRM);
-    QTemporaryDir laufzeit; // a private runtime folder when the machine has none
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
-        QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    }
-    // The offscreen platform can't pass size hints on; that is no fault of the game.
-    static QtMessageHandler weiter = nullptr;
-    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
-            return;
-        if (weiter)
-            weiter(art, kontext, text);
-    });
-    // The extras' settings and the records go to folders of Qt's own for tests, never the
-    // player's; a window made without a settings file of its own starts from none, as on a
-    // fresh account.
-    QStandardPaths::setTestModeEnabled(true);
+    const quorvel::test::Fenstertestumgebung testumgebung("offscreen:configfile=" QUORVEL_TEST_BILDSCHIRM);
+    // A window made without a settings file of its own starts from none, as on a fresh account.
     QFile::remove(Einstellungen::standardDatei());
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);

@@ -17,6 +17,8 @@
 #include "ui/sprites.h"
 #include "ui/startoptionen.h"
 
+#include "testhilfe/fenstertest.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -734,21 +736,7 @@ TEST(Startoptionen, AnsehenUndTempo)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir laufzeit; // a private runtime folder when the machine has none
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
-        QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    }
-    static QtMessageHandler weiter = nullptr;
-    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
-            return;
-        if (weiter)
-            weiter(art, kontext, text);
-    });
-    QStandardPaths::setTestModeEnabled(true); // never the player's settings and records
+    const quorvel::test::Fenstertestumgebung testumgebung("offscreen");
     QApplication anwendung(argc, argv);
     richteAnwendungEin(anwendung);
     ::testing::InitGoogleTest(&argc, argv);
