@@ -9,7 +9,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielansicht.h"
-#include "ui/sprites.h"
+#include "sprites/sprites.h"
 #include "ui/tastatur.h"
 #include "ui/leveldialog.h"
 #include "ui/startoptionen.h"

@@ -14,7 +14,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielansicht.h"
-#include "ui/sprites.h"
+#include "sprites/sprites.h"
 #include "ui/startoptionen.h"
 
 #include "testhilfe/fenstertest.h"
@@ -144,7 +144,7 @@ protected:
     }
 
     // One tick with the arrow keys held down on the window, as a player would.
-    void takt(const replay::Tasten& t = {})
+    void takt(const skript::Tasten& t = {})
     {
         std::vector<Qt::Key> tasten;
         if (t.links)
@@ -168,11 +168,11 @@ protected:
         const std::string text = liesDatei(QFile::encodeName(skript).toStdString());
         rekorde::GelesenesSkript s = rekorde::leseSkript(text, "skript", QFile::encodeName(QFileInfo(skript).absolutePath()).toStdString());
         ASSERT_TRUE(s.folge) << s.fehler;
-        std::vector<replay::Skriptbefehl> schritte;
+        std::vector<skript::Skriptbefehl> schritte;
         while (auto b = s.folge->naechster())
             schritte.push_back(*b);
         for (std::size_t i = 0; i < schritte.size(); ++i) {
-            const replay::Skriptbefehl& b = schritte[i];
+            const skript::Skriptbefehl& b = schritte[i];
             if (b.menue == Befehl::Levelladen) {
                 starte(QFile::decodeName(b.pfad->c_str()));
             } else if (!b.menue) {

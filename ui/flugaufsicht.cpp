@@ -39,7 +39,7 @@ std::string dateiname(const QString& pfad)
 // The level the script loads first, as the watch will load it.
 std::optional<std::string> ersterLevel(rekorde::Skriptfolge folge)
 {
-    while (const std::optional<replay::Skriptbefehl> b = folge.naechster())
+    while (const std::optional<skript::Skriptbefehl> b = folge.naechster())
         if (b->menue == Befehl::Levelladen && b->pfad)
             return b->pfad;
     return std::nullopt;
@@ -275,9 +275,7 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     folge_ = std::move(*gelesen.folge);
     tasten_ = {};
     skriptPause_ = false;
-    umgebung_.tastenquelle = [this](Pfeil p) {
-        return p == Pfeil::Links ? tasten_.links : p == Pfeil::Rechts ? tasten_.rechts : tasten_.hoch;
-    };
+    umgebung_.tastenquelle = [this](Pfeil p) { return tasten_.an(p); };
     umgebung_.zeitraffer = tempo;
     fenster_.lasseTaktLaufen(false);
     // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
@@ -317,7 +315,7 @@ void Flugaufsicht::schaueWeiter()
         return;
     imSchritt_ = true;
     while (folge_) {
-        const std::optional<replay::Skriptbefehl> b = folge_->naechster();
+        const std::optional<skript::Skriptbefehl> b = folge_->naechster();
         if (!b || b->menue == Befehl::Beenden) {
             beendeZuschauen();
             break;

@@ -111,7 +111,7 @@ private:
     Bestleistungsmeldung meldung_;
 
     std::optional<rekorde::Skriptfolge> folge_; // the script being watched
-    replay::Tasten tasten_;                     // its keys in the present period
+    skript::Tasten tasten_;                     // its keys in the present period
     QTimer zuschauTakt_;      // every TaktMillisekunden / tempo ms, rounded down
     int tempo_ = 1;
     int guthaben_ = 0;        // game milliseconds the watch timer has run ahead of the periods played
