@@ -31,6 +31,13 @@ namespace {
 // Milliseconds from a game's end to its record written (and a win checked by the rules).
 constexpr int SpeicherVerzug = 200;
 
+constexpr Extrazeile BestleistungenZeile{"Bestleistungen", QT_TRANSLATE_NOOP("Extras", "Bestleistungen…"), nullptr, "",
+                                         Haken::Keiner};
+constexpr Extrazeile LetzterFlugZeile{"LetzterFlug", QT_TRANSLATE_NOOP("Extras", "Letzten Flug ansehen"), nullptr, "",
+                                      Haken::Keiner};
+constexpr Extrazeile GeistZeile{"Geist", QT_TRANSLATE_NOOP("Extras", "Geist"), nullptr, "", Haken::Schalter,
+                                schluessel::Geist, false};
+
 std::string dateiname(const QString& pfad)
 {
     return QFile::encodeName(pfad).toStdString();
@@ -83,12 +90,9 @@ Flugaufsicht::~Flugaufsicht()
 void Flugaufsicht::fuegeMenueHinzu(Extrasmenue& menue)
 {
     menue.menue().addSeparator();
-    for (const Extrazeile& zeile : Flugzeilen)
-        menue.fuegeHinzu(zeile);
-    connect(&menue.aktion("Bestleistungen1"), &QAction::triggered, this, &Flugaufsicht::zeigeBestleistungen);
-    connect(&menue.aktion("LetzterFlug1"), &QAction::triggered, this, &Flugaufsicht::seheLetztenFlugAn);
-    QAction& geist = menue.aktion("Geist1");
-    connect(&geist, &QAction::toggled, this, &Flugaufsicht::setzeGeist);
+    menue.fuegeHinzu(BestleistungenZeile, [this](bool) { zeigeBestleistungen(); });
+    menue.fuegeHinzu(LetzterFlugZeile, [this](bool) { seheLetztenFlugAn(); });
+    const QAction& geist = menue.fuegeHinzu(GeistZeile, [this](bool an) { setzeGeist(an); });
     setzeGeist(geist.isChecked());
 }
 
