@@ -109,6 +109,21 @@ const std::map<std::string_view, Art>& formArten()
     return arten;
 }
 
+// The words whose value is the rest of the line: the level's texts.
+constexpr std::size_t MaxTextLaenge = 500;
+std::string* textFeld(Beschreibung& b, std::string_view wort)
+{
+    if (wort == "name")
+        return &b.name;
+    if (wort == "beschreibung")
+        return &b.beschreibung;
+    if (wort == "kapitel")
+        return &b.kapitel;
+    if (wort == "autor")
+        return &b.autor;
+    return nullptr;
+}
+
 Weg leseWeg(const Leser& l)
 {
     l.anzahl(3, 1000);
@@ -136,13 +151,15 @@ void lies(Beschreibung& b, const Leser& l)
             f.farbe = l.farbe(4);
         f.zeile = z.nummer;
         b.formen.push_back(f);
-    } else if (w == "name") {
-        std::string_view name = z.rest;
-        if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
-            name = name.substr(1, name.size() - 2);
-        if (name.empty())
-            l.fehler("'name' needs a text");
-        b.name = name;
+    } else if (std::string* const text = textFeld(b, w)) {
+        std::string_view wert = z.rest;
+        if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"')
+            wert = wert.substr(1, wert.size() - 2);
+        if (wert.empty())
+            l.fehler("'" + std::string(w) + "' needs a text");
+        if (wert.size() > MaxTextLaenge)
+            l.fehler("'" + std::string(w) + "' is longer than " + std::to_string(MaxTextLaenge) + " bytes");
+        *text = wert;
     } else if (w == "bild") {
         l.anzahl(1, 1);
         if (z.werte[0] != "jpg" && z.werte[0] != "bmp")

@@ -49,7 +49,10 @@ struct Weg {
 };
 
 struct Beschreibung {
-    std::string name;                 // German level name, for the comment in the level file
+    std::string name;                 // German level name: the level file's first comment and [Info] Name
+    std::string beschreibung;         // [Info] Beschreibung: a sentence for the level chooser; may be empty
+    std::string kapitel;              // [Info] Kapitel: the campaign's chapter; may be empty
+    std::string autor;                // [Info] Autor; may be empty
     std::string bildtyp = "jpg";      // "jpg" or "bmp"
     std::uint32_t samen = 1;          // seed of all texture and placement
     std::string thema = "fels";       // palette of the solid shapes

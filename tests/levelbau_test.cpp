@@ -5,6 +5,7 @@
 #include "levelbau/leveltext.h"
 
 #include "bild/bildladen.h"
+#include "level/levelinfo.h"
 #include "level/levelleser.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,24 @@ TEST(Levelbau, LevelDateiSagtWasDieBeschreibungSagt)
     EXPECT_EQ(level.pads[0], (Punkt{100, 441}));
     EXPECT_EQ(level.pads[7], (Punkt{500, 471}));
 
+    EXPECT_EQ(leseLevelInfo(text), (LevelInfo{"Probe", "", "", ""})) << "only the texts the description gives";
+
+    // The texts come back from [Info] as they were written, quotes and all.
+    const struct {
+        const char* zeilen;
+        LevelInfo info;
+    } texte[] = {
+        {"beschreibung Hoch hinaus: \"über\" alle Dächer.\nkapitel  Die Stadt \nautor A. B.\n",
+         {"Probe", "Hoch hinaus: \"über\" alle Dächer.", "Die Stadt", "A. B."}},
+        {"kapitel 'Anflug'\nautor \"\"x\"\"\n", {"Probe", "", "'Anflug'", "\"x\""}},
+    };
+    for (const auto& fall : texte) {
+        const Beschreibung mit = leseBeschreibung(std::string(KleineBeschreibung) + fall.zeilen, "probe.txt");
+        const std::string mitText = levelText(mit, "probe.bmp", "src/probe.txt");
+        EXPECT_EQ(leseLevelInfo(mitText), fall.info) << fall.zeilen;
+        EXPECT_EQ(leseLevelInhalt(mitText), level) << "the texts change nothing the game reads";
+    }
+
     // A level without shapes has no obstacle at all, not the point at (0, 0).
     std::string ohneFormen = KleineBeschreibung;
     for (const char* form : {"fels", "boden", "sims", "decke", "haus", "saeule"}) {
@@ -219,6 +238,10 @@ TEST(Levelbau, FehlerhafteBeschreibungenWerdenMitZeileAbgelehnt)
         {"name X\n" + pads + "weg 9 10 20 30\n", "probe.txt:10: 'weg' takes a pad number and pairs of x y"},
         {"name X\n" + pads + "weg 1 10 10\n", "probe.txt:10: 1 is outside 2 .. 9"},
         {pads, "probe.txt: the level has no 'name'"},
+        {"name X\n" + pads + "kapitel ; none\n", "probe.txt:10: 'kapitel' needs a text"},
+        {"name X\n" + pads + "autor \"\"\n", "probe.txt:10: 'autor' needs a text"},
+        {"name X\n" + pads + "beschreibung " + std::string(501, 'x') + "\n",
+         "probe.txt:10: 'beschreibung' is longer than 500 bytes"},
         {"name X\npad 2 0 400\n", "probe.txt: pad 3 is missing"},
         {"name X\n" + pads + "fels 350 0 370 10 ; over the start\n", "probe.txt:10: the shape covers the taxi's start (363, 4, 388, 19)"},
         {"name X\n" + pads + "fels 0 405 50 420\n", "probe.txt:10: the shape (0, 405, 50, 420) blocks the landing on pad 2"},
