@@ -11,7 +11,7 @@ foreach(level_datei IN LISTS quorvel_level_dateien)
 endforeach()
 
 # What the chooser reads of the shipped levels: every level's [Info], the campaign's order.
-add_executable(levelinfo_test levelinfo_test.cpp)
+add_executable(levelinfo_test levelinfo_test.cpp kampagne_test.cpp)
 target_link_libraries(levelinfo_test PRIVATE quorvel_level quorvel_tempordner GTest::gtest_main)
 target_compile_definitions(levelinfo_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
 gtest_discover_tests(levelinfo_test)
