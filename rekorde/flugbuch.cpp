@@ -1,10 +1,10 @@
 // The store of recorded games in one folder: the last 50 and every personal best, each a replay script written atomically.
 #include "flugbuch.h"
 
-#include "atomar.h"
 #include "nachspielen.h"
 #include "sha256.h"
 
+#include "level/atomar.h"
 #include "level/datei.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Records of played games without a window: the recorder, the script it writes, the store with its bests and limits, write failures, the ghost.
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
 #include "rekorde/geist.h"
