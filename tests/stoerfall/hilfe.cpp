@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,36 @@ Dateigroessengrenze::~Dateigroessengrenze()
 {
     ::setrlimit(RLIMIT_FSIZE, &alt_);
     std::signal(SIGXFSZ, altesSignal_);
+}
+
+StderrMitschnitt::StderrMitschnitt()
+{
+    std::string muster = (std::filesystem::temp_directory_path() / "quorvel-stderr-XXXXXX").string();
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0)
+        return;
+    datei_ = muster;
+    std::fflush(stderr);
+    alt_ = ::dup(2);
+    ::dup2(fd, 2);
+    ::close(fd);
+}
+
+StderrMitschnitt::~StderrMitschnitt()
+{
+    std::fflush(stderr);
+    if (alt_ >= 0) {
+        ::dup2(alt_, 2);
+        ::close(alt_);
+    }
+    std::error_code fehler;
+    std::filesystem::remove(datei_, fehler);
+}
+
+std::string StderrMitschnitt::text() const
+{
+    std::fflush(stderr);
+    return leseDatei(datei_);
 }
 
 BoxSchliesser::BoxSchliesser()

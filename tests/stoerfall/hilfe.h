@@ -51,6 +51,20 @@ private:
     void (*altesSignal_)(int) = nullptr;
 };
 
+// What the process writes to stderr while it lives (fd 2 goes to a temporary file meanwhile).
+class StderrMitschnitt {
+public:
+    StderrMitschnitt();
+    ~StderrMitschnitt();
+    StderrMitschnitt(const StderrMitschnitt&) = delete;
+    StderrMitschnitt& operator=(const StderrMitschnitt&) = delete;
+    std::string text() const;
+
+private:
+    int alt_ = -1;
+    std::filesystem::path datei_;
+};
+
 struct Box {
     QString titel;
     QString text;
