@@ -15,6 +15,9 @@
 
 namespace quorvel::editor {
 
+// More than any level needs; a larger file is refused rather than cut.
+inline constexpr std::uint64_t MaxLevelGroesse = 16u << 20;
+
 // One line of the file: its bytes without the line end, and the line end as it was.
 struct Textzeile {
     std::string text;

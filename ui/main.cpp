@@ -1,9 +1,10 @@
 // The desktop game quorvel: reads its command line, sets up the application and runs the main window until it is closed.
 // "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden"; "quorvel --ansehen SCRIPT" watches a
-// recorded flight; "quorvel --help" lists the options.
+// recorded flight; "quorvel --paket-installieren PAKET" installs a level pack; "quorvel --help" lists the options.
 #include "anwendung.h"
 #include "extras.h"
 #include "hauptfenster.h"
+#include "levelpaket.h"
 #include "spielablauf.h"
 #include "startoptionen.h"
 #include "zuschauen.h"
@@ -36,6 +37,11 @@ int main(int argc, char* argv[])
         roh.append(QString::fromLocal8Bit(argv[i]));
     if (const std::optional<Startauswertung> antwort = hilfeOderVersion(roh))
         return gibAus(*antwort);
+    // Installing a level pack needs no display either.
+    if (const std::optional<Startauswertung> auftrag = paketAuftrag(roh))
+        return auftrag->art == Startauswertung::Art::PaketInstallieren
+                   ? installiereAusBefehlszeile(auftrag->optionen.paket)
+                   : gibAus(*auftrag);
 
     QApplication anwendung(argc, argv);
     // Qt has taken its own options out of the arguments.

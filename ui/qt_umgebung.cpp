@@ -1,6 +1,8 @@
 // The game's surroundings over Qt: sounds, the explosion's repaint, the freeze, boxes, win window, keys, file dialog.
 #include "qt_umgebung.h"
 
+#include "levelpaket.h"
+
 #include "gewinnfenster.h"
 #include "spielansicht.h"
 #include "tastatur.h"
@@ -31,7 +33,10 @@ QtUmgebung::QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewi
     , tastatur_(tastatur)
     , gewinnfenster_(gewinnfenster)
     , titel_(std::move(titel))
-    , leveldialog_(levelOrdner(), [this](const QString& ordner) { return frageNachLevel(&fenster_, ordner); })
+    , leveldialog_(levelOrdner(), [this](const QString& ordner) {
+        // A level pack picked is installed, and its first level is the one picked.
+        return levelAusPaket(&fenster_, titel_, frageNachLevel(&fenster_, ordner)).value_or(QString());
+    })
 {
     dateiwahl = [this] { return leveldialog_.waehle(); };
     beenden = [this] {

@@ -41,6 +41,8 @@ public:
     Klaenge& klaenge() { return klaenge_; }
     Frost& frost() { return frost_; }
     Leveldialog& leveldialog() { return leveldialog_; }
+    const QString& titel() const { return titel_; }
+    QWidget& fenster() const { return fenster_; }
 
     // Replaceable for tests: the file dialog behind "Level laden" (by default
     // the game's open dialog with its folder memory), the length of the crash
