@@ -32,6 +32,8 @@ GeoeffneteLevels::GeoeffneteLevels(std::filesystem::path datei, Schreiber schrei
 
 std::vector<std::filesystem::path> GeoeffneteLevels::liste() const
 {
+    if (datei_.empty())
+        return {};
     const std::string text = leseDatei(datei_.string(), MaxGroesse, Uebergroesse::Anfang).bytes;
     std::vector<std::filesystem::path> pfade;
     std::string_view rest = text;
@@ -65,6 +67,8 @@ std::optional<std::string> GeoeffneteLevels::merke(const std::filesystem::path& 
     std::string text = std::string(Kopfzeile) + "\n";
     for (const std::filesystem::path& p : neu)
         text += p.string() + "\n";
+    if (datei_.empty())
+        return std::string("no file for the levels opened");
     std::error_code fehler;
     std::filesystem::create_directories(datei_.parent_path(), fehler);
     if (fehler)

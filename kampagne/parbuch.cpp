@@ -75,6 +75,8 @@ const Parbuch::Eintrag* Parbuch::finde(const std::string& sha256)
         return nullptr;
     if (const auto it = bekannt_.find(sha256); it != bekannt_.end())
         return &it->second;
+    if (ordner_.empty())
+        return nullptr;
     std::string fehler;
     std::optional<std::string> text = rekorde::leseSkriptdatei(ordner_ / (sha256 + std::string(Endung)), fehler);
     if (!text)
@@ -142,13 +144,16 @@ bool Parbuch::ohnePar(const std::string& sha256)
     if (const auto it = ohne_.find(sha256); it != ohne_.end())
         return it->second;
     std::error_code fehler;
-    const bool ohne = std::filesystem::is_regular_file(ordner_ / (sha256 + std::string(OhneEndung)), fehler);
+    const std::filesystem::path datei = ordner_ / (sha256 + std::string(OhneEndung));
+    const bool ohne = !ordner_.empty() && std::filesystem::is_regular_file(datei, fehler);
     ohne_[sha256] = ohne;
     return ohne;
 }
 
 std::optional<std::string> Parbuch::schreibe(const std::string& name, std::string_view text)
 {
+    if (ordner_.empty())
+        return std::string("no folder for the par flights");
     std::error_code fehler;
     std::filesystem::create_directories(ordner_, fehler);
     if (fehler)

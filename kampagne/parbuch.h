@@ -45,6 +45,7 @@ public:
     // Files kept; beyond that the oldest go.
     static constexpr std::size_t Hoechstens = 200;
 
+    // ordner empty: no folder, what is found is known in memory only.
     explicit Parbuch(std::filesystem::path ordner, Uhr uhr = {}, Schreiber schreiber = {});
 
     // The par flight's ticks from "Spiel starten" to the win, when one is known for the level
