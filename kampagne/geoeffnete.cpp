@@ -3,7 +3,7 @@
 
 #include "level/datei.h"
 #include "rekorde/atomar.h"
-#include "rekorde/flug.h"
+#include "skript/skript.h"
 #include "skript/zeilentext.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ constexpr std::uint64_t MaxGroesse = 256u << 10;
 // Absolute, and a line of the file as it is: no line break, no blank at its ends.
 bool behaltbar(const std::filesystem::path& pfad)
 {
-    return pfad.is_absolute() && rekorde::alsSkriptpfad(pfad.string());
+    return pfad.is_absolute() && skript::istLadepfad(pfad.string());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The level chooser in the real main window on Qt's offscreen platform: choosing, losing, "Nochmal", winning, "Nächstes Level", tiles, keys, par flights.
+// The level chooser in the real main window, offscreen: choose, lose, Nochmal, win, next level, tiles, par, medals.
 #include "kampagne/levelwahl.h"
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
@@ -8,6 +8,8 @@
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/aufnahme.h"
+#include "ui/extrasmenue.h"
+#include "ui/geistflug.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/levelwahlfenster.h"
@@ -21,9 +23,11 @@
 
 #include "testhilfe/fenstertest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace quorvel;
@@ -93,14 +98,12 @@ protected:
         orte.geoeffnete = pfad("daten/geoeffnet.txt");
         fs::create_directories(orte.mitgeliefert);
         fs::create_directories(orte.eigene);
-        for (const char* name : {"01-weite", "02-stadt", "04-stapel"}) {
-            for (const char* endung : {".qv", "-sieg.txt"})
-                fs::copy_file(Levels / (std::string(name) + endung), orte.mitgeliefert / (std::string(name) + endung));
+        for (const std::string name : {"01-weite", "02-stadt", "04-stapel"}) {
+            for (const char* endung : {".qv", "-sieg.txt", ".jpg", ".bmp"})
+                if (fs::exists(Levels / (name + endung)))
+                    fs::copy_file(Levels / (name + endung), orte.mitgeliefert / (name + endung));
             // Their winning scripts as their par flights: no autopilot needed for them.
-            fs::copy_file(Levels / (std::string(name) + "-sieg.txt"), orte.mitgeliefert / (std::string(name) + "-par.txt"));
-            for (const char* endung : {".jpg", ".bmp"})
-                if (fs::exists(Levels / (std::string(name) + endung)))
-                    fs::copy_file(Levels / (std::string(name) + endung), orte.mitgeliefert / (std::string(name) + endung));
+            fs::copy_file(Levels / (name + "-sieg.txt"), orte.mitgeliefert / (name + "-par.txt"));
         }
         std::ofstream(orte.mitgeliefert / "kampagne.txt") << "01-weite\n02-stadt\n04-stapel\n";
         oeffne();
@@ -112,7 +115,10 @@ protected:
         fenster.reset();
     }
 
-    fs::path pfad(const char* name) const { return QFile::encodeName(ordner.filePath(QLatin1String(name))).toStdString(); }
+    fs::path pfad(const char* name) const
+    {
+        return QFile::encodeName(ordner.filePath(QLatin1String(name))).toStdString();
+    }
 
     void oeffne()
     {
@@ -167,14 +173,18 @@ protected:
             QTest::keyRelease(w, k);
     }
 
-    // The ticks of a winning script, keys pressed on the window, on the game already running.
-    void fliegeSkript(const fs::path& skript)
+    // The ticks of a winning script, keys pressed on the window, on the game already running;
+    // nachJedemTakt runs after each tick but the last (the win).
+    void fliegeSkript(const fs::path& skript, const std::function<void()>& nachJedemTakt = {})
     {
         rekorde::GelesenesSkript s = rekorde::leseSkript(liesDatei(skript), "skript", skript.parent_path());
         ASSERT_TRUE(s.folge) << s.fehler;
         while (const std::optional<skript::Skriptbefehl> b = s.folge->naechster())
-            if (!b->menue)
+            if (!b->menue) {
                 takt(b->tasten);
+                if (nachJedemTakt && anzeige().timerAn)
+                    nachJedemTakt();
+            }
     }
 
     // Up held until the game is lost: three times out over the top edge.
@@ -375,15 +385,25 @@ TEST_F(LevelwahlFensterTest, ParFluegeUndMedaillen)
     EXPECT_TRUE(fs::exists(pfad("par") / (shaLeicht + ".txt")));
     wahl().reject();
 
-    // The par flight is the winning script: the same flight, as fast as the par, is silver.
+    // The par flight is the winning script: the same flight, as fast as the par, is silver. With
+    // "Geist: Autopilot" and no win of the player's yet, the ghost flies the par: the same places.
+    QAction* autopilot = fenster->extras().menue().menue().findChild<QAction*>(QStringLiteral("GeistAutopilot"));
+    ASSERT_TRUE(autopilot);
+    EXPECT_FALSE(autopilot->isChecked()) << "off as the game comes";
+    autopilot->trigger();
     weg().spiele(orte.mitgeliefert / "01-weite.qv");
     fenster->ablauf().lasseTaktLaufen(false);
-    fliegeSkript(orte.mitgeliefert / "01-weite-sieg.txt");
+    ASSERT_TRUE(fenster->extras().geistflug().fliegtPar());
+    fliegeSkript(orte.mitgeliefert / "01-weite-sieg.txt", [this] {
+        const rekorde::Geist* geist = fenster->extras().geistflug().geist();
+        ASSERT_TRUE(geist);
+        EXPECT_EQ(geist->taxi(), anzeige().taxi);
+    });
     ASSERT_TRUE(weg().leiste().isVisible());
     fenster->extras().aufnahme().speichereAusstehende();
-    EXPECT_TRUE(fenster->extras().aufnahme().meldung().text().endsWith(QStringLiteral(" – Medaille: Silber")))
-        << fenster->extras().aufnahme().meldung().text().toStdString();
-    EXPECT_TRUE(fenster->extras().aufnahme().meldung().text().startsWith(QStringLiteral("Neue Bestleistung auf Weites Land:")));
+    const QString meldung = fenster->extras().aufnahme().meldung().text();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Neue Bestleistung auf Weites Land:"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith(QStringLiteral(" – Medaille: Silber"))) << meldung.toStdString();
     oeffneWahl();
     const kampagne::Level* weite = wahl().feld().levelwahl().finde(orte.mitgeliefert / "01-weite.qv");
     EXPECT_EQ(weite->medaille, kampagne::Medaille::Silber);
@@ -398,9 +418,9 @@ TEST(Befehlszeile, Levelwahl)
     ASSERT_EQ(a.art, Startauswertung::Art::Starten);
     EXPECT_TRUE(a.optionen.levelwahl);
     EXPECT_FALSE(werteStartoptionenAus({QStringLiteral("quorvel")}).optionen.levelwahl);
-    for (const QStringList& falsch : {QStringList{QStringLiteral("quorvel"), QStringLiteral("--levelwahl"), QStringLiteral("a.qv")},
-                                      QStringList{QStringLiteral("quorvel"), QStringLiteral("--levelwahl"),
-                                                  QStringLiteral("--ansehen"), QStringLiteral("s.txt")}})
+    const QString q = QStringLiteral("quorvel"), wahl = QStringLiteral("--levelwahl");
+    for (const QStringList& falsch : {QStringList{q, wahl, QStringLiteral("a.qv")},
+                                      QStringList{q, wahl, QStringLiteral("--ansehen"), QStringLiteral("s.txt")}})
         EXPECT_EQ(werteStartoptionenAus(falsch).art, Startauswertung::Art::Fehler) << falsch.join(' ').toStdString();
 }
 

@@ -71,7 +71,12 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
     aufnahme_ = std::make_unique<Aufnahme>(fenster.ablauf(), fenster);
     zuschauen_ = std::make_unique<Zuschauen>(fenster.ablauf(), fenster.umgebung(), *aufnahme_, fenster, pause, titel,
                                              *menue_);
-    geistflug_ = std::make_unique<Geistflug>(fenster.ablauf(), *aufnahme_, fenster.spielansicht(), *menue_);
+    geistflug_ = std::make_unique<Geistflug>(
+        fenster.ablauf(), *aufnahme_, fenster.spielansicht(), *menue_,
+        [this](const std::string& sha256, const std::string& level) -> std::optional<std::string> {
+            kampagne::Parbuch& par = levelweg_->parbuch();
+            return par.takteMitDatei(level, sha256) ? par.skript(sha256) : std::nullopt;
+        });
 
     // Pause bei Fokusverlust: after the watch has noted the focus, so that this pause holds it.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {

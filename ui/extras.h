@@ -42,7 +42,7 @@ struct Startoptionen;
 //   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
 //   every game recorded              Aufnahme
 //   Bestleistungen…, Letzten Flug    Zuschauen: watching a recorded flight
-//   Geist                            Geistflug
+//   Geist, Geist: Autopilot          Geistflug: the best, or the par flight on a level not won yet
 class Extras final : public QObject {
 public:
     // titel: the caption of the boxes of the extras.

@@ -1,4 +1,4 @@
-// The level chooser "Levelwahl": the levels as tiles chapter by chapter (thumbnail, name, bests, medal), by keys and mouse.
+// The level chooser "Levelwahl": the levels as tiles chapter by chapter (thumbnail, name, bests, medal).
 #include "levelwahlfenster.h"
 
 #include "bestleistungen.h"

@@ -1,4 +1,4 @@
-// The level chooser's way through the game: Extras → Levelwahl…, a level played from it, "Nochmal" and "Nächstes Level" after its end, its name in the caption, par flights found out of sight.
+// The level chooser's way through the game: the chosen level played, "Nochmal", "Nächstes Level", par flights.
 #include "levelweg.h"
 
 #include "extrasmenue.h"
@@ -295,8 +295,9 @@ bool Levelweg::eventFilter(QObject* empfaenger, QEvent* ereignis)
     const QWidget* gewinn = &fenster_.gewinnfenster();
     const auto* fensterObjekt = qobject_cast<const QWindow*>(empfaenger);
     const auto* widget = qobject_cast<const QWidget*>(empfaenger);
-    const bool unseres = fensterObjekt ? fensterObjekt == fenster_.windowHandle() || fensterObjekt == gewinn->windowHandle()
-                                       : widget && (widget->window() == &fenster_ || widget->window() == gewinn);
+    const bool unseres = fensterObjekt
+                             ? fensterObjekt == fenster_.windowHandle() || fensterObjekt == gewinn->windowHandle()
+                             : widget && (widget->window() == &fenster_ || widget->window() == gewinn);
     return unseres && leiste_->waehleVorgabe();
 }
 

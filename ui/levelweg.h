@@ -1,4 +1,4 @@
-// The level chooser's way through the game: Extras → Levelwahl…, a level played from it, "Nochmal" and "Nächstes Level" after its end, its name in the caption, par flights found out of sight.
+// The level chooser's way through the game: the chosen level played, "Nochmal", "Nächstes Level", par flights.
 #pragma once
 
 #include "levelwahlfenster.h"

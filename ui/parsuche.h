@@ -1,4 +1,4 @@
-// Par flights found out of sight: a level's par flight file checked by the rules, or the autopilot's search, on a thread of its own.
+// Par flights found out of sight: a par flight file checked by the rules, or the autopilot's search, on a thread.
 #pragma once
 
 #include "autopilot/autopilot.h"

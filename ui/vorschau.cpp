@@ -1,4 +1,4 @@
-// The level chooser's thumbnails: a level's picture and pads painted by the game's own client area, made small, kept by level.
+// The level chooser's thumbnails: a level painted by the game's own client area (picture and pads), made small.
 #include "vorschau.h"
 
 #include "spielansicht.h"

@@ -1,4 +1,4 @@
-// After a game played from the level chooser: what now, over the playfield ("Nochmal", "Nächstes Level", "Levelwahl…").
+// After a game played from the level chooser: what now, over the playfield ("Nochmal", "Nächstes Level", …).
 #pragma once
 
 #include "kampagne/medaille.h"
