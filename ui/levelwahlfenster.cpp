@@ -32,11 +32,6 @@ constexpr int KapitelAbstand = 10;
 constexpr QPoint VorschauOrt{10, 8}; // in the tile
 constexpr int MedaillenGroesse = 34;
 
-QString text(const char* quelle)
-{
-    return QCoreApplication::translate("Levelwahl", quelle);
-}
-
 QString alsText(const std::string& s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -45,13 +40,17 @@ QString alsText(const std::string& s)
 QString besteText(const kampagne::Level& level)
 {
     if (!level.beste)
-        return text("Noch nicht gewonnen");
-    return text("Geld %1 · %2").arg(level.beste->meistesGeld).arg(zeitText(level.beste->schnellsterSieg));
+        return QCoreApplication::translate("Levelwahl", "Noch nicht gewonnen");
+    return QCoreApplication::translate("Levelwahl", "Geld %1 · %2")
+        .arg(level.beste->meistesGeld)
+        .arg(zeitText(level.beste->schnellsterSieg));
 }
 
 QString parText(const kampagne::Level& level)
 {
-    return level.parTakte ? text("Autopilot: %1").arg(zeitText(*level.parTakte)) : text("Autopilot: –");
+    if (!level.parTakte)
+        return QCoreApplication::translate("Levelwahl", "Autopilot: –");
+    return QCoreApplication::translate("Levelwahl", "Autopilot: %1").arg(zeitText(*level.parTakte));
 }
 
 } // namespace
@@ -59,10 +58,10 @@ QString parText(const kampagne::Level& level)
 QString kapitelName(const kampagne::Kapitel& kapitel)
 {
     switch (kapitel.art) {
-    case kampagne::Kapitelart::Eigene: return text("Eigene Levels");
+    case kampagne::Kapitelart::Eigene: return QCoreApplication::translate("Levelwahl", "Eigene Levels");
     case kampagne::Kapitelart::Kampagne:
         if (kapitel.name.empty())
-            return text("Weitere Levels");
+            return QCoreApplication::translate("Levelwahl", "Weitere Levels");
         break;
     case kampagne::Kapitelart::Paket: break;
     }
@@ -71,7 +70,7 @@ QString kapitelName(const kampagne::Kapitel& kapitel)
 
 QString fortschrittText(const kampagne::Fortschritt& f)
 {
-    QString t = text("%1 von %2 gewonnen").arg(f.gewonnen).arg(f.levels);
+    QString t = QCoreApplication::translate("Levelwahl", "%1 von %2 gewonnen").arg(f.gewonnen).arg(f.levels);
     for (const auto& [anzahl, medaille] : {std::pair(f.gold, kampagne::Medaille::Gold),
                                            std::pair(f.silber, kampagne::Medaille::Silber),
                                            std::pair(f.bronze, kampagne::Medaille::Bronze)})
@@ -318,9 +317,9 @@ void Kachelfeld::maleKopf(QPainter& maler, const Kopf& kopf)
         maler.setPen(palette().color(QPalette::PlaceholderText));
         const QString hinweis =
             eigenerOrdner_.isEmpty()
-                ? text("Noch keine Levels hier.")
-                : text("Noch keine eigenen Levels: lege .qv-Dateien in %1 ab, "
-                       "oder öffne sie einmal mit „Level laden“.")
+                ? QCoreApplication::translate("Levelwahl", "Noch keine Levels hier.")
+                : QCoreApplication::translate("Levelwahl", "Noch keine eigenen Levels: lege .qv-Dateien in %1 ab, "
+                                                           "oder spiele sie einmal mit „Level laden“.")
                       .arg(eigenerOrdner_);
         maler.drawText(QRect(zeile.left(), zeile.bottom(), zeile.width(), HinweisHoehe),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, hinweis);
@@ -469,9 +468,9 @@ void Levelwahlfenster::zeige(kampagne::Levelwahl wahl, const std::filesystem::pa
 
 void Levelwahlfenster::beschrifte()
 {
-    setWindowTitle(text("Levelwahl"));
-    spielen_->setText(text("Spielen"));
-    schliessen_->setText(text("Schließen"));
+    setWindowTitle(QCoreApplication::translate("Levelwahl", "Levelwahl"));
+    spielen_->setText(QCoreApplication::translate("Levelwahl", "Spielen"));
+    schliessen_->setText(QCoreApplication::translate("Levelwahl", "Schließen"));
     zeigeAuswahl();
 }
 
@@ -488,13 +487,14 @@ void Levelwahlfenster::zeigeAuswahl()
     bereich_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
     QString t = alsText(level->name);
     if (!level->info.autor.empty())
-        t += QStringLiteral(" — ") + text("von %1").arg(alsText(level->info.autor));
+        t += QStringLiteral(" — ") +
+             QCoreApplication::translate("Levelwahl", "von %1").arg(alsText(level->info.autor));
     if (!level->info.beschreibung.empty())
         t += QStringLiteral("\n") + alsText(level->info.beschreibung);
     QStringList zeile;
     zeile << besteText(*level) << parText(*level);
     if (level->medaille != kampagne::Medaille::Keine)
-        zeile << text("Medaille: %1").arg(medaillenName(level->medaille));
+        zeile << QCoreApplication::translate("Levelwahl", "Medaille: %1").arg(medaillenName(level->medaille));
     t += QStringLiteral("\n") + zeile.join(QStringLiteral(" · "));
     beschreibung_->setText(t);
 }

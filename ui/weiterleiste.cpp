@@ -12,11 +12,6 @@
 namespace quorvel::ui {
 namespace {
 
-QString text(const char* quelle)
-{
-    return QCoreApplication::translate("Levelwahl", quelle);
-}
-
 // Above the status bar, which is 41 pixels of the 541 at 1x.
 constexpr int Abstand = 12;
 
@@ -88,16 +83,17 @@ void Weiterleiste::beschrifte()
     switch (ende_) {
     case Ende::Gewonnen:
         t = medaille_ == kampagne::Medaille::Keine
-                ? text("„%1“ gewonnen!").arg(level_)
-                : text("„%1“ gewonnen! Medaille: %2").arg(level_, medaillenName(medaille_));
+                ? QCoreApplication::translate("Levelwahl", "„%1“ gewonnen!").arg(level_)
+                : QCoreApplication::translate("Levelwahl", "„%1“ gewonnen! Medaille: %2")
+                      .arg(level_, medaillenName(medaille_));
         break;
-    case Ende::Verloren: t = text("„%1“ verloren.").arg(level_); break;
-    case Ende::Abgebrochen: t = text("„%1“ abgebrochen.").arg(level_); break;
+    case Ende::Verloren: t = QCoreApplication::translate("Levelwahl", "„%1“ verloren.").arg(level_); break;
+    case Ende::Abgebrochen: t = QCoreApplication::translate("Levelwahl", "„%1“ abgebrochen.").arg(level_); break;
     }
     text_->setText(t);
-    naechstes_->setText(text("Nächstes Level: %1").arg(naechsterName_));
-    nochmal_->setText(text("Nochmal"));
-    levelwahl_->setText(text("Levelwahl…"));
+    naechstes_->setText(QCoreApplication::translate("Levelwahl", "Nächstes Level: %1").arg(naechsterName_));
+    nochmal_->setText(QCoreApplication::translate("Levelwahl", "Nochmal"));
+    levelwahl_->setText(QCoreApplication::translate("Levelwahl", "Levelwahl…"));
 }
 
 void Weiterleiste::changeEvent(QEvent* ereignis)
