@@ -2,45 +2,12 @@
 #include "reihenfolge.h"
 
 #include "level/datei.h"
-#include "skript/zeilentext.h"
+#include "level/kampagne.h"
 
-#include <algorithm>
 #include <map>
-#include <set>
 #include <system_error>
 
 namespace quorvel::kampagne {
-namespace {
-
-// An order file is a few hundred bytes; this much is read at most.
-constexpr std::uint64_t MaxReihenfolge = 1u << 20;
-
-bool istDateiname(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return std::none_of(name.begin(), name.end(),
-                        [](char c) { return c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-}
-
-} // namespace
-
-std::vector<std::string> leseReihenfolge(std::string_view text)
-{
-    std::vector<std::string> namen;
-    std::set<std::string, std::less<>> gesehen;
-    while (!text.empty()) {
-        const std::size_t ende = text.find('\n');
-        std::string_view zeile = text.substr(0, ende);
-        text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
-        zeile = trimmeZeile(zeile.substr(0, zeile.find(';')));
-        if (!istDateiname(zeile) || gesehen.contains(zeile))
-            continue;
-        gesehen.emplace(zeile);
-        namen.emplace_back(zeile);
-    }
-    return namen;
-}
 
 bool istLeveldatei(const std::filesystem::path& pfad)
 {
@@ -61,9 +28,9 @@ std::vector<std::filesystem::path> levelsInOrdner(const std::filesystem::path& o
         dateien.emplace(p.filename().string(), p);
     }
     std::vector<std::filesystem::path> liste;
-    const std::string text =
-        leseDatei((ordner / Reihenfolgedatei).string(), MaxReihenfolge, Uebergroesse::Anfang).bytes;
-    for (const std::string& name : leseReihenfolge(text)) {
+    const std::string text = leseDatei((ordner / Reihenfolgedatei).string(), MaxKampagnendatei).bytes;
+    for (const Kampagnenzeile& zeile : leseKampagnenliste(text).level) {
+        const std::string& name = zeile.name;
         // "01-weite" names 01-weite.qv, or 01-weite.QV; a name with its ending names that file.
         auto it = dateien.find(name + ".qv");
         for (auto kandidat = dateien.begin(); it == dateien.end() && kandidat != dateien.end(); ++kandidat)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,15 +10,10 @@ namespace quorvel::kampagne {
 // The name of the order file in a folder of levels.
 inline constexpr std::string_view Reihenfolgedatei = "kampagne.txt";
 
-// The base names (the file name without ".qv") in playing order. Blanks around a name are
-// removed; ';' starts a comment that runs to the end of its line; blank lines are skipped. A name
-// that can't be a file of the folder (empty, "." or "..", with '/' or a control character) is
-// skipped, and a name given twice counts where it first stands.
-std::vector<std::string> leseReihenfolge(std::string_view text);
-
 // The level files (".qv" in any case, regular files, not hidden) directly in ordner in playing
-// order: those its kampagne.txt names, then the others by file name. A folder that can't be read
-// gives none; an order file that can't be read orders by file name alone.
+// order: those its kampagne.txt names (read by leseKampagnenliste, level/kampagne.h), then the
+// others by file name. A folder that can't be read gives none; an order file that can't be read
+// orders by file name alone.
 std::vector<std::filesystem::path> levelsInOrdner(const std::filesystem::path& ordner);
 
 // Whether the file name ends in ".qv", in any case.

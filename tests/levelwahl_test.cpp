@@ -132,31 +132,13 @@ TEST(Medaille, GegenDenParFlug)
 // ---------------------------------------------------------------------------
 // The playing order
 
-TEST(Reihenfolge, NamenKommentareUndUnbrauchbares)
-{
-    const std::string text = "; Die Kampagne\r\n"
-                             "  01-weite  \r\n"
-                             "\n"
-                             "02-stadt ; die Stadt\n"
-                             "01-weite\n"
-                             "../geheim\n"
-                             "..\n"
-                             "a/b\n"
-                             "mit\tTab\n"
-                             "03-schlucht";
-    EXPECT_EQ(leseReihenfolge(text), (std::vector<std::string>{"01-weite", "02-stadt", "03-schlucht"}))
-        << "the others can be no file of the folder";
-    EXPECT_TRUE(leseReihenfolge("").empty());
-    EXPECT_TRUE(leseReihenfolge(std::string("\0\xff\n;\n", 5)).empty());
-}
-
 TEST(Reihenfolge, OrdnerNachKampagneDannNachName)
 {
     TempOrdner ordner("reihenfolge");
     for (const char* name : {"a.qv", "b.QV", "c.qv", "d.qv", ".versteckt.qv", "bild.jpg", "e-sieg.txt"})
         ordner.schreibe(name, level(""));
     fs::create_directory(ordner.pfad() / "ordner.qv");
-    ordner.schreibe("kampagne.txt", "c\nfehlt\nb\n");
+    ordner.schreibe("kampagne.txt", "c\nfehlt\nb ; zwei\n../a\n");
     std::vector<std::string> namen;
     for (const fs::path& p : levelsInOrdner(ordner.pfad()))
         namen.push_back(p.filename().string());

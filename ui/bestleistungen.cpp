@@ -38,7 +38,7 @@ std::optional<std::string> geladenerLevel(const std::filesystem::path& skript)
     std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t ende = rest.find('\n');
-        const skript::Zeile zeile = skript::leseZeile(rest.substr(0, ende));
+        const skript::Skriptzeile zeile = skript::leseZeile(rest.substr(0, ende));
         rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
         if (const auto* befehl = std::get_if<skript::Skriptbefehl>(&zeile))
             return befehl->menue == Befehl::Levelladen ? befehl->pfad : std::nullopt;

@@ -55,13 +55,13 @@ Parsuche::Ergebnis Parsuche::bearbeite(const Auftrag& auftrag, const autopilot::
     suche.level = *Leveldatei(auftrag.level.string()).inhalt();
     suche.budget = budget;
     suche.halt = halt;
-    const autopilot::Ergebnis gefunden = autopilot::findeFlug(suche);
+    const autopilot::Suchergebnis gefunden = autopilot::findeFlug(suche);
     if (const auto* fehlschlag = std::get_if<autopilot::Fehlschlag>(&gefunden)) {
         e.pruefung.fehler = fehlschlag->text;
         e.gesucht = fehlschlag->grund != autopilot::Grund::Abgebrochen;
         return e;
     }
-    const std::string skript = autopilot::skriptText(std::get<autopilot::Flug>(gefunden), auftrag.level.string());
+    const std::string skript = autopilot::skriptText(std::get<autopilot::Siegflug>(gefunden), auftrag.level.string());
     e.pruefung = kampagne::pruefePar(skript, auftrag.level.parent_path(), auftrag.sha256);
     return e;
 }
