@@ -19,9 +19,12 @@
 namespace quorvel::ui {
 namespace {
 
-void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, const std::string& text)
+void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, const std::string& text,
+              const std::function<void(QMessageBox&)>& vorher = {})
 {
     QMessageBox box(symbol, titel, QString::fromStdString(text), QMessageBox::Ok, &eltern);
+    if (vorher)
+        vorher(box);
     box.exec();
 }
 
@@ -67,12 +70,14 @@ void QtUmgebung::zeigeMeldung(const std::string& text)
 {
     assert(spielansicht_);
     spielansicht_->update();
-    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, meldungText(text).toStdString());
+    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, meldungText(text).toStdString(), vorMeldung);
 }
 
 void QtUmgebung::zeigeGewinnfenster()
 {
     gewinnfenster_.zeige();
+    if (nachGewinnfenster)
+        nachGewinnfenster();
 }
 
 void QtUmgebung::zeigeFehler(const std::string& text)

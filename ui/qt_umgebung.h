@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace quorvel::ui {
@@ -55,6 +56,12 @@ public:
     // ignored), and the crash freeze is shortened by the watch's speed-up.
     std::function<bool(Pfeil)> tastenquelle;
     int zeitraffer = 1;
+
+    // For an extra that follows how games end (the level chooser's "Nochmal"): the loss box
+    // ("Verloren!", the game's only message) just before it opens, to add buttons of its own
+    // (the box says which one closed it), and the win window just after it was shown.
+    std::function<void(QMessageBox& box)> vorMeldung;
+    std::function<void()> nachGewinnfenster;
 
 private:
     QWidget& fenster_;

@@ -1,4 +1,4 @@
-// The game's command line: --help, --version, --zoom N, --fullscreen and the level file, read with QCommandLineParser.
+// The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
 #include "startoptionen.h"
 
 #include "quorvel/version.h"
@@ -28,6 +28,9 @@ struct Optionen {
                                QStringLiteral("Watch the flight of a replay script, such as a recorded game, "
                                               "in the window; Esc or any menu command stops it."),
                                QStringLiteral("SCRIPT")};
+    QCommandLineOption levelwahl{QStringLiteral("levelwahl"),
+                                 QStringLiteral("Open the level chooser (Extras → Levelwahl…) at start: the levels "
+                                                "chapter by chapter with bests and medals.")};
     QCommandLineOption tempo{QStringLiteral("tempo"),
                              QStringLiteral("Watch it N times as fast (1 to %1, default 1).").arg(GroesstesTempo),
                              QStringLiteral("N")};
@@ -46,6 +49,7 @@ void richteEin(QCommandLineParser& parser, const Optionen& o)
     parser.addOption(o.version);
     parser.addOption(o.zoom);
     parser.addOption(o.vollbild);
+    parser.addOption(o.levelwahl);
     parser.addOption(o.ansehen);
     parser.addOption(o.tempo);
     parser.addOption(o.paket);
@@ -117,6 +121,11 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
     if (parser.isSet(o.paket))
         return fehler(QStringLiteral("--paket-installieren goes alone."));
     const QStringList level = parser.positionalArguments();
+    a.optionen.levelwahl = parser.isSet(o.levelwahl);
+    if (a.optionen.levelwahl && parser.isSet(o.ansehen))
+        return fehler(QStringLiteral("--levelwahl and --ansehen go one at a time."));
+    if (!level.isEmpty() && a.optionen.levelwahl)
+        return fehler(QStringLiteral("--levelwahl chooses the level: no level file with it."));
     if (!level.isEmpty() && parser.isSet(o.ansehen))
         return fehler(QStringLiteral("--ansehen plays the level its script names: no level file with it."));
     if (level.size() > 1)

@@ -1,4 +1,4 @@
-// The game's command line: --help, --version, --zoom N, --fullscreen and the level file, read with QCommandLineParser.
+// The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
 #pragma once
 
 #include <QString>
@@ -18,6 +18,7 @@ struct Startoptionen {
     QString ansehen;           // --ansehen SCRIPT: the recorded flight watched at start; empty: none
     int tempo = 1;             // --tempo N: watched N times as fast, 1 to GroesstesTempo
     QString paket;             // --paket-installieren PAKET: the level pack to install, then end
+    bool levelwahl = false;    // --levelwahl: the level chooser opens at start
 };
 
 // The outcome of reading the command line: start the game, or print a text and end.

@@ -106,6 +106,14 @@
         <source>Geist</source>
         <translation>Ghost</translation>
     </message>
+    <message>
+        <source>Geist: Autopilot</source>
+        <translation>Ghost: autopilot</translation>
+    </message>
+    <message>
+        <source>Levelwahl…</source>
+        <translation>Choose level…</translation>
+    </message>
 </context>
 <context>
     <name>Flug</name>
@@ -184,6 +192,10 @@
     <message>
         <source>Der Level „%1“ lässt sich nicht mehr lesen (%2): der Flug lässt sich nicht zeigen.</source>
         <translation>The level “%1” can&apos;t be read any more (%2): the flight can&apos;t be shown.</translation>
+    </message>
+    <message>
+        <source> – Medaille: %1</source>
+        <translation> – medal: %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +308,105 @@
             <numerusform>“%1” is installed: %n level in %2. It is loaded now.</numerusform>
             <numerusform>“%1” is installed: %n levels in %2. The first is loaded now.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Levelwahl</name>
+    <message>
+        <source>Nochmal</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Noch nicht gewonnen</source>
+        <translation>Not won yet</translation>
+    </message>
+    <message>
+        <source>Geld %1 · %2</source>
+        <translation>Money %1 · %2</translation>
+    </message>
+    <message>
+        <source>Autopilot: –</source>
+        <translation>Autopilot: –</translation>
+    </message>
+    <message>
+        <source>Autopilot: %1</source>
+        <translation>Autopilot: %1</translation>
+    </message>
+    <message>
+        <source>Eigene Levels</source>
+        <translation>Your levels</translation>
+    </message>
+    <message>
+        <source>Weitere Levels</source>
+        <translation>More levels</translation>
+    </message>
+    <message>
+        <source>%1 von %2 gewonnen</source>
+        <translation>%1 of %2 won</translation>
+    </message>
+    <message>
+        <source>Noch keine Levels hier.</source>
+        <translation>No levels here yet.</translation>
+    </message>
+    <message>
+        <source>Noch keine eigenen Levels: lege .qv-Dateien in %1 ab, oder spiele sie einmal mit „Level laden“.</source>
+        <translation>No levels of your own yet: put .qv files into %1, or play them once with “Load level”.</translation>
+    </message>
+    <message>
+        <source>Levelwahl</source>
+        <translation>Choose level</translation>
+    </message>
+    <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>von %1</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>Medaille: %1</source>
+        <translation>Medal: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ gewonnen!</source>
+        <translation>“%1” won!</translation>
+    </message>
+    <message>
+        <source>„%1“ gewonnen! Medaille: %2</source>
+        <translation>“%1” won! Medal: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ verloren.</source>
+        <translation>“%1” lost.</translation>
+    </message>
+    <message>
+        <source>„%1“ abgebrochen.</source>
+        <translation>“%1” aborted.</translation>
+    </message>
+    <message>
+        <source>Nächstes Level: %1</source>
+        <translation>Next level: %1</translation>
+    </message>
+    <message>
+        <source>Levelwahl…</source>
+        <translation>Choose level…</translation>
     </message>
 </context>
 <context>
