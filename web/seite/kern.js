@@ -19,7 +19,8 @@ export const Pfeil = { Links: 0, Rechts: 1, Hoch: 2 };
 export const Ordner = { levels: '/levels', daten: '/daten', eigene: '/daten/eigene', fluege: '/daten/fluege', offen: '/offen' };
 
 export class Kern {
-    // Loads the module, mounts the player's data from IndexedDB and starts the session.
+    // Loads the module and starts the session. The player's data comes from IndexedDB meanwhile:
+    // whatever reads or writes records or own levels waits for datenBereit first.
     static async lade() {
         const kern = new Kern();
         kern.m = await ladeQuorvel({ quorvel: kern });
@@ -27,10 +28,13 @@ export class Kern {
         for (const o of [Ordner.levels, Ordner.offen, Ordner.daten])
             FS.mkdir(o);
         FS.mount(FS.filesystems.IDBFS, {}, Ordner.daten);
-        await kern.sync(true).catch(() => {}); // no IndexedDB (a private window): records last until the page closes
-        for (const o of [Ordner.eigene, Ordner.fluege])
-            if (!FS.analyzePath(o).exists)
-                FS.mkdir(o);
+        kern.datenBereit = kern.sync(true)
+            .catch(() => {}) // no IndexedDB (a private window): records last until the page closes
+            .then(() => {
+                for (const o of [Ordner.eigene, Ordner.fluege])
+                    if (!FS.analyzePath(o).exists)
+                        FS.mkdir(o);
+            });
         kern.m.ccall('qv_start', null, ['string'], [Ordner.fluege]);
         kern.befehle = JSON.parse(kern.text('qv_befehlstabelle'));
         return kern;

@@ -85,6 +85,7 @@ export function waehle(levels) {
     const dialog = document.getElementById('levelwahl');
     const liste = dialog.querySelector('.eintraege');
     return new Promise(async (fertig) => {
+        await levels.kern.datenBereit;
         let ergebnis = null;
         const nimm = async (hole) => {
             try {

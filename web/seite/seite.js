@@ -37,8 +37,10 @@ class Seite {
     async starte() {
         const parameter = new URLSearchParams(location.search);
         this.einstellungen = leseEinstellungen();
+        // The bold face ("PAUSE", the win window) is not needed for the first frame.
+        document.fonts.load('bold 32px "Liberation Sans"');
         const [kern, sprites] = await Promise.all([Kern.lade(), ladeSprites(), setzeSprache(this.einstellungen.sprache),
-            document.fonts.load('11px "Liberation Sans"'), document.fonts.load('bold 32px "Liberation Sans"')]);
+            document.fonts.load('11px "Liberation Sans"')]);
         this.kern = kern;
         this.canvas = document.getElementById('spielfeld');
         this.zeichner = new Zeichner(this.canvas, sprites, (b, h) => kern.hintergrund(b, h), (text) => this.uebersetze(text));
@@ -328,8 +330,10 @@ class Seite {
     async ladeLevel(pfad) {
         if (this.blockiert)
             return;
-        if (pfad)
+        if (pfad) {
+            await this.kern.datenBereit; // an own level, and the records the game will be compared with
             await this.bereiteBildVor(pfad);
+        }
         this.kern.ladeLevel(pfad);
         await this.nachSchritt();
     }
@@ -352,17 +356,19 @@ class Seite {
         }
     }
 
-    // After a command or tick: the rules' events in order (a freeze or a box holds everything until it is over),
-    // then the menu, the drawing, the timer, and a record to write.
+    // After a command or tick: the rules' events in order, then the menu, the drawing, the timer, and a record
+    // to write. A freeze or a box holds everything (the timer too) until it is over; a sound, the explosion or
+    // the win window are shown at once and the timer keeps its rhythm.
     async nachSchritt() {
         const ereignisse = this.kern.nimmEreignisse();
-        if (ereignisse.length > 0) {
+        const wartet = ereignisse.some((e) => [Ereignis.Frost, Ereignis.Meldung, Ereignis.Fehler].includes(e.art));
+        if (wartet) {
             this.blockiert = true;
             this.halteUhr();
-            for (const e of ereignisse)
-                await this.zeigeEreignis(e);
-            this.blockiert = false;
         }
+        for (const e of ereignisse)
+            await this.zeigeEreignis(e);
+        this.blockiert = false;
         this.gleicheAb();
     }
 
@@ -464,6 +470,7 @@ class Seite {
     // ------------------------------------------------------------------ records
 
     async speichere() {
+        await this.kern.datenBereit;
         this.speicherUhr = null;
         const neu = this.kern.speichere();
         const fehler = this.kern.letzterFehler();
@@ -486,14 +493,16 @@ class Seite {
         setTimeout(() => URL.revokeObjectURL(a.href), 1000);
     }
 
-    zeigeBestleistungen() {
+    async zeigeBestleistungen() {
+        await this.kern.datenBereit;
         zeigeFlugliste({
             titel: t('Flug', 'Bestleistungen'), eintraege: this.kern.bestleistungen(), beste: true,
             leer: t('Flug', 'Noch keine Bestleistungen: gewinne ein Level!'),
             ansehen: (e) => this.seheAn(e.datei, 1), herunterladen: (e) => this.herunterladen(e),
         });
     }
-    zeigeLetzteFluege() {
+    async zeigeLetzteFluege() {
+        await this.kern.datenBereit;
         zeigeFlugliste({
             titel: t('', 'Letzte Flüge'), eintraege: this.kern.fluege(), beste: false,
             leer: t('', 'Noch kein Flug aufgezeichnet.'),
@@ -501,6 +510,7 @@ class Seite {
         });
     }
     async seheLetztenFlugAn() {
+        await this.kern.datenBereit;
         const letzter = this.kern.fluege()[0];
         if (!letzter) {
             await zeigeBox(t('Flug', 'Es ist noch kein Flug aufgezeichnet.'), { info: true });
@@ -513,6 +523,7 @@ class Seite {
     oeffneFlug() {
         const wahl = document.getElementById('flugwahl');
         wahl.onchange = async () => {
+            await this.kern.datenBereit;
             const datei = wahl.files[0];
             wahl.value = '';
             if (!datei)
@@ -528,6 +539,7 @@ class Seite {
 
     // Watches the script at tempo 1 to 8: its levels fetched and their pictures decoded first.
     async seheAn(skript, tempo) {
+        await this.kern.datenBereit;
         if (this.blockiert)
             return false;
         for (const level of this.kern.geladeneLevel(skript)) {
