@@ -195,3 +195,74 @@ for (const [level, perioden] of [['04-stapel', 1], ['04-stapel', 260], ['01-weit
         await seite.close();
     });
 }
+
+test('an own level comes in with its picture; a damaged bitmap is refused by our own check', { skip: fehlt ?? false }, async () => {
+    const { readFileSync } = await import('node:fs');
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    const level = readFileSync(`${site}/levels/04-stapel.qv`, 'latin1').replace('04-stapel.bmp', 'eigen.bmp');
+    const bild = readFileSync(`${site}/levels/04-stapel.bmp`);
+    // The picture first: the level's file list names both, in any order.
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Levelladen1').click();
+    await seite.locator('#dateiwahl').setInputFiles([
+        { name: 'eigen.bmp', mimeType: 'image/bmp', buffer: bild },
+        { name: 'eigen.qv', mimeType: 'text/plain', buffer: Buffer.from(level, 'latin1') }]);
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    const s = await stand(seite);
+    assert.ok(s.werte[33] > 0 && s.werte[34] === 750 && s.werte[35] === 500, 'the picture is shown');
+    // The same picture cut short: the header check refuses it before the browser decodes anything.
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Spielstarten1').click();
+    await seite.keyboard.press('Control+a');
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Levelladen1').click();
+    // A picture alone: the chooser stays open with the level listed.
+    await seite.locator('#dateiwahl').setInputFiles([{ name: 'eigen.bmp', mimeType: 'image/bmp', buffer: bild.subarray(0, 4000) }]);
+    await seite.locator('dialog#levelwahl[open] [data-level="/daten/eigene/eigen.qv"]').click();
+    await seite.waitForSelector('dialog#box[open]');
+    assert.equal(await seite.locator('dialog#box .text').textContent(), 'Bitmap image is not valid.');
+    await seite.locator('dialog#box button').click();
+    assert.equal(await seite.evaluate(() => window.quorvel.leiste.istAn('Spielstarten1')), false);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+test('a record of the desktop game is opened and watched, and can be downloaded', { skip: fehlt ?? false }, async () => {
+    const { readFileSync } = await import('node:fs');
+    const { createHash } = await import('node:crypto');
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    const sha = createHash('sha256').update(readFileSync(`${site}/levels/05-ueberhang.qv`)).digest('hex');
+    const sieg = readFileSync(`${site}/levels/05-ueberhang-sieg.txt`, 'utf8').replace(/^load .*$/m,
+        'load /usr/share/games/quorvel/levels/05-ueberhang.qv');
+    const flug = `# Quorvel-Flug\n# Level: 05-ueberhang.qv\n# SHA-256: ${sha}\n# Datum: 2026-12-01T10:00:00.000Z\n` +
+        `# Ergebnis: gewonnen\n${sieg}`;
+    await seite.locator('#Extras1 > button').click();
+    await seite.locator('#FlugOeffnen1').click();
+    await seite.locator('#flugwahl').setInputFiles([{ name: 'flug-desktop.txt', mimeType: 'text/plain', buffer: Buffer.from(flug) }]);
+    await seite.waitForFunction(() => window.quorvel.kern.feld(40) === 1 && window.quorvel.kern.feld(31) === 1);
+    // Esc stops watching.
+    await seite.keyboard.press('Escape');
+    await seite.waitForFunction(() => window.quorvel.kern.feld(40) === 0);
+    // A game of the player's own, downloaded from the list of the last flights.
+    await seite.keyboard.press('Control+l');
+    await seite.locator('dialog#levelwahl [data-level="05-ueberhang"]').click();
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.keyboard.press('Control+s');
+    await seite.keyboard.press('Control+a');
+    await seite.waitForFunction(() => window.quorvel.kern.fluege().some((f) => f.level === '05-ueberhang.qv'));
+    await seite.locator('#Extras1 > button').click();
+    await seite.locator('#LetzteFluege1').click();
+    const [download] = await Promise.all([seite.waitForEvent('download'),
+        seite.locator('dialog#flugliste[open] tbody tr').first().locator('button').nth(1).click()]);
+    const { readFile } = await import('node:fs/promises');
+    const text = await readFile(await download.path(), 'utf8');
+    assert.match(text, /^# Quorvel-Flug\n# Level: 05-ueberhang\.qv\n/);
+    assert.match(text, /\nload \/levels\/05-ueberhang\.qv\nstart\n/);
+    assert.match(text, /\nabort\n$/);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});

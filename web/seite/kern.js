@@ -62,6 +62,8 @@ export class Kern {
         const werte = this.m.HEAP32.slice(zeiger, zeiger + Feld.Felder);
         return { werte, texte: this.text('qv_texte').split('\n') };
     }
+    // One field of the visible state, without the texts.
+    feld(nummer) { return this.m.HEAP32[(this.m._qv_anzeige() >> 2) + nummer]; }
     // The picture shown, as ImageData (with the number it has in the state).
     hintergrund(breite, hoehe) {
         const zeiger = this.m._qv_hintergrund();

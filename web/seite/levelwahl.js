@@ -97,23 +97,37 @@ export function waehle(levels) {
                 ergebnis = { fehler: String(fehler.message ?? fehler) };
             }
         };
-        liste.replaceChildren();
-        for (const l of await levels.geliefert())
-            liste.append(eintrag(`${l.titel || l.name}`, l.name, () => nimm(() => levels.holeGeliefert(l.name))));
-        for (const name of levels.eigene())
-            liste.append(eintrag(name, `${Ordner.eigene}/${name}`, () => nimm(async () => `${Ordner.eigene}/${name}`)));
+        // Files that bring no level (a picture alone) stay with the chooser open, its list anew.
+        const nimmAuf = (dateien) => nimm(async () => {
+            const level = await levels.nimmAuf(dateien);
+            if (!level)
+                await fuelle();
+            return level;
+        });
+        const fuelle = async () => {
+            liste.replaceChildren();
+            for (const l of await levels.geliefert())
+                liste.append(eintrag(`${l.titel || l.name}`, l.name, () => nimm(() => levels.holeGeliefert(l.name))));
+            for (const name of levels.eigene())
+                liste.append(eintrag(name, `${Ordner.eigene}/${name}`, () => nimm(async () => `${Ordner.eigene}/${name}`)));
+        };
+        await fuelle();
 
         const wahl = document.getElementById('dateiwahl');
         wahl.accept = '.qv,.bmp,.jpg,.jpeg,.ico,.qvpaket';
         const eigene = dialog.querySelector('.eigene');
         eigene.onclick = () => wahl.click();
-        wahl.onchange = () => nimm(() => levels.nimmAuf([...wahl.files]).finally(() => { wahl.value = ''; }));
+        wahl.onchange = () => {
+            const dateien = [...wahl.files];
+            wahl.value = '';
+            nimmAuf(dateien);
+        };
         dialog.ondragover = (e) => { e.preventDefault(); dialog.classList.add('ziel'); };
         dialog.ondragleave = () => dialog.classList.remove('ziel');
         dialog.ondrop = (e) => {
             e.preventDefault();
             dialog.classList.remove('ziel');
-            nimm(() => levels.nimmAuf([...e.dataTransfer.files]));
+            nimmAuf([...e.dataTransfer.files]);
         };
         dialog.addEventListener('close', () => fertig(ergebnis), { once: true });
         dialog.showModal();

@@ -59,7 +59,7 @@ export class Menueleiste {
         });
         li.append(knopf);
         liste.append(li);
-        this.eintraege.set(zeile.name, { knopf, titel });
+        this.eintraege.set(zeile.name, { knopf, titel, kuerzel, roh: zeile.kuerzel ?? '' });
         return knopf;
     }
 
@@ -71,6 +71,11 @@ export class Menueleiste {
     istAn(name) { return !this.eintraege.get(name).knopf.disabled; }
     haken(name, an) { this.eintraege.get(name).knopf.setAttribute('aria-checked', an ? 'true' : 'false'); }
     beschrifte(name, titel) { this.eintraege.get(name).titel.textContent = titel; }
+    // The shortcuts as the language writes them: "Strg+L" in German, "Ctrl+L" in English.
+    schreibeKuerzel(deutsch) {
+        for (const e of this.eintraege.values())
+            e.kuerzel.textContent = deutsch ? e.roh.replace('Ctrl+', 'Strg+') : e.roh;
+    }
 
     oeffne(div) {
         this.schliesse();

@@ -82,7 +82,7 @@ class Seite {
                 this.menueTitel.push([`${zeile.menue}1`, 'Befehl', zeile.menue]);
             }
             leiste.fuegeHinzu(menues.get(zeile.menue), {
-                name: zeile.name, titel: zeile.titel, kuerzel: zeile.kuerzel.replace('Ctrl+', 'Strg+'),
+                name: zeile.name, titel: zeile.titel, kuerzel: zeile.kuerzel,
                 wenn: () => (nummer === Befehl.Ueber ? this.zeigeUeber() : this.fuehreAus(nummer)),
             });
             this.menueTitel.push([zeile.name, 'Befehl', zeile.titel]);
@@ -124,6 +124,7 @@ class Seite {
                 eintrag.titel.textContent = t('Extras', unter);
         for (const el of document.querySelectorAll('[data-text]'))
             el.textContent = t('', el.dataset.text);
+        this.leiste.schreibeKuerzel(aktuelleSprache() === 'de');
         const e = this.einstellungen;
         for (const k of [1, 2, 3, 4])
             this.leiste.haken(`Zoom${k}`, e.groesse === k && !document.fullscreenElement);
@@ -440,11 +441,11 @@ class Seite {
         }
         for (; faellig > 0 && this.uhr === uhr; --faellig) {
             uhr.perioden += 1;
-            if (this.stand().werte[Feld.SchautZu])
+            if (this.kern.feld(Feld.SchautZu))
                 this.kern.schaueWeiter();
             else
                 this.kern.takt();
-            if (this.kern.ereignisse.length > 0 || this.stand().werte[Feld.Ausstehend])
+            if (this.kern.ereignisse.length > 0 || this.kern.feld(Feld.Ausstehend))
                 break;
         }
         if (this.uhr === uhr)

@@ -125,6 +125,21 @@ export class Zeichner {
         return region.filter((r) => schneidet(r, Flaeche));
     }
 
+    // A lamp of that colour value (-1: grey), drawn once and kept.
+    lampe(wert) {
+        this.lampen ??= new Map();
+        let bild = this.lampen.get(wert);
+        if (!bild) {
+            const [r, g, b] = wert < 0 ? Grau : [wert & 255, (wert >> 8) & 255, (wert >> 16) & 255];
+            bild = new OffscreenCanvas(LampenGroesse, LampenGroesse);
+            const ctx = bild.getContext('2d');
+            ctx.fillStyle = `rgb(${r},${g},${b})`;
+            LampenZeilen.forEach(([von, bis], y) => ctx.fillRect(von, y, bis - von + 1, 1));
+            this.lampen.set(wert, bild);
+        }
+        return bild;
+    }
+
     levelbild(w) {
         const nummer = w[Feld.Hintergrund];
         if (nummer !== this.bildNummer) {
@@ -183,13 +198,8 @@ export class Zeichner {
             ctx.textAlign = 'left';
             ctx.textBaseline = 'top';
             stand.texte.forEach((t, i) => ctx.fillText(this.uebersetze(t), TextOrte[i], PanelTop + TextOben));
-            for (let i = 0; i < 8; ++i) {
-                const wert = w[Feld.Lampen + i];
-                const [r, g, b] = wert < 0 ? Grau : [wert & 255, (wert >> 8) & 255, (wert >> 16) & 255];
-                ctx.fillStyle = `rgb(${r},${g},${b})`;
-                const [lx, ly] = LampenOrte[i];
-                LampenZeilen.forEach(([von, bis], y) => ctx.fillRect(lx + von, PanelTop + ly + y, bis - von + 1, 1));
-            }
+            for (let i = 0; i < 8; ++i)
+                ctx.drawImage(this.lampe(w[Feld.Lampen + i]), LampenOrte[i][0], PanelTop + LampenOrte[i][1]);
         }
         ctx.restore();
     }
