@@ -112,8 +112,14 @@ std::string kuerzesteZahl(double wert)
     std::string fest;
     if (e < 0)
         fest = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d.ziffern;
-    else if (n - 1 <= e)
-        fest = d.ziffern + std::string(static_cast<std::size_t>(e - (n - 1)), '0');
+    else if (n - 1 == e)
+        fest = d.ziffern;
+    else if (n - 1 < e) {
+        // An integer longer than its shortest digits: written out exactly, as std::to_chars does.
+        char text[400];
+        std::snprintf(text, sizeof text, "%.0f", std::fabs(wert));
+        fest = text;
+    }
     else
         fest = d.ziffern.substr(0, static_cast<std::size_t>(e + 1)) + "." + d.ziffern.substr(static_cast<std::size_t>(e + 1));
 

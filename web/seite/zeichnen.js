@@ -19,10 +19,10 @@ const Grau = [128, 128, 128];
 // The eight lamps, relative to the status bar: top row boardings, bottom row deliveries.
 const LampenOrte = [[520, 4], [520, 21], [544, 4], [544, 21], [568, 4], [568, 21], [592, 4], [592, 21]];
 const LampenGroesse = 17;
-// The lamp's pixels as the desktop paints an ellipse of 17 x 17 without smoothing: per row, the first and
-// the last column covered.
-const LampenZeilen = [[6, 10], [4, 12], [2, 14], [2, 14], [1, 15], [1, 15], [0, 16], [0, 16], [0, 16], [0, 16], [0, 16],
-    [1, 15], [1, 15], [2, 14], [2, 14], [4, 12], [6, 10]];
+// The lamp's pixels as the desktop paints an ellipse in a 17 x 17 box without smoothing: per row, the first and
+// the last column covered (the top row stays empty).
+const LampenZeilen = [null, [5, 11], [3, 13], [2, 14], [1, 15], [1, 15], [0, 16], [0, 16], [0, 16], [0, 16], [0, 16], [0, 16],
+    [1, 15], [1, 15], [2, 14], [3, 13], [5, 11]];
 // The status texts' places (x) and their top (y) in the status bar.
 const TextOrte = [16, 96, 232, 328];
 const TextOben = 16;
@@ -134,7 +134,7 @@ export class Zeichner {
             bild = new OffscreenCanvas(LampenGroesse, LampenGroesse);
             const ctx = bild.getContext('2d');
             ctx.fillStyle = `rgb(${r},${g},${b})`;
-            LampenZeilen.forEach(([von, bis], y) => ctx.fillRect(von, y, bis - von + 1, 1));
+            LampenZeilen.forEach((zeile, y) => zeile && ctx.fillRect(zeile[0], y, zeile[1] - zeile[0] + 1, 1));
             this.lampen.set(wert, bild);
         }
         return bild;
