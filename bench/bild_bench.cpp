@@ -1,8 +1,8 @@
 // Benchmarks of loading a JPEG background: the playfield's size against ever larger pictures.
 #include "spielaufbau.h"
-#include "testjpeg.h"
 
 #include "bild/bildladen.h"
+#include "testhilfe/testjpeg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +64,8 @@ void LevelLadenMitJpeg(benchmark::State& state)
     const BenchOrdner ordner;
     const std::string level = ordner.schreibe("level.qv", "[Level]\nBitmap=" + bild + "\n");
     for (auto _ : state) {
-        StilleUmgebung umgebung(level, ladeHintergrundbild);
+        skript::StilleWelt umgebung(ladeHintergrundbild);
+        umgebung.dialog = level;
         Spiel spiel(umgebung);
         spiel.ladeLevel();
         if (!spiel.anzeige().hintergrund)

@@ -46,7 +46,7 @@ long rssKb()
     return -1;
 }
 
-std::vector<replay::Tasten> siegTasten(const std::string& skript)
+std::vector<skript::Tasten> siegTasten(const std::string& skript)
 {
     std::ifstream ein(skript);
     std::stringstream text;
@@ -56,7 +56,7 @@ std::vector<replay::Tasten> siegTasten(const std::string& skript)
         std::fprintf(stderr, "%s\n", s.fehler.c_str());
         std::exit(2);
     }
-    std::vector<replay::Tasten> tasten;
+    std::vector<skript::Tasten> tasten;
     while (const auto b = s.folge->naechster())
         if (!b->menue)
             tasten.push_back(b->tasten);
@@ -90,10 +90,8 @@ int main(int argc, char* argv[])
     fenster.show();
     QApplication::processEvents();
     fenster.umgebung().frostLaenge = 0;
-    replay::Tasten tasten;
-    fenster.umgebung().tastenquelle = [&tasten](Pfeil p) {
-        return p == Pfeil::Links ? tasten.links : p == Pfeil::Rechts ? tasten.rechts : tasten.hoch;
-    };
+    skript::Tasten tasten;
+    fenster.umgebung().tastenquelle = [&tasten](Pfeil p) { return tasten.an(p); };
     // "Verloren!" is closed as it opens.
     QTimer schliesser;
     QObject::connect(&schliesser, &QTimer::timeout, [] {
@@ -104,7 +102,7 @@ int main(int argc, char* argv[])
     const std::string level = levels + "/04-stapel.qv";
     fenster.umgebung().dateiwahl = [&level] { return std::optional(level); };
     fenster.flugaufsicht().setzeGeist(true);
-    const std::vector<replay::Tasten> sieg = siegTasten(levels + "/04-stapel-sieg.txt");
+    const std::vector<skript::Tasten> sieg = siegTasten(levels + "/04-stapel-sieg.txt");
     std::mt19937 zufall(42);
 
     long nach100 = 0;
@@ -114,7 +112,7 @@ int main(int argc, char* argv[])
         fenster.fuehreAus(Befehl::Spielstarten);
         fenster.lasseTaktLaufen(false);
         if (spiel % 10 == 1) {
-            for (const replay::Tasten& t : sieg) {
+            for (const skript::Tasten& t : sieg) {
                 tasten = t;
                 fenster.takt();
                 ++ticks;

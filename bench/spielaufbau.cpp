@@ -35,8 +35,9 @@ std::string levelMitHindernissen(const std::int64_t hindernisse, const std::int6
 }
 
 LaufendesSpiel::LaufendesSpiel(const std::string& levelPfad)
-    : umgebung_(levelPfad, ladeHintergrundbild)
+    : umgebung_(ladeHintergrundbild)
 {
+    umgebung_.dialog = levelPfad;
     spiel_.ladeLevel();
     spiel_.starteSpiel();
     assert(spiel_.anzeige().timerAn && "the level loads and the game runs");

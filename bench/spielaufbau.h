@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/spiel.h"
-#include "level/stilleumgebung.h"
+#include "skript/stillewelt.h"
 #include "testhilfe/tempordner.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ public:
     const Spiel& spiel() const { return spiel_; }
 
 private:
-    StilleUmgebung umgebung_;
+    skript::StilleWelt umgebung_;
     Spiel spiel_{umgebung_};
 };
 

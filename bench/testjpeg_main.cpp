@@ -1,5 +1,5 @@
 // quorvel-testjpeg: writes a baseline JPEG test picture of the given size, in bands or as noise.
-#include "testjpeg.h"
+#include "testhilfe/testjpeg.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 #include "autopilotsuche.h"
 
 #include "level/leveldatei.h"
-#include "tools/autopilot/autopilot.h"
-#include "tools/levelbau/beschreibung.h"
+#include "autopilot/autopilot.h"
+#include "levelbau/beschreibung.h"
 
 #include <exception>
 
@@ -33,8 +33,7 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
         return Fehlschlag{fehlschlag->text, fehlschlag->teil.nach, {}};
     }
     Loesung loesung;
-    for (const autopilot::Schritt& schritt : std::get<autopilot::Flug>(ergebnis).schritte)
-        loesung.folge.push_back({schritt.tasten, schritt.takte});
+    loesung.folge = std::get<autopilot::Flug>(ergebnis).schritte;
     const Flug flug = fliegeNach(auftrag.level, loesung.folge);
     if (!flug.gewonnen)
         return Fehlschlag{"der gefundene Flug gewinnt im Spiel nicht", 0, flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back())};

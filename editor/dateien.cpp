@@ -6,31 +6,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <span>
-
 namespace quorvel::editor {
 
 std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
 {
     const QString name = QFileInfo(pfad).fileName();
-    std::uint64_t groesse = 0;
-    const Dateideskriptor datei = oeffneRegulaereDatei(QFile::encodeName(pfad).toStdString(), groesse);
-    if (datei.fd() < 0) {
+    Dateiinhalt inhalt = leseDatei(QFile::encodeName(pfad).toStdString(), MaxLevelGroesse);
+    switch (inhalt.fehler) {
+    case Dateiinhalt::Fehler::Keiner: return std::move(inhalt.bytes);
+    case Dateiinhalt::Fehler::NichtOeffenbar:
         fehler = QStringLiteral("„%1“ lässt sich nicht als Datei öffnen.").arg(name);
-        return std::nullopt;
-    }
-    if (groesse > MaxLevelGroesse) {
-        fehler = QStringLiteral("„%1“ ist mit %2 Bytes zu groß für einen Level.").arg(name).arg(groesse);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(groesse), '\0');
-    const std::size_t gelesen =
-        liesAb(datei.fd(), std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-    if (gelesen != bytes.size()) {
+        break;
+    case Dateiinhalt::Fehler::ZuGross:
+        fehler = QStringLiteral("„%1“ ist mit %2 Bytes zu groß für einen Level.").arg(name).arg(inhalt.groesse);
+        break;
+    case Dateiinhalt::Fehler::Unvollstaendig:
         fehler = QStringLiteral("„%1“ lässt sich nicht ganz lesen.").arg(name);
-        return std::nullopt;
+        break;
     }
-    return bytes;
+    return std::nullopt;
 }
 
 bool schreibeAtomar(const QString& pfad, const std::string& bytes, QString& fehler)

@@ -6,7 +6,7 @@
 #include "probekopie.h"
 #include "programme.h"
 
-#include "ui/sprites.h"
+#include "sprites/sprites.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -76,7 +76,7 @@ struct EditorFenster::Pruefung {
 
 EditorFenster::EditorFenster(QWidget* eltern)
     : QMainWindow(eltern)
-    , bilder_(std::make_unique<ui::Spritebilder>(ui::Spritebilder::lade()))
+    , bilder_(std::make_unique<Spritebilder>(Spritebilder::lade()))
     , dokument_(LevelDokument::vorlage())
     , loeser_(std::make_shared<AutopilotSuche>())
 {

@@ -17,7 +17,7 @@ class QListWidget;
 class QSpinBox;
 class QTemporaryDir;
 
-namespace quorvel::ui {
+namespace quorvel {
 struct Spritebilder;
 }
 
@@ -88,7 +88,7 @@ private:
     void meldeFehler(const QString& titel, const QString& text);
     QString levelName() const;
 
-    std::unique_ptr<ui::Spritebilder> bilder_;
+    std::unique_ptr<Spritebilder> bilder_;
     LevelDokument dokument_;
     QString pfad_; // absolute; empty for a level not saved yet
     QUndoStack stapel_;

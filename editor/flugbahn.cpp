@@ -2,20 +2,15 @@
 #include "loesbarkeit.h"
 
 #include "game/spiel.h"
-#include "level/stilleumgebung.h"
-
-#include <memory>
+#include "skript/stillewelt.h"
 
 namespace quorvel::editor {
 namespace {
 
 // The game without a window: the keys of the current step, no picture; where the taxi landed to win.
-class FlugUmgebung final : public StilleUmgebung {
+class FlugUmgebung final : public skript::StilleWelt {
 public:
-    explicit FlugUmgebung(const std::string& level)
-        : StilleUmgebung(level, [](const std::string&) { return BildErgebnis{std::make_shared<Bild>(), ""}; })
-    {
-    }
+    explicit FlugUmgebung(const std::string& level) { dialog = level; }
     void zeigeGewinnfenster() override
     {
         // The game puts the taxi back to its start right after this: keep where it landed.
@@ -41,9 +36,7 @@ Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& 
     spiel.starteSpiel();
     Flug flug;
     for (const Tastenschritt& schritt : folge) {
-        umgebung.links = schritt.tasten.links;
-        umgebung.rechts = schritt.tasten.rechts;
-        umgebung.hoch = schritt.tasten.hoch;
+        umgebung.tasten = schritt.tasten;
         for (std::int64_t i = 0; i < schritt.takte && !umgebung.gewonnen; ++i) {
             if (static_cast<std::int64_t>(flug.bahn.size()) >= MaxTakte)
                 break;

@@ -3,7 +3,7 @@
 
 #include "game/farbwert.h"
 #include "game/route.h"
-#include "ui/sprites.h"
+#include "sprites/sprites.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -89,7 +89,7 @@ Qt::CursorShape zeigerFuer(Griff g)
 
 } // namespace
 
-Levelansicht::Levelansicht(const ui::Spritebilder& bilder, QWidget* eltern) : QWidget(eltern), bilder_(bilder)
+Levelansicht::Levelansicht(const Spritebilder& bilder, QWidget* eltern) : QWidget(eltern), bilder_(bilder)
 {
     setObjectName(QStringLiteral("Levelansicht"));
     setFocusPolicy(Qt::StrongFocus);

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace quorvel::ui {
+namespace quorvel {
 struct Spritebilder;
 }
 
@@ -36,7 +36,7 @@ public:
     // Playfield pixels shown around the playfield, for pads and obstacles that reach beyond it.
     static constexpr int Rand = 40;
 
-    explicit Levelansicht(const ui::Spritebilder& bilder, QWidget* eltern = nullptr);
+    explicit Levelansicht(const Spritebilder& bilder, QWidget* eltern = nullptr);
 
     // pads: 2 to 9; hindernisse: the obstacles the game tests.
     void zeige(const std::array<Punkt, 8>& pads, std::vector<Hindernis> hindernisse);
@@ -101,7 +101,7 @@ private:
     Rechteck hindernisOrt(const Hindernis& h) const;
     QRectF bildschirmRechteck(const Rechteck& r) const;
 
-    const ui::Spritebilder& bilder_;
+    const Spritebilder& bilder_;
     std::array<Punkt, 8> pads_{};
     std::vector<Hindernis> hindernisse_;
     QImage hintergrund_;

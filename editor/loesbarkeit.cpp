@@ -1,18 +1,12 @@
 // Proving a level winnable: the winning script's text, and reading the keys back from it.
 #include "loesbarkeit.h"
 
-#include <sstream>
-
 namespace quorvel::editor {
 
 std::string siegSkript(const std::string& levelName, const std::vector<Tastenschritt>& folge)
 {
-    std::ostringstream t;
-    t << "# Flies the whole route of " << levelName << " and wins (found by quorvel-editor).\n"
-      << "load " << levelName << "\nstart\n";
-    for (const Tastenschritt& s : folge)
-        t << "tick " << s.takte << ' ' << replay::tastenWort(s.tasten) << '\n';
-    return t.str();
+    return "# Flies the whole route of " + levelName + " and wins (found by quorvel-editor).\n" +
+           skript::flugZeilen(levelName, folge);
 }
 
 std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_view skript)
@@ -23,10 +17,10 @@ std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_
         const std::size_t ende = skript.find('\n');
         const std::string_view zeile = skript.substr(0, ende);
         skript.remove_prefix(ende == std::string_view::npos ? skript.size() : ende + 1);
-        const replay::Zeile gelesen = replay::leseZeile(zeile);
+        const skript::Zeile gelesen = skript::leseZeile(zeile);
         if (const auto* fehler = std::get_if<std::string>(&gelesen))
             return "line " + std::to_string(nummer) + ": " + *fehler;
-        const auto* befehl = std::get_if<replay::Skriptbefehl>(&gelesen);
+        const auto* befehl = std::get_if<skript::Skriptbefehl>(&gelesen);
         if (!befehl)
             continue;
         if (!befehl->menue) {
@@ -39,7 +33,7 @@ std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_
         } else if (*befehl->menue == Befehl::Spielstarten) {
             gestartet = true;
         } else {
-            return "line " + std::to_string(nummer) + ": '" + std::string(replay::wort(*befehl)) + "' in a winning flight";
+            return "line " + std::to_string(nummer) + ": '" + std::string(skript::wort(*befehl)) + "' in a winning flight";
         }
     }
     if (!gestartet)

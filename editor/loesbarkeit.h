@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/geometrie.h"
-#include "tools/replay/skript.h"
+#include "skript/skript.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,12 +15,7 @@
 
 namespace quorvel::editor {
 
-// takte ticks with the same keys held.
-struct Tastenschritt {
-    replay::Tasten tasten;
-    std::int64_t takte = 1;
-    friend bool operator==(const Tastenschritt&, const Tastenschritt&) = default;
-};
+using skript::Tastenschritt;
 
 struct Pruefauftrag {
     std::string level; // a level file on disk

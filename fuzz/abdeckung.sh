@@ -23,8 +23,8 @@ declare -A quellen=(
     [profil]="level/ganzzahl.cpp level/profil.cpp level/levelleser.cpp"
     [bild]="bild level/datei.cpp"
     [level]="level bild game"
-    [skript]="tools/replay game level/leveldatei.cpp level/levelleser.cpp"
-    [flug]="rekorde"
+    [skript]="skript replay game level/leveldatei.cpp level/levelleser.cpp"
+    [flug]="rekorde skript"
 )
 for ziel in $ziele; do
     cmake --build "$bau" -j"$(nproc)" --target "fuzz_${ziel}_einzeln" >/dev/null

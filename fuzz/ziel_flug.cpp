@@ -6,7 +6,7 @@
 #include "rekorde/nachspielen.h"
 #include "rekorde/skriptfolge.h"
 
-#include "tools/zeilentext.h"
+#include "skript/zeilentext.h"
 
 #include <cstdint>
 #include <filesystem>

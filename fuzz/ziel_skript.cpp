@@ -2,9 +2,9 @@
 #include "hilfe.h"
 
 #include "bild/bildladen.h"
-#include "tools/levelbau/bilddatei.h"
-#include "tools/replay/lauf.h"
-#include "tools/replay/skript.h"
+#include "levelbau/bilddatei.h"
+#include "replay/lauf.h"
+#include "skript/skript.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +23,7 @@ namespace {
 
 using namespace quorvel;
 using namespace quorvel::replay;
+using namespace quorvel::skript;
 
 // A script may ask for 2147483647 periods in one line; the target plays at most this many in all,
 // and loads at most this many levels, so that every input runs in milliseconds.

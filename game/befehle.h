@@ -18,19 +18,28 @@ struct Befehlszeile {
     std::string_view name;       // the item's name: its member in the replay's "menu", its object name
     std::string_view skriptwort; // its word in a replay script and the replay's "cmd"; empty: none
     bool schaltbar;              // the game enables and disables it; otherwise it is always enabled
+    bool anBeimStart;            // enabled when the program starts
 };
 
 // In menu order. Adding a command: a row here, its handler in Spiel::fuehreAus (or the window's
 // own, for a command of the window), and the window and the replay tool know it.
 inline constexpr std::array<Befehlszeile, 7> Befehlstabelle{{
-    {Befehl::Levelladen, "Spiel", "Level laden", "Ctrl+L", "Levelladen1", "load", true},
-    {Befehl::Spielstarten, "Spiel", "Spiel starten", "Ctrl+S", "Spielstarten1", "start", true},
-    {Befehl::Spielabbrechen, "Spiel", "Spiel abbrechen", "Ctrl+A", "Spielabbrechen1", "abort", true},
-    {Befehl::Pause, "Spiel", "Pause", "Ctrl+P", "Pause1", "pause", true},
-    {Befehl::Fortsetzen, "Spiel", "Fortsetzen", "Ctrl+F", "Fortsetzen1", "resume", true},
-    {Befehl::Beenden, "Spiel", "Beenden", "Ctrl+B", "Beenden1", "quit", false},
-    {Befehl::Ueber, "Info", "Über....", "", "ber1", "", false},
+    {Befehl::Levelladen, "Spiel", "Level laden", "Ctrl+L", "Levelladen1", "load", true, true},
+    {Befehl::Spielstarten, "Spiel", "Spiel starten", "Ctrl+S", "Spielstarten1", "start", true, false},
+    {Befehl::Spielabbrechen, "Spiel", "Spiel abbrechen", "Ctrl+A", "Spielabbrechen1", "abort", true, false},
+    {Befehl::Pause, "Spiel", "Pause", "Ctrl+P", "Pause1", "pause", true, false},
+    {Befehl::Fortsetzen, "Spiel", "Fortsetzen", "Ctrl+F", "Fortsetzen1", "resume", true, false},
+    {Befehl::Beenden, "Spiel", "Beenden", "Ctrl+B", "Beenden1", "quit", false, true},
+    {Befehl::Ueber, "Info", "Über....", "", "ber1", "", false, true},
 }};
+
+// Every command that the game does not switch is always enabled.
+static_assert([] {
+    for (const Befehlszeile& zeile : Befehlstabelle)
+        if (!zeile.schaltbar && !zeile.anBeimStart)
+            return false;
+    return true;
+}());
 
 constexpr std::size_t index(Befehl befehl) { return static_cast<std::size_t>(befehl); }
 
@@ -40,7 +49,7 @@ constexpr const Befehlszeile& zeileVon(Befehl befehl)
     return Befehlstabelle[index(befehl)];
 }
 
-// Which menu items are enabled. At program start: "Level laden", "Beenden" and "Über....".
+// Which menu items are enabled; at program start, as the table's anBeimStart says.
 class Menue {
 public:
     bool an(Befehl befehl) const { return an_[index(befehl)]; }
@@ -52,7 +61,15 @@ public:
     friend bool operator==(const Menue&, const Menue&) = default;
 
 private:
-    std::array<bool, Befehlstabelle.size()> an_{true, false, false, false, false, true, true};
+    static constexpr std::array<bool, Befehlstabelle.size()> beimStart()
+    {
+        std::array<bool, Befehlstabelle.size()> an{};
+        for (const Befehlszeile& zeile : Befehlstabelle)
+            an[index(zeile.befehl)] = zeile.anBeimStart;
+        return an;
+    }
+
+    std::array<bool, Befehlstabelle.size()> an_ = beimStart();
 };
 
 } // namespace quorvel

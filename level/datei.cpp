@@ -1,6 +1,7 @@
-// Opening files that a level names: regular files only, never waiting on a FIFO, read whole or in part.
+// Opening files: regular files only, never waiting on a FIFO, read whole up to a size limit or in part.
 #include "datei.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -44,6 +45,32 @@ std::size_t liesAb(const int fd, const std::span<std::uint8_t> puffer, const std
         gelesen += static_cast<std::size_t>(n);
     }
     return gelesen;
+}
+
+Dateiinhalt leseDatei(const std::string& pfad, const std::uint64_t maxGroesse, const Uebergroesse uebergroesse)
+{
+    Dateiinhalt inhalt;
+    const Dateideskriptor datei = oeffneRegulaereDatei(pfad, inhalt.groesse);
+    if (datei.fd() < 0) {
+        inhalt.fehler = Dateiinhalt::Fehler::NichtOeffenbar;
+        return inhalt;
+    }
+    const bool anfang = uebergroesse == Uebergroesse::Anfang;
+    if (inhalt.groesse > maxGroesse && !anfang) {
+        inhalt.fehler = Dateiinhalt::Fehler::ZuGross;
+        return inhalt;
+    }
+    inhalt.bytes.resize(static_cast<std::size_t>(std::min(inhalt.groesse, maxGroesse)));
+    const std::size_t gelesen =
+        liesAb(datei.fd(), std::span(reinterpret_cast<std::uint8_t*>(inhalt.bytes.data()), inhalt.bytes.size()));
+    if (gelesen != inhalt.bytes.size()) {
+        inhalt.bytes.resize(gelesen);
+        if (!anfang) {
+            inhalt.bytes.clear();
+            inhalt.fehler = Dateiinhalt::Fehler::Unvollstaendig;
+        }
+    }
+    return inhalt;
 }
 
 } // namespace quorvel

@@ -12,18 +12,6 @@
 namespace quorvel {
 namespace {
 
-// The file's bytes, at most maxGroesse of them; nothing when it is not a regular file.
-std::string leseRegulaereDatei(const std::string& pfad, const std::uint64_t maxGroesse)
-{
-    std::uint64_t groesse = 0;
-    const Dateideskriptor datei = oeffneRegulaereDatei(pfad, groesse);
-    if (datei.fd() < 0)
-        return {};
-    std::string text(static_cast<std::size_t>(std::min(groesse, maxGroesse)), '\0');
-    text.resize(liesAb(datei.fd(), {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
-    return text;
-}
-
 std::string absolut(const std::string& pfad)
 {
     std::error_code fehler;
@@ -54,7 +42,7 @@ void Leveldatei::lies()
 {
     kennung_ = kennungVon(pfad_);
     inhalt_ = std::make_shared<const LevelInhalt>(
-        kennung_.vorhanden ? leseLevelInhalt(leseRegulaereDatei(pfad_, MaxGroesse)) : LevelInhalt{});
+        kennung_.vorhanden ? leseLevelInhalt(leseDatei(pfad_, MaxGroesse, Uebergroesse::Anfang).bytes) : LevelInhalt{});
 }
 
 std::shared_ptr<const LevelInhalt> Leveldatei::inhalt()

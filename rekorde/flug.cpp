@@ -1,7 +1,7 @@
 // A recorded game: its level, its result and the keys of every tick, written as a replay script with a header of comments.
 #include "flug.h"
 
-#include "tools/zeilentext.h"
+#include "skript/zeilentext.h"
 
 #include <cassert>
 #include <charconv>
@@ -84,18 +84,18 @@ void fuerKopfzeilen(std::string_view text, F&& f)
 
 } // namespace
 
-void Flug::fuegeTaktHinzu(const replay::Tasten& tasten)
+void Flug::fuegeTaktHinzu(const skript::Tasten& tasten)
 {
-    if (abschnitte.empty() || abschnitte.back().tasten != tasten)
-        abschnitte.push_back({0, tasten});
-    ++abschnitte.back().takte;
+    if (schritte.empty() || schritte.back().tasten != tasten)
+        schritte.push_back({tasten, 0});
+    ++schritte.back().takte;
 }
 
 std::int64_t Flug::takte() const
 {
     std::int64_t summe = 0;
-    for (const Abschnitt& a : abschnitte)
-        summe += a.takte;
+    for (const skript::Tastenschritt& s : schritte)
+        summe += s.takte;
     return summe;
 }
 
@@ -130,9 +130,7 @@ std::string skriptText(const Flug& flug)
     zeile(Geld, std::to_string(k.ergebnis.geld));
     zeile(Takte, std::to_string(k.ergebnis.takte));
     zeile(Geprueft, k.geprueft ? "ja" : "nein");
-    text += "load " + flug.levelPfad + "\nstart\n";
-    for (const Abschnitt& a : flug.abschnitte)
-        text += "tick " + std::to_string(a.takte) + " " + replay::tastenWort(a.tasten) + "\n";
+    text += skript::flugZeilen(flug.levelPfad, flug.schritte);
     if (k.ergebnis.ausgang == Ausgang::Abgebrochen)
         text += "abort\n";
     return text;

@@ -1,7 +1,7 @@
 // A recorded game: its level, its result and the keys of every tick, written as a replay script with a header of comments.
 #pragma once
 
-#include "tools/replay/skript.h"
+#include "skript/skript.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,19 +30,12 @@ struct Kopf {
     friend bool operator==(const Kopf&, const Kopf&) = default;
 };
 
-// Ticks in a row with the same keys.
-struct Abschnitt {
-    std::int64_t takte = 0;
-    replay::Tasten tasten;
-    friend bool operator==(const Abschnitt&, const Abschnitt&) = default;
-};
-
 struct Flug {
     std::string levelPfad; // absolute, as "load" names it
     Kopf kopf;
-    std::vector<Abschnitt> abschnitte; // from "start" to the end of the game
+    std::vector<skript::Tastenschritt> schritte; // from "start" to the end of the game
 
-    void fuegeTaktHinzu(const replay::Tasten& tasten);
+    void fuegeTaktHinzu(const skript::Tasten& tasten);
     std::int64_t takte() const;
 };
 

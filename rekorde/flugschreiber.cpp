@@ -29,13 +29,8 @@ std::shared_ptr<Levelquelle> Flugschreiber::oeffneLevel(const std::string& pfad)
 bool Flugschreiber::gedrueckt(Pfeil pfeil)
 {
     const bool an = welt_.gedrueckt(pfeil);
-    if (imTakt_) {
-        switch (pfeil) {
-        case Pfeil::Links: gelesen_.links = an; break;
-        case Pfeil::Rechts: gelesen_.rechts = an; break;
-        case Pfeil::Hoch: gelesen_.hoch = an; break;
-        }
-    }
+    if (imTakt_)
+        gelesen_.setze(pfeil, an);
     return an;
 }
 

@@ -64,7 +64,7 @@ private:
     std::optional<Flug> flug_;
     std::optional<Flug> fertig_;
     bool imTakt_ = false;    // a tick of the recorded game runs
-    replay::Tasten gelesen_; // the keys the rules read in it
+    skript::Tasten gelesen_; // the keys the rules read in it
     std::optional<std::int32_t> gewinn_; // the game was won in this tick, with this Geld
     std::int32_t geld_ = 0;  // Geld after the last tick
 };

@@ -9,7 +9,7 @@ Geist::Geist(Skriptfolge folge, const std::string& levelPfad)
     // The script's own "load" may name a place the level has left; its SHA-256 says it is this one.
     bool gestartet = false;
     while (!gestartet) {
-        const std::optional<replay::Skriptbefehl> befehl = folge_.naechster();
+        const std::optional<skript::Skriptbefehl> befehl = folge_.naechster();
         if (!befehl)
             return;
         gestartet = befehl->menue == Befehl::Spielstarten;
@@ -23,7 +23,7 @@ Geist::Geist(Skriptfolge folge, const std::string& levelPfad)
 void Geist::schritt()
 {
     while (fliegt_) {
-        const std::optional<replay::Skriptbefehl> befehl = folge_.naechster();
+        const std::optional<skript::Skriptbefehl> befehl = folge_.naechster();
         if (!befehl) {
             fliegt_ = false;
         } else if (befehl->menue) {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "skriptfolge.h"
-#include "stillewelt.h"
 
 #include "game/spiel.h"
+#include "skript/stillewelt.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ public:
 
 private:
     Skriptfolge folge_;
-    StilleWelt welt_;
+    skript::StilleWelt welt_;
     Spiel spiel_{welt_};
     bool fliegt_ = false;
 };

@@ -2,7 +2,7 @@
 #include "nachspielen.h"
 
 #include "flugschreiber.h"
-#include "stillewelt.h"
+#include "skript/stillewelt.h"
 
 #include "game/spiel.h"
 
@@ -10,11 +10,11 @@ namespace quorvel::rekorde {
 
 std::optional<Flug> spieleNach(Skriptfolge folge)
 {
-    StilleWelt welt;
+    skript::StilleWelt welt;
     Flugschreiber schreiber(welt);
     Spiel spiel(schreiber);
     schreiber.verfolge(spiel);
-    while (const std::optional<replay::Skriptbefehl> befehl = folge.naechster()) {
+    while (const std::optional<skript::Skriptbefehl> befehl = folge.naechster()) {
         if (befehl->menue) {
             if (*befehl->menue == Befehl::Beenden)
                 break;

@@ -1,7 +1,7 @@
 // A replay script read whole and handed out step by step: a menu command, or one timer period with its keys.
 #pragma once
 
-#include "tools/replay/skript.h"
+#include "skript/skript.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,15 +19,15 @@ public:
     static constexpr std::uintmax_t MaxGroesse = 16u << 20;
 
     // The script's commands; ordner is where its relative "load" paths start.
-    Skriptfolge(std::vector<replay::Skriptbefehl> befehle, std::filesystem::path ordner);
+    Skriptfolge(std::vector<skript::Skriptbefehl> befehle, std::filesystem::path ordner);
 
     // The next step: a menu command ("load" with its path made absolute), or one period of a
     // "tick N" (perioden is 1). Nothing after the last.
-    std::optional<replay::Skriptbefehl> naechster();
+    std::optional<skript::Skriptbefehl> naechster();
     bool amEnde() const { return index_ >= befehle_.size(); }
 
 private:
-    std::vector<replay::Skriptbefehl> befehle_;
+    std::vector<skript::Skriptbefehl> befehle_;
     std::filesystem::path ordner_;
     std::size_t index_ = 0;
     std::int64_t periode_ = 0; // periods of befehle_[index_] handed out

@@ -1,7 +1,7 @@
 // The autopilot: its simulator flies exactly like the game, and its search wins, fails with the right leg, stops.
-#include "tools/autopilot/autopilot.h"
-#include "tools/autopilot/simulator.h"
-#include "tools/replay/lauf.h"
+#include "autopilot/autopilot.h"
+#include "autopilot/simulator.h"
+#include "replay/lauf.h"
 #include "level/levelleser.h"
 
 #include "testumgebung.h"
@@ -167,7 +167,7 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     EXPECT_EQ(gemeldet.front(), (Teilstueck{0, 2}));
 
     std::int64_t takte = 0;
-    for (const Schritt& s : flug.schritte)
+    for (const Tastenschritt& s : flug.schritte)
         takte += s.takte;
     ASSERT_EQ(flug.bahn.size(), static_cast<std::size_t>(takte) + 1);
     EXPECT_EQ(flug.bahn.front(), TaxiStart);

@@ -1,5 +1,5 @@
 // Tests of background-picture loading: extensions, file errors, the bitmap and icon checks, bmp/ico/jpeg decoding.
-#include "bench/testjpeg.h"
+#include "testhilfe/testjpeg.h"
 #include "bild/bildladen.h"
 #include "bild/bmp_pruefen.h"
 #include "bild/ico_pruefen.h"

@@ -9,7 +9,8 @@
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielansicht.h"
-#include "ui/sprites.h"
+#include "ui/sprache.h"
+#include "sprites/sprites.h"
 #include "ui/tastatur.h"
 #include "ui/leveldialog.h"
 #include "ui/startoptionen.h"
@@ -366,7 +367,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
 
-    QAction& extra(const char* name) { return fenster->extras().menue().aktion(name); }
+    QAction& extra(const char* name)
+    {
+        auto* aktion = fenster->extras().menue().menue().findChild<QAction*>(QLatin1String(name));
+        if (!aktion) {
+            ADD_FAILURE() << "no item " << name << " in the Extras menu";
+            std::abort();
+        }
+        return *aktion;
+    }
     QAction& befehl(Befehl b) { return fenster->aktion(b); }
     const Anzeige& anzeige() const { return fenster->spiel().anzeige(); }
 
@@ -450,15 +459,15 @@ TEST_F(ExtrasTest, MenueNachDenMenuesDesSpielsUndAllesAus)
     ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[2]->menu(), &fenster->extras().menue().menue());
     EXPECT_EQ(menues[2]->text(), QStringLiteral("Extras"));
-    EXPECT_FALSE(extra("Vollbild1").isChecked());
-    EXPECT_TRUE(extra("Ton1").isChecked());
-    EXPECT_FALSE(extra("Fokuspause1").isChecked());
+    EXPECT_FALSE(extra("Vollbild").isChecked());
+    EXPECT_TRUE(extra("Ton").isChecked());
+    EXPECT_FALSE(extra("Fokuspause").isChecked());
     EXPECT_FALSE(QFile::exists(settingsDatei())) << "nothing is written until the player chooses";
 
-    extra("Fokuspause1").trigger();
-    EXPECT_TRUE(extra("Fokuspause1").isChecked());
+    extra("Fokuspause").trigger();
+    EXPECT_TRUE(extra("Fokuspause").isChecked());
     oeffne();
-    EXPECT_TRUE(extra("Fokuspause1").isChecked());
+    EXPECT_TRUE(extra("Fokuspause").isChecked());
 }
 
 // A settings file that can't be used never stops the game: it starts as on a fresh account,
@@ -497,14 +506,14 @@ TEST_F(ExtrasTest, KaputteEinstellungenStartenMitDenStandardwerten)
         EXPECT_EQ(fenster->spielansicht().massstab(), 0);
         EXPECT_EQ(fenster->spielansicht().size(), QSize(750, 541));
         EXPECT_TRUE(extra("Zoom1").isChecked());
-        EXPECT_TRUE(extra("Ton1").isChecked());
-        EXPECT_TRUE(extra("Deutsch1").isChecked());
-        EXPECT_FALSE(extra("Vollbild1").isChecked());
+        EXPECT_TRUE(extra("Ton").isChecked());
+        EXPECT_TRUE(extra("Deutsch").isChecked());
+        EXPECT_FALSE(extra("Vollbild").isChecked());
 
-        extra("Ton1").trigger();
-        extra("Fokuspause1").trigger();
+        extra("Ton").trigger();
+        extra("Fokuspause").trigger();
         fenster->extras().groesse().setzeFaktor(2, true);
-        EXPECT_FALSE(extra("Ton1").isChecked()) << "the choice holds for the run";
+        EXPECT_FALSE(extra("Ton").isChecked()) << "the choice holds for the run";
         EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(2, fenster->devicePixelRatioF()));
         ladeLevel(level({{2, 351, 300}}));
         befehl(Befehl::Spielstarten).trigger();
@@ -516,18 +525,30 @@ TEST_F(ExtrasTest, KaputteEinstellungenStartenMitDenStandardwerten)
     }
 }
 
-// Others add their own items: at the end of the menu or a submenu, remembered like the table's.
+// A new extra adds its item with its handler: at the end of the menu or a submenu, its setting
+// remembered, its handler run by the player's choice only.
 TEST_F(ExtrasTest, WeitereEintraegeKoennenDazukommen)
 {
-    static constexpr Extrazeile zeile{"Probe1", "Probe", nullptr, "Ctrl+Shift+X", Haken::Schalter, "probe/an", false};
-    QAction& probe = fenster->extras().menue().fuegeHinzu(zeile);
+    static constexpr Extrazeile zeile{"Probe", "Probe", nullptr, "Ctrl+Shift+X", Haken::Schalter, "probe/an", false};
+    std::vector<bool> aufrufe;
+    QAction& probe = fenster->extras().menue().fuegeHinzu(zeile, [&aufrufe](bool an) { aufrufe.push_back(an); });
     EXPECT_EQ(fenster->extras().menue().menue().actions().last(), &probe);
-    EXPECT_EQ(&fenster->extras().menue().aktion("Probe1"), &probe);
+    EXPECT_EQ(&extra("Probe"), &probe);
     EXPECT_EQ(probe.shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     EXPECT_FALSE(probe.isChecked());
     probe.trigger();
+    EXPECT_EQ(aufrufe, std::vector<bool>{true});
     EXPECT_TRUE(fenster->einstellungen().wahrheit("probe/an", false));
     EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit("probe/an", false));
+    probe.setChecked(false);
+    EXPECT_EQ(aufrufe, std::vector<bool>{true}) << "a check mark set from code runs no handler";
+    EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit("probe/an", true)) << "but is remembered";
+
+    static constexpr Extrazeile auswahl{"ProbeAuswahl", "Probe 2", GroesseMenue, "", Haken::Auswahl};
+    QAction& zwei = fenster->extras().menue().fuegeHinzu(auswahl);
+    EXPECT_EQ(fenster->extras().menue().untermenue(GroesseMenue).actions().last(), &zwei);
+    zwei.trigger();
+    EXPECT_FALSE(extra("Zoom1").isChecked()) << "one choice of the submenu at a time";
 }
 
 // ---------------------------------------------------------------------------
@@ -668,7 +689,7 @@ TEST_F(ExtrasTest, VollbildMitDemGroesstenFaktorAufSchwarz)
         SCOPED_TRACE(verlassen == Qt::Key_F11 ? "F11" : "Esc");
         QTest::keyClick(w, Qt::Key_F11);
         ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->isFullScreen(); }, 2000));
-        EXPECT_TRUE(extra("Vollbild1").isChecked());
+        EXPECT_TRUE(extra("Vollbild").isChecked());
         EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit(schluessel::Vollbild, false));
         ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->size() == fenster->screen()->size(); }, 2000));
         EXPECT_TRUE(fenster->menuBar()->isVisible());
@@ -685,7 +706,7 @@ TEST_F(ExtrasTest, VollbildMitDemGroesstenFaktorAufSchwarz)
 
         QTest::keyClick(w, verlassen);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->isFullScreen(); }, 2000));
-        EXPECT_FALSE(extra("Vollbild1").isChecked());
+        EXPECT_FALSE(extra("Vollbild").isChecked());
         EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(2, fenster->devicePixelRatioF()));
         EXPECT_EQ(fenster->spielansicht().size(), flaecheFuer(2, fenster->devicePixelRatioF()));
         EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Vollbild, true));
@@ -710,14 +731,14 @@ TEST_F(ExtrasTest, TonAusMitMUndGemerkt)
     };
     EXPECT_EQ(stumm(), 0);
     QTest::keyClick(fenster->windowHandle(), Qt::Key_M);
-    EXPECT_FALSE(extra("Ton1").isChecked());
+    EXPECT_FALSE(extra("Ton").isChecked());
     EXPECT_EQ(stumm(), static_cast<int>(Klangtabelle.size()));
     fenster->umgebung().spieleKlang(Klang::Absturz);
     EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), Klang::Absturz) << "the game goes on as with sound";
     EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Ton, true));
 
     oeffne();
-    EXPECT_FALSE(extra("Ton1").isChecked());
+    EXPECT_FALSE(extra("Ton").isChecked());
     EXPECT_EQ(stumm(), static_cast<int>(Klangtabelle.size())) << "silent from the start";
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
@@ -738,12 +759,12 @@ TEST_F(ExtrasTest, PSchaltetZwischenPauseUndFortsetzen)
     };
     QTest::keyClick(w, Qt::Key_P);
     EXPECT_EQ(zustand(), std::make_pair(false, false)) << "no game: nothing";
-    EXPECT_FALSE(extra("PauseTaste1").isEnabled());
+    EXPECT_FALSE(extra("PauseTaste").isEnabled());
     ladeLevel(level({{2, 351, 300}}));
     QTest::keyClick(w, Qt::Key_P);
     EXPECT_TRUE(befehl(Befehl::Spielstarten).isEnabled()) << "a loaded level: nothing";
     befehl(Befehl::Spielstarten).trigger();
-    EXPECT_TRUE(extra("PauseTaste1").isEnabled());
+    EXPECT_TRUE(extra("PauseTaste").isEnabled());
 
     QTest::keyPress(w, Qt::Key_Left);
     QTest::keyClick(w, Qt::Key_P);
@@ -762,7 +783,7 @@ TEST_F(ExtrasTest, PSchaltetZwischenPauseUndFortsetzen)
     QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(zustand(), std::make_pair(true, false)) << "Ctrl+F as before";
     befehl(Befehl::Spielabbrechen).trigger();
-    EXPECT_FALSE(extra("PauseTaste1").isEnabled());
+    EXPECT_FALSE(extra("PauseTaste").isEnabled());
 }
 
 // Off by default; on, the game pauses as "Pause" would when the application loses the focus
@@ -778,7 +799,7 @@ TEST_F(ExtrasTest, PauseBeiFokusverlust)
     EXPECT_TRUE(fenster->spieltakt().isActive()) << "off by default";
     fokus(true);
 
-    extra("Fokuspause1").trigger();
+    extra("Fokuspause").trigger();
     fokus(false);
     EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_TRUE(befehl(Befehl::Fortsetzen).isEnabled());
@@ -825,7 +846,7 @@ std::map<std::string, QString> sichtbareTexte(Hauptfenster& fenster)
 // Texts that read the same in both languages.
 bool gleichInBeidenSprachen(const std::string& wo)
 {
-    for (const char* name : {"window title", "/Pause1", "/Deutsch1", "/Englisch1", "/Zoom1", "/Zoom2", "/Zoom3", "/Zoom4"})
+    for (const char* name : {"window title", "/Pause1", "/Deutsch", "/Englisch", "/Zoom1", "/Zoom2", "/Zoom3", "/Zoom4"})
         if (wo.ends_with(name))
             return true;
     return false;
@@ -839,7 +860,7 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     oeffne();
     QLocale::setDefault(QLocale::system());
-    EXPECT_TRUE(extra("Deutsch1").isChecked());
+    EXPECT_TRUE(extra("Deutsch").isChecked());
     EXPECT_EQ(fenster->aktion(Befehl::Levelladen).text(), QStringLiteral("Level laden"));
 
     ladeLevel(level({{2, 351, 300}}));
@@ -892,8 +913,8 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
     EXPECT_EQ(deutsch.texte.at("box 0"), QStringLiteral("Quorvel | Verloren!"));
     EXPECT_EQ(deutsch.texte.at("dialog filter"), QStringLiteral("Quorvel-Level (*.qv)"));
 
-    extra("Englisch1").trigger();
-    EXPECT_TRUE(extra("Englisch1").isChecked());
+    extra("Englisch").trigger();
+    EXPECT_TRUE(extra("Englisch").isChecked());
     const Alles englisch = sammle();
     ASSERT_EQ(englisch.texte.size(), deutsch.texte.size());
     for (const auto& [wo, text] : deutsch.texte) {
@@ -913,8 +934,8 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
         {"Spiel1/Levelladen1", "Load level"},
         {"Spiel1/Fortsetzen1", "Resume"},
         {"Info1/ber1", "About...."},
-        {"Extras1", "Options"},
-        {"Extras1/Ton1", "Sound"},
+        {"Extras", "Options"},
+        {"Extras/Ton", "Sound"},
         {"box 0", "Quorvel | Game over!"},
         {"dialog filter", "Quorvel levels (*.qv)"},
         {"dialog title", "Open"},
@@ -930,7 +951,7 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
     oeffne();
     EXPECT_EQ(fenster->aktion(Befehl::Levelladen).text(), QStringLiteral("Load level"));
 
-    extra("Deutsch1").trigger();
+    extra("Deutsch").trigger();
     ladeLevel(level({{2, 351, 300}}));
     befehl(Befehl::Spielstarten).trigger();
     takt({Qt::Key_Up});
@@ -944,10 +965,11 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
     fenster->gewinnfenster().hide();
 }
 
-// Every caption of the command table and the Extras table has its English.
+// Every caption of the command table has its English (the Extras menu's items are among the
+// window's texts that SpracheWechseltJedenSichtbarenText checks).
 TEST_F(ExtrasTest, JederTabellentextHatSeinEnglisch)
 {
-    extra("Englisch1").trigger();
+    extra("Englisch").trigger();
     for (const Befehlszeile& zeile : Befehlstabelle) {
         const std::string titel(zeile.titel);
         if (zeile.befehl != Befehl::Pause) {
@@ -955,12 +977,7 @@ TEST_F(ExtrasTest, JederTabellentextHatSeinEnglisch)
         }
         EXPECT_NE(befehlText(zeile.menue), QString::fromStdString(std::string(zeile.menue))) << zeile.menue;
     }
-    for (const Extrazeile& zeile : Extratabelle) {
-        if (!gleichInBeidenSprachen(std::string("/") + zeile.name)) {
-            EXPECT_NE(extrasText(zeile.titel), QString::fromUtf8(zeile.titel)) << zeile.titel;
-        }
-    }
-    extra("Deutsch1").trigger();
+    extra("Deutsch").trigger();
 }
 
 // ---------------------------------------------------------------------------

@@ -293,7 +293,7 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
     ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[0]->text(), QStringLiteral("Spiel"));
     EXPECT_EQ(menues[1]->text(), QStringLiteral("Info"));
-    EXPECT_EQ(menues[2]->menu()->objectName(), QStringLiteral("Extras1"));
+    EXPECT_EQ(menues[2]->menu()->objectName(), QStringLiteral("Extras"));
 
     EXPECT_FALSE(fenster->spieltakt().isActive());
     EXPECT_EQ(fenster->spieltakt().interval(), 50);

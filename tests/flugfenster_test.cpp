@@ -14,7 +14,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielansicht.h"
-#include "ui/sprites.h"
+#include "sprites/sprites.h"
 #include "ui/startoptionen.h"
 
 #include "testhilfe/fenstertest.h"
@@ -128,7 +128,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
 
-    QAction& extra(const char* name) { return fenster->extras().menue().aktion(name); }
+    QAction& extra(const char* name)
+    {
+        auto* aktion = fenster->extras().menue().menue().findChild<QAction*>(QLatin1String(name));
+        if (!aktion) {
+            ADD_FAILURE() << "no item " << name << " in the Extras menu";
+            std::abort();
+        }
+        return *aktion;
+    }
     QAction& befehl(Befehl b) { return fenster->aktion(b); }
     const Anzeige& anzeige() { return fenster->spiel().anzeige(); }
     rekorde::Flugbuch& buch() { return fenster->flugaufsicht().flugbuch(); }
@@ -144,7 +152,7 @@ protected:
     }
 
     // One tick with the arrow keys held down on the window, as a player would.
-    void takt(const replay::Tasten& t = {})
+    void takt(const skript::Tasten& t = {})
     {
         std::vector<Qt::Key> tasten;
         if (t.links)
@@ -168,11 +176,11 @@ protected:
         const std::string text = liesDatei(QFile::encodeName(skript).toStdString());
         rekorde::GelesenesSkript s = rekorde::leseSkript(text, "skript", QFile::encodeName(QFileInfo(skript).absolutePath()).toStdString());
         ASSERT_TRUE(s.folge) << s.fehler;
-        std::vector<replay::Skriptbefehl> schritte;
+        std::vector<skript::Skriptbefehl> schritte;
         while (auto b = s.folge->naechster())
             schritte.push_back(*b);
         for (std::size_t i = 0; i < schritte.size(); ++i) {
-            const replay::Skriptbefehl& b = schritte[i];
+            const skript::Skriptbefehl& b = schritte[i];
             if (b.menue == Befehl::Levelladen) {
                 starte(QFile::decodeName(b.pfad->c_str()));
             } else if (!b.menue) {
@@ -449,8 +457,8 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
         {"Pause by its shortcut", [w] { QTest::keySequence(w, QKeySequence(QStringLiteral("Ctrl+P"))); }},
         {"Spiel abbrechen", [this] { befehl(Befehl::Spielabbrechen).trigger(); }},
         {"Über....", [this] { befehl(Befehl::Ueber).trigger(); }},
-        {"Extras: Ton", [this] { extra("Ton1").trigger(); }},
-        {"Extras: Geist", [this] { extra("Geist1").trigger(); }},
+        {"Extras: Ton", [this] { extra("Ton").trigger(); }},
+        {"Extras: Geist", [this] { extra("Geist").trigger(); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -472,7 +480,7 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
 
     // "Pause bei Fokusverlust" holds the watch while the player is away; the player's own
     // command afterwards stops it.
-    extra("Fokuspause1").trigger();
+    extra("Fokuspause").trigger();
     ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
     fenster->flugaufsicht().zuschauTakt().stop();
     for (int i = 0; i < 8; ++i)
@@ -487,12 +495,12 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     befehl(Befehl::Fortsetzen).trigger();
     EXPECT_FALSE(fenster->flugaufsicht().schautZu());
     EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen));
-    extra("Fokuspause1").trigger();
+    extra("Fokuspause").trigger();
 
     // In full screen the first Esc stops watching, the next one leaves full screen.
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get())) << "a window shortcut needs its window active";
-    extra("Vollbild1").trigger();
+    extra("Vollbild").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->isFullScreen(); }, 2000));
     ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
     QTest::keyClick(w, Qt::Key_Escape);
@@ -598,7 +606,7 @@ TEST_F(FlugFensterTest, BestleistungslisteNeuesteZuerstMitAnsehen)
         gesehen = true;
         dialog->close();
     });
-    extra("Bestleistungen1").trigger();
+    extra("Bestleistungen").trigger();
     EXPECT_TRUE(gesehen);
 
     const rekorde::Eintrag alt = speichereSieg(buch(), Levels + QStringLiteral("/04-stapel-sieg.txt"));
@@ -619,7 +627,7 @@ TEST_F(FlugFensterTest, BestleistungslisteNeuesteZuerstMitAnsehen)
         gesehen = true;
         dialog->findChild<QPushButton*>(QStringLiteral("Ansehen1"))->click();
     });
-    extra("Bestleistungen1").trigger();
+    extra("Bestleistungen").trigger();
     EXPECT_TRUE(gesehen);
     Flugaufsicht& aufsicht = fenster->flugaufsicht();
     ASSERT_TRUE(aufsicht.schautZu());
@@ -638,11 +646,11 @@ TEST_F(FlugFensterTest, BestleistungslisteNeuesteZuerstMitAnsehen)
 // drawn half transparent; it goes with the player's game.
 TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
 {
-    EXPECT_FALSE(extra("Geist1").isChecked());
-    EXPECT_TRUE(extra("Geist1").isCheckable());
+    EXPECT_FALSE(extra("Geist").isChecked());
+    EXPECT_TRUE(extra("Geist").isCheckable());
     const QList<QAction*> eintraege = fenster->extras().menue().menue().actions();
     ASSERT_GE(eintraege.size(), 3);
-    EXPECT_EQ(eintraege[eintraege.size() - 3]->objectName(), QStringLiteral("Bestleistungen1"));
+    EXPECT_EQ(eintraege[eintraege.size() - 3]->objectName(), QStringLiteral("Bestleistungen"));
     EXPECT_EQ(eintraege[eintraege.size() - 3]->text(), QStringLiteral("Bestleistungen…"));
     EXPECT_EQ(eintraege[eintraege.size() - 2]->text(), QStringLiteral("Letzten Flug ansehen"));
     EXPECT_EQ(eintraege[eintraege.size() - 1]->text(), QStringLiteral("Geist"));
@@ -655,9 +663,9 @@ TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
     EXPECT_FALSE(fenster->spielansicht().geist()) << "off by default";
     befehl(Befehl::Spielabbrechen).trigger();
 
-    extra("Geist1").trigger();
+    extra("Geist").trigger();
     oeffne();
-    ASSERT_TRUE(extra("Geist1").isChecked()) << "remembered";
+    ASSERT_TRUE(extra("Geist").isChecked()) << "remembered";
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     ASSERT_TRUE(fenster->spielansicht().geist());
     EXPECT_EQ(fenster->spielansicht().geist()->taxi, TaxiStart);
@@ -692,7 +700,7 @@ TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
 
     befehl(Befehl::Spielabbrechen).trigger();
     EXPECT_FALSE(fenster->spielansicht().geist()) << "gone with the player's game";
-    extra("Geist1").trigger();
+    extra("Geist").trigger();
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     EXPECT_FALSE(fenster->spielansicht().geist()) << "switched off";
 }

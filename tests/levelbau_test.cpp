@@ -1,8 +1,8 @@
 // The level generator: shipped levels are reproduced from their descriptions, pictures and obstacles agree, bad descriptions are refused.
-#include "tools/levelbau/beschreibung.h"
-#include "tools/levelbau/bilddatei.h"
-#include "tools/levelbau/leinwand.h"
-#include "tools/levelbau/leveltext.h"
+#include "levelbau/beschreibung.h"
+#include "levelbau/bilddatei.h"
+#include "levelbau/leinwand.h"
+#include "levelbau/leveltext.h"
 
 #include "bild/bildladen.h"
 #include "level/levelleser.h"

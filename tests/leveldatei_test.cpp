@@ -1,4 +1,5 @@
 // The current level file on disk: read again when it changes, defaults when it can't be read.
+#include "level/datei.h"
 #include "level/leveldatei.h"
 #include "testumgebung.h"
 
@@ -43,6 +44,36 @@ TEST(Leveldatei, wasKeineDateiIstGibtVorgaben)
         EXPECT_EQ(datei.inhalt()->pads[0], (Punkt{5, 5})) << name;
         EXPECT_EQ(datei.inhalt()->anzahl, 0) << name;
     }
+}
+
+// The one reader of whole files: regular files only, a limit, and what a larger file gives.
+TEST(Dateilesen, GanzOderMitGrund)
+{
+    const test::TempOrdner ordner;
+    ordner.schreibe("vier", "1234");
+    ordner.schreibe("fuenf", "12345");
+    std::filesystem::create_directory(ordner.pfad("ordner"));
+    ASSERT_EQ(::mkfifo(ordner.pfad("fifo").c_str(), 0600), 0);
+    using F = Dateiinhalt::Fehler;
+    const struct {
+        std::string name;
+        Uebergroesse uebergroesse;
+        F fehler;
+        std::string bytes;
+    } faelle[] = {
+        {"vier", Uebergroesse::Ablehnen, F::Keiner, "1234"}, // exactly the limit
+        {"fuenf", Uebergroesse::Ablehnen, F::ZuGross, ""},
+        {"fuenf", Uebergroesse::Anfang, F::Keiner, "1234"},
+        {"fehlt", Uebergroesse::Anfang, F::NichtOeffenbar, ""},
+        {"ordner", Uebergroesse::Ablehnen, F::NichtOeffenbar, ""},
+        {"fifo", Uebergroesse::Ablehnen, F::NichtOeffenbar, ""}, // must not wait for a writer
+    };
+    for (const auto& fall : faelle) {
+        const Dateiinhalt inhalt = leseDatei(ordner.pfad(fall.name), 4, fall.uebergroesse);
+        EXPECT_EQ(inhalt.fehler, fall.fehler) << fall.name;
+        EXPECT_EQ(inhalt.bytes, fall.bytes) << fall.name;
+    }
+    EXPECT_EQ(leseDatei(ordner.pfad("fuenf"), 4).groesse, 5u) << "a refused file tells its size";
 }
 
 } // namespace

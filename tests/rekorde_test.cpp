@@ -7,7 +7,7 @@
 #include "rekorde/sha256.h"
 #include "rekorde/skriptfolge.h"
 #include "testumgebung.h"
-#include "tools/replay/lauf.h"
+#include "replay/lauf.h"
 
 #include <cerrno>
 #include <cstring>
@@ -105,7 +105,7 @@ protected:
     // Plays a script's steps as the window would: its commands as menu commands, its keys as held.
     void spiele(Skriptfolge folge, std::vector<Punkt>* orte = nullptr)
     {
-        while (const std::optional<replay::Skriptbefehl> b = folge.naechster()) {
+        while (const std::optional<skript::Skriptbefehl> b = folge.naechster()) {
             if (b->menue) {
                 if (b->pfad)
                     umgebung.dialog = b->pfad;
@@ -168,8 +168,8 @@ TEST_F(SchreiberTest, TastenWieDieRegelnSieLasen)
     befehl(Befehl::Spielabbrechen);
     const std::optional<Flug> flug = schreiber.nimmFertigenFlug();
     ASSERT_TRUE(flug);
-    const std::vector<Abschnitt> erwartet{{1, {false, false, true}}, {1, {true, false, true}}, {2, {}}};
-    EXPECT_EQ(flug->abschnitte, erwartet);
+    const std::vector<skript::Tastenschritt> erwartet{{{false, false, true}, 1}, {{true, false, true}, 1}, {{}, 2}};
+    EXPECT_EQ(flug->schritte, erwartet);
     EXPECT_EQ(flug->kopf.ergebnis.ausgang, Ausgang::Abgebrochen);
     EXPECT_EQ(flug->kopf.ergebnis.takte, 4);
     EXPECT_TRUE(skriptText(*flug).ends_with("tick 1 U\ntick 1 LU\ntick 2 -\nabort\n"));
@@ -214,8 +214,8 @@ TEST(Skriptfolge, LiestAufgezeichneteSkripteUndNenntFehlerMitZeile)
     Skriptfolge folge = folgeAus("# Quorvel-Flug\r\n# Geprüft: ja\r\nload a b.qv\r\nstart\r\ntick 2 LU\r\nabort\r\n", "/ort");
     std::vector<std::string> schritte;
     while (const auto b = folge.naechster())
-        schritte.push_back(std::string(replay::wort(*b)) + (b->pfad ? " " + *b->pfad : "") +
-                           (b->menue ? "" : " " + replay::tastenWort(b->tasten)));
+        schritte.push_back(std::string(skript::wort(*b)) + (b->pfad ? " " + *b->pfad : "") +
+                           (b->menue ? "" : " " + skript::tastenWort(b->tasten)));
     EXPECT_EQ(schritte, (std::vector<std::string>{"load /ort/a b.qv", "start", "tick LU", "tick LU", "abort"}));
     EXPECT_EQ(leseSkript("start\njump\n", "x.txt", {}).fehler, "x.txt:2: unknown command 'jump'");
 }
@@ -238,12 +238,12 @@ Flug siegFlug()
 Flug langsamererSieg(int wartezeit)
 {
     GelesenesSkript s = leseSkript(liesDatei(LevelOrdner + "/01-weite-sieg.txt"), "sieg", LevelOrdner);
-    StilleWelt welt;
+    skript::StilleWelt welt;
     Spiel spiel(welt);
     std::string levelPfad;
-    std::vector<replay::Tasten> tasten;
+    std::vector<skript::Tasten> tasten;
     std::optional<std::size_t> einstieg; // the tick in which the first passenger boards
-    while (const std::optional<replay::Skriptbefehl> b = s.folge->naechster()) {
+    while (const std::optional<skript::Skriptbefehl> b = s.folge->naechster()) {
         if (b->menue) {
             welt.dialog = b->pfad;
             spiel.fuehreAus(*b->menue);
@@ -347,7 +347,7 @@ TEST_F(FlugbuchTest, BestleistungNurWennDasSkriptGenauSoGewinnt)
     const Fall faelle[] = {
         {"more Geld than flown", [](Flug& f) { f.kopf.ergebnis.geld += 1; }},
         {"fewer ticks than flown", [](Flug& f) { f.kopf.ergebnis.takte -= 1; }},
-        {"keys that lose", [](Flug& f) { f.abschnitte.resize(f.abschnitte.size() / 2); }},
+        {"keys that lose", [](Flug& f) { f.schritte.resize(f.schritte.size() / 2); }},
         {"a level of other contents", [](Flug& f) { f.kopf.sha256 = std::string(64, 'a'); }},
         {"a level file that is gone", [](Flug& f) { f.levelPfad = "/nirgends/01-weite.qv"; }},
     };

@@ -1,7 +1,7 @@
 // The replay tool: scripts, their JSON lines, bad scripts and bad levels, and the example game.
 #include "bild/bildladen.h"
 #include "testumgebung.h"
-#include "tools/replay/lauf.h"
+#include "replay/lauf.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

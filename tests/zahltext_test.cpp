@@ -1,5 +1,5 @@
 // The replay's numbers without std::to_chars (the browser's build) against std::to_chars itself.
-#include "tools/replay/zahltext.h"
+#include "replay/zahltext.h"
 
 #include <gtest/gtest.h>
 

@@ -8,17 +8,10 @@
 
 namespace quorvel::ui {
 
-// The keys of the settings file and what they hold. A missing key or a value
-// that is not one of those named gives the default, which is the game as it
-// comes: every extra off.
-namespace schluessel {
-inline constexpr char Groesse[] = "anzeige/groesse";                   // 1 to 4: the window's size factor; 1
-inline constexpr char Vollbild[] = "anzeige/vollbild";                 // true/false: full screen; false
-inline constexpr char Ton[] = "ton/an";                                // true/false: sound on; true
-inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust"; // true/false; false
-inline constexpr char Sprache[] = "sprache";                           // "de" or "en"; "de"
-inline constexpr char Geist[] = "rekorde/geist";                       // true/false: the ghost flies the best; false
-} // namespace schluessel
+// Each extra names the keys of its settings beside its class (namespace schluessel in
+// extras.h, groesse.h, sprache.h, flugaufsicht.h) or in its row of the Extras menu. A
+// missing key or a value that is not one of those named gives the default, which is the
+// game as it comes: every extra off.
 
 // Reads the file once, at construction; every choice is then kept in memory and
 // written through at once. A file that exists but can't be read, or that QSettings

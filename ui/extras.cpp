@@ -22,37 +22,44 @@ namespace {
 // freeze of the game holds it up.
 constexpr int FokuspauseNochmalMs = 50;
 
+constexpr Extrazeile TonZeile{"Ton", QT_TRANSLATE_NOOP("Extras", "Ton"), nullptr, "M", Haken::Schalter, schluessel::Ton, true};
+constexpr Extrazeile PauseTasteZeile{"PauseTaste", QT_TRANSLATE_NOOP("Extras", "Pause / Fortsetzen"), nullptr, "P",
+                                     Haken::Keiner};
+constexpr Extrazeile FokuspauseZeile{"Fokuspause", QT_TRANSLATE_NOOP("Extras", "Pause bei Fokusverlust"), nullptr, "",
+                                     Haken::Schalter, schluessel::PauseBeiFokusverlust, false};
+
 } // namespace
 
 Extras::Extras(Hauptfenster& fenster, Einstellungen& einstellungen)
     : fenster_(fenster)
     , einstellungen_(einstellungen)
     , menue_(std::make_unique<Extrasmenue>(*fenster.menuBar(), einstellungen))
-    , groesse_(std::make_unique<Groesse>(fenster, *menue_, einstellungen))
-    , sprache_(std::make_unique<Sprache>(*menue_, einstellungen))
 {
+    groesse_ = std::make_unique<Groesse>(fenster, *menue_, einstellungen);
+
     // Ton: the item keeps its setting; the sounds follow it.
-    QAction& ton = menue_->aktion("Ton1");
-    fenster_.umgebung().klaenge().setzeStumm(!ton.isChecked());
-    connect(&ton, &QAction::toggled, this, [this](bool an) { fenster_.umgebung().klaenge().setzeStumm(!an); });
+    Klaenge& klaenge = fenster_.umgebung().klaenge();
+    const QAction& ton = menue_->fuegeHinzu(TonZeile, [&klaenge](bool an) { klaenge.setzeStumm(!an); });
+    klaenge.setzeStumm(!ton.isChecked());
 
     // P: enabled while "Pause" or "Fortsetzen" is, so that it does nothing otherwise.
-    QAction& taste = menue_->aktion("PauseTaste1");
+    QAction& taste = menue_->fuegeHinzu(PauseTasteZeile, [this](bool) { pausiereOderSetzeFort(); });
     QAction& pause = fenster_.aktion(Befehl::Pause);
     QAction& fortsetzen = fenster_.aktion(Befehl::Fortsetzen);
     const auto gleicheAb = [&taste, &pause, &fortsetzen] { taste.setEnabled(pause.isEnabled() || fortsetzen.isEnabled()); };
     gleicheAb();
     connect(&pause, &QAction::changed, this, gleicheAb);
     connect(&fortsetzen, &QAction::changed, this, gleicheAb);
-    connect(&taste, &QAction::triggered, this, &Extras::pausiereOderSetzeFort);
-
-    gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
 
     // Pause bei Fokusverlust.
+    fokuspause_ = &menue_->fuegeHinzu(FokuspauseZeile);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
         imFokus_ = zustand == Qt::ApplicationActive;
         verloreneFokusPause();
     });
+
+    sprache_ = std::make_unique<Sprache>(*menue_, einstellungen);
+    gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
 }
 
 Extras::~Extras() = default;
@@ -77,7 +84,7 @@ void Extras::pausiereOderSetzeFort()
 
 void Extras::verloreneFokusPause()
 {
-    if (imFokus_ || !menue_->aktion("Fokuspause1").isChecked())
+    if (imFokus_ || !fokuspause_->isChecked())
         return;
     QAction& pause = fenster_.aktion(Befehl::Pause);
     if (!pause.isEnabled())

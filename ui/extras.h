@@ -9,6 +9,12 @@ class QAction;
 
 namespace quorvel::ui {
 
+// The settings of the extras handled here: sound on (true), pause on focus loss (false).
+namespace schluessel {
+inline constexpr char Ton[] = "ton/an";
+inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust";
+} // namespace schluessel
+
 class Einstellungen;
 class Extrasmenue;
 class Gamepad;
@@ -19,7 +25,9 @@ struct Startoptionen;
 
 // Made by the main window once its own menus, client area and timer stand.
 // Everything here is off or at the game's own default until the player (or the
-// settings, or the command line) asks for it:
+// settings, or the command line) asks for it. Each extra adds its items to the
+// Extras menu with their handlers when it is made, so the order in which they are
+// made here is the menu's order:
 //   Größe 1x to 4x, Vollbild (F11)   Groesse
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
@@ -50,6 +58,7 @@ private:
     Hauptfenster& fenster_;
     Einstellungen& einstellungen_;
     std::unique_ptr<Extrasmenue> menue_;
+    QAction* fokuspause_ = nullptr;
     std::unique_ptr<Groesse> groesse_;
     std::unique_ptr<Sprache> sprache_;
     std::unique_ptr<Gamepad> gamepad_;

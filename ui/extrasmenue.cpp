@@ -1,4 +1,4 @@
-// The menu "Extras" after the game's own menus: its table of items, their captions in the chosen language, check marks kept in the settings.
+// The menu "Extras" after the game's own menus: the items each extra adds, their captions in the chosen language, check marks kept in the settings.
 #include "extrasmenue.h"
 
 #include "einstellungen.h"
@@ -11,7 +11,6 @@
 #include <QMenuBar>
 
 #include <cassert>
-#include <cstdlib>
 #include <cstring>
 
 namespace quorvel::ui {
@@ -31,10 +30,8 @@ Extrasmenue::Extrasmenue(QMenuBar& leiste, Einstellungen& einstellungen)
     : einstellungen_(einstellungen)
     , menue_(leiste.addMenu(extrasText(ExtrasTitel)))
 {
-    menue_->setObjectName(QStringLiteral("Extras1"));
+    menue_->setObjectName(QStringLiteral("Extras"));
     menue_->installEventFilter(this);
-    for (const Extrazeile& zeile : Extratabelle)
-        fuegeHinzu(zeile);
 }
 
 QMenu& Extrasmenue::untermenue(const char* titel)
@@ -50,7 +47,7 @@ QMenu& Extrasmenue::untermenue(const char* titel)
     return *menue;
 }
 
-QAction& Extrasmenue::fuegeHinzu(const Extrazeile& zeile)
+QAction& Extrasmenue::fuegeHinzu(const Extrazeile& zeile, Handler handler)
 {
     assert(zeile.name && zeile.titel && zeile.kuerzel);
     assert((zeile.schluessel == nullptr || zeile.haken == Haken::Schalter) && "only a Schalter keeps a setting");
@@ -70,17 +67,10 @@ QAction& Extrasmenue::fuegeHinzu(const Extrazeile& zeile)
         aktion->setChecked(einstellungen_.wahrheit(schluessel, zeile.standard));
         connect(aktion, &QAction::toggled, this, [this, schluessel](bool an) { einstellungen_.setze(schluessel, an); });
     }
-    eintraege_.push_back({zeile, aktion});
+    if (handler)
+        connect(aktion, &QAction::triggered, this, std::move(handler));
+    eintraege_.push_back({zeile.titel, aktion});
     return *aktion;
-}
-
-QAction& Extrasmenue::aktion(const char* name) const
-{
-    for (const Eintrag& e : eintraege_)
-        if (std::strcmp(e.zeile.name, name) == 0)
-            return *e.aktion;
-    assert(false && "no such item in the Extras menu");
-    std::abort();
 }
 
 void Extrasmenue::uebersetze()
@@ -89,7 +79,7 @@ void Extrasmenue::uebersetze()
     for (const Unter& u : unter_)
         u.menue->setTitle(extrasText(u.titel));
     for (const Eintrag& e : eintraege_)
-        e.aktion->setText(extrasText(e.zeile.titel));
+        e.aktion->setText(extrasText(e.titel));
 }
 
 bool Extrasmenue::eventFilter(QObject* empfaenger, QEvent* ereignis)

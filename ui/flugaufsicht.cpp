@@ -31,6 +31,13 @@ namespace {
 // Milliseconds from a game's end to its record written (and a win checked by the rules).
 constexpr int SpeicherVerzug = 200;
 
+constexpr Extrazeile BestleistungenZeile{"Bestleistungen", QT_TRANSLATE_NOOP("Extras", "Bestleistungen…"), nullptr, "",
+                                         Haken::Keiner};
+constexpr Extrazeile LetzterFlugZeile{"LetzterFlug", QT_TRANSLATE_NOOP("Extras", "Letzten Flug ansehen"), nullptr, "",
+                                      Haken::Keiner};
+constexpr Extrazeile GeistZeile{"Geist", QT_TRANSLATE_NOOP("Extras", "Geist"), nullptr, "", Haken::Schalter,
+                                schluessel::Geist, false};
+
 std::string dateiname(const QString& pfad)
 {
     return QFile::encodeName(pfad).toStdString();
@@ -39,7 +46,7 @@ std::string dateiname(const QString& pfad)
 // The level the script loads first, as the watch will load it.
 std::optional<std::string> ersterLevel(rekorde::Skriptfolge folge)
 {
-    while (const std::optional<replay::Skriptbefehl> b = folge.naechster())
+    while (const std::optional<skript::Skriptbefehl> b = folge.naechster())
         if (b->menue == Befehl::Levelladen && b->pfad)
             return b->pfad;
     return std::nullopt;
@@ -83,12 +90,9 @@ Flugaufsicht::~Flugaufsicht()
 void Flugaufsicht::fuegeMenueHinzu(Extrasmenue& menue)
 {
     menue.menue().addSeparator();
-    for (const Extrazeile& zeile : Flugzeilen)
-        menue.fuegeHinzu(zeile);
-    connect(&menue.aktion("Bestleistungen1"), &QAction::triggered, this, &Flugaufsicht::zeigeBestleistungen);
-    connect(&menue.aktion("LetzterFlug1"), &QAction::triggered, this, &Flugaufsicht::seheLetztenFlugAn);
-    QAction& geist = menue.aktion("Geist1");
-    connect(&geist, &QAction::toggled, this, &Flugaufsicht::setzeGeist);
+    menue.fuegeHinzu(BestleistungenZeile, [this](bool) { zeigeBestleistungen(); });
+    menue.fuegeHinzu(LetzterFlugZeile, [this](bool) { seheLetztenFlugAn(); });
+    const QAction& geist = menue.fuegeHinzu(GeistZeile, [this](bool an) { setzeGeist(an); });
     setzeGeist(geist.isChecked());
 }
 
@@ -275,9 +279,7 @@ bool Flugaufsicht::seheAn(const QString& skript, int tempo)
     folge_ = std::move(*gelesen.folge);
     tasten_ = {};
     skriptPause_ = false;
-    umgebung_.tastenquelle = [this](Pfeil p) {
-        return p == Pfeil::Links ? tasten_.links : p == Pfeil::Rechts ? tasten_.rechts : tasten_.hoch;
-    };
+    umgebung_.tastenquelle = [this](Pfeil p) { return tasten_.an(p); };
     umgebung_.zeitraffer = tempo;
     fenster_.lasseTaktLaufen(false);
     // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
@@ -317,7 +319,7 @@ void Flugaufsicht::schaueWeiter()
         return;
     imSchritt_ = true;
     while (folge_) {
-        const std::optional<replay::Skriptbefehl> b = folge_->naechster();
+        const std::optional<skript::Skriptbefehl> b = folge_->naechster();
         if (!b || b->menue == Befehl::Beenden) {
             beendeZuschauen();
             break;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "bestleistungen.h"
-#include "einstellungen.h"
 #include "extrasmenue.h"
 
 #include "rekorde/flugbuch.h"
@@ -25,12 +24,10 @@ class Hauptfenster;
 class QtUmgebung;
 class Spielansicht;
 
-// The records' items at the end of the Extras menu.
-inline constexpr Extrazeile Flugzeilen[] = {
-    {"Bestleistungen1", QT_TRANSLATE_NOOP("Extras", "Bestleistungen…"), nullptr, "", Haken::Keiner, nullptr, false},
-    {"LetzterFlug1", QT_TRANSLATE_NOOP("Extras", "Letzten Flug ansehen"), nullptr, "", Haken::Keiner, nullptr, false},
-    {"Geist1", QT_TRANSLATE_NOOP("Extras", "Geist"), nullptr, "", Haken::Schalter, schluessel::Geist, false},
-};
+// Its setting: whether the ghost flies the best (false).
+namespace schluessel {
+inline constexpr char Geist[] = "rekorde/geist";
+} // namespace schluessel
 
 // The folder of the recorded games: $XDG_DATA_HOME/quorvel/fluege (~/.local/share/... by
 // default); under QStandardPaths' test mode a folder of Qt's own for tests.
@@ -45,7 +42,7 @@ public:
                  Spielansicht& ansicht, QString titel);
     ~Flugaufsicht() override;
 
-    // Adds Flugzeilen to the Extras menu and wires them; "Geist" as the settings say.
+    // Adds the records' items to the end of the Extras menu; "Geist" as the settings say.
     void fuegeMenueHinzu(Extrasmenue& menue);
 
     // From the window, after each menu command of the game and each call of its tick
@@ -111,7 +108,7 @@ private:
     Bestleistungsmeldung meldung_;
 
     std::optional<rekorde::Skriptfolge> folge_; // the script being watched
-    replay::Tasten tasten_;                     // its keys in the present period
+    skript::Tasten tasten_;                     // its keys in the present period
     QTimer zuschauTakt_;      // every TaktMillisekunden / tempo ms, rounded down
     int tempo_ = 1;
     int guthaben_ = 0;        // game milliseconds the watch timer has run ahead of the periods played

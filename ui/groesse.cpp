@@ -25,8 +25,15 @@ namespace {
 // Products of a whole number and a ratio such as 1.25 come out a hair off.
 constexpr double Haar = 1e-6;
 
-const char* const ZoomNamen[] = {"Zoom1", "Zoom2", "Zoom3", "Zoom4"};
-static_assert(std::size(ZoomNamen) == GroesterZoom);
+// Its items in the submenu "Größe", factor n in row n - 1.
+constexpr Extrazeile ZoomZeilen[] = {
+    {"Zoom1", QT_TRANSLATE_NOOP("Extras", "1×"), GroesseMenue, "", Haken::Auswahl},
+    {"Zoom2", QT_TRANSLATE_NOOP("Extras", "2×"), GroesseMenue, "", Haken::Auswahl},
+    {"Zoom3", QT_TRANSLATE_NOOP("Extras", "3×"), GroesseMenue, "", Haken::Auswahl},
+    {"Zoom4", QT_TRANSLATE_NOOP("Extras", "4×"), GroesseMenue, "", Haken::Auswahl},
+};
+static_assert(std::size(ZoomZeilen) == GroesterZoom);
+constexpr Extrazeile VollbildZeile{"Vollbild", QT_TRANSLATE_NOOP("Extras", "Vollbild"), GroesseMenue, "F11", Haken::Schalter};
 
 } // namespace
 
@@ -53,17 +60,14 @@ int vollbildMassstab(QSize geraetepixel)
 Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einstellungen)
     : fenster_(fenster)
     , einstellungen_(einstellungen)
-    , vollbildAktion_(&menue.aktion("Vollbild1"))
     , esc_(new QShortcut(QKeySequence(Qt::Key_Escape), &fenster))
     , faktor_(einstellungen.zahl(schluessel::Groesse, 1, 1, GroesterZoom))
     , vollbild_(einstellungen.wahrheit(schluessel::Vollbild, false))
 {
-    for (int n = 1; n <= GroesterZoom; ++n) {
-        zoom_[n - 1] = &menue.aktion(ZoomNamen[n - 1]);
-        connect(zoom_[n - 1], &QAction::triggered, this, [this, n] { setzeFaktor(n, true); });
-    }
-    // Only what the player does counts as a choice: triggered, not toggled.
-    connect(vollbildAktion_, &QAction::triggered, this, [this](bool an) { setzeVollbild(an, true); });
+    for (int n = 1; n <= GroesterZoom; ++n)
+        zoom_.push_back(&menue.fuegeHinzu(ZoomZeilen[n - 1], [this, n](bool) { setzeFaktor(n, true); }));
+    // Only what the player does counts as a choice: the handler, not the check mark set from here.
+    vollbildAktion_ = &menue.fuegeHinzu(VollbildZeile, [this](bool an) { setzeVollbild(an, true); });
     // Esc leaves full screen; out of it, the key is nobody's.
     esc_->setEnabled(false);
     connect(esc_, &QShortcut::activated, this, [this] { setzeVollbild(false, true); });

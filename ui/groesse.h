@@ -4,10 +4,18 @@
 #include <QObject>
 #include <QSize>
 
+#include <vector>
+
 class QAction;
 class QShortcut;
 
 namespace quorvel::ui {
+
+// Its settings: the factor 1 to 4 (1) and full screen true/false (false).
+namespace schluessel {
+inline constexpr char Groesse[] = "anzeige/groesse";
+inline constexpr char Vollbild[] = "anzeige/vollbild";
+} // namespace schluessel
 
 class Einstellungen;
 class Extrasmenue;
@@ -56,7 +64,7 @@ private:
 
     Hauptfenster& fenster_;
     Einstellungen& einstellungen_;
-    QAction* zoom_[4] = {};
+    std::vector<QAction*> zoom_; // factor n in zoom_[n - 1]
     QAction* vollbildAktion_;
     QShortcut* esc_;
     int faktor_ = 1;

@@ -1,9 +1,8 @@
 // The main window: menu, game timer and client area wired to the game; it keeps no game state of its own.
 #pragma once
 
-#include "sprites.h"
-
 #include "game/spiel.h"
+#include "sprites/sprites.h"
 
 #include <QMainWindow>
 #include <QTimer>

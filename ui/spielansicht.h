@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/anzeige.h"
-#include "sprites.h"
+#include "sprites/sprites.h"
 
 #include <QImage>
 #include <QRegion>

@@ -13,6 +13,9 @@
 namespace quorvel::ui {
 namespace {
 
+constexpr Extrazeile DeutschZeile{"Deutsch", QT_TRANSLATE_NOOP("Extras", "Deutsch"), SpracheMenue, "", Haken::Auswahl};
+constexpr Extrazeile EnglischZeile{"Englisch", QT_TRANSLATE_NOOP("Extras", "English"), SpracheMenue, "", Haken::Auswahl};
+
 QTranslator* qtDeutsch()
 {
     return QCoreApplication::instance()->findChild<QTranslator*>(QLatin1String(QtDeutschName), Qt::FindDirectChildrenOnly);
@@ -21,14 +24,13 @@ QTranslator* qtDeutsch()
 } // namespace
 
 Sprache::Sprache(Extrasmenue& menue, Einstellungen& einstellungen)
-    : menue_(menue)
-    , einstellungen_(einstellungen)
+    : einstellungen_(einstellungen)
+    , deutschAktion_(menue.fuegeHinzu(DeutschZeile, [this](bool) { setze(Deutsch, true); }))
+    , englischAktion_(menue.fuegeHinzu(EnglischZeile, [this](bool) { setze(Englisch, true); }))
 {
     assert(QCoreApplication::instance());
     englischGeladen_ = englisch_.load(QStringLiteral(":/uebersetzungen/quorvel_en.qm"));
-    connect(&menue_.aktion("Deutsch1"), &QAction::triggered, this, [this] { setze(Deutsch, true); });
-    connect(&menue_.aktion("Englisch1"), &QAction::triggered, this, [this] { setze(Englisch, true); });
-    menue_.aktion("Englisch1").setEnabled(englischGeladen_);
+    englischAktion_.setEnabled(englischGeladen_);
     setze(einstellungen_.wort(schluessel::Sprache, Deutsch, {Deutsch, Englisch}), false);
 }
 
@@ -45,7 +47,7 @@ void Sprache::setze(const QString& sprache, bool merken)
     const QString neu = sprache == Englisch && englischGeladen_ ? Englisch : Deutsch;
     if (merken)
         einstellungen_.setze(schluessel::Sprache, sprache);
-    menue_.aktion(neu == Englisch ? "Englisch1" : "Deutsch1").setChecked(true);
+    (neu == Englisch ? englischAktion_ : deutschAktion_).setChecked(true);
     if (neu == sprache_)
         return;
     sprache_ = neu;

@@ -5,7 +5,14 @@
 #include <QString>
 #include <QTranslator>
 
+class QAction;
+
 namespace quorvel::ui {
+
+// Its setting: "de" or "en" ("de").
+namespace schluessel {
+inline constexpr char Sprache[] = "sprache";
+} // namespace schluessel
 
 class Einstellungen;
 class Extrasmenue;
@@ -28,8 +35,9 @@ public:
     static inline const QString Englisch = QStringLiteral("en");
 
 private:
-    Extrasmenue& menue_;
     Einstellungen& einstellungen_;
+    QAction& deutschAktion_;
+    QAction& englischAktion_;
     QTranslator englisch_;
     bool englischGeladen_ = false;
     QString sprache_ = Deutsch;

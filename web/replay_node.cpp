@@ -1,7 +1,7 @@
 // quorvel-replay.js: the replay tool compiled to WebAssembly and run by node, with node's own file
 // system: the same arguments and the same output as quorvel-replay-kern. A level's picture that
 // exists counts as loaded, as an empty picture (pictures don't touch the rules).
-#include "tools/replay/kommandozeile.h"
+#include "replay/kommandozeile.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "bild/bildpruefung.h"
 #include "game/texte.h"
 #include "rekorde/sha256.h"
-#include "tools/replay/json.h"
+#include "replay/json.h"
 
 #include <emscripten/emscripten.h>
 

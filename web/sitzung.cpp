@@ -7,7 +7,7 @@
 #include "level/levelleser.h"
 #include "rekorde/nachspielen.h"
 #include "rekorde/sha256.h"
-#include "tools/replay/json.h"
+#include "replay/json.h"
 
 #include <cassert>
 #include <sstream>
@@ -35,7 +35,7 @@ std::optional<std::string> leseDatei(const std::string& pfad)
 // The level the script loads first, as the watch will load it.
 std::optional<std::string> ersterLevel(rekorde::Skriptfolge folge)
 {
-    while (const std::optional<replay::Skriptbefehl> b = folge.naechster())
+    while (const std::optional<skript::Skriptbefehl> b = folge.naechster())
         if (b->menue == Befehl::Levelladen && b->pfad)
             return b->pfad;
     return std::nullopt;
@@ -140,7 +140,7 @@ std::vector<std::string> geladeneLevel(const std::string& text, const std::files
     rekorde::GelesenesSkript gelesen = rekorde::leseSkript(text, "skript", ordner);
     if (!gelesen.folge)
         return level;
-    while (const std::optional<replay::Skriptbefehl> b = gelesen.folge->naechster())
+    while (const std::optional<skript::Skriptbefehl> b = gelesen.folge->naechster())
         if (b->menue == Befehl::Levelladen && b->pfad)
             level.push_back(*b->pfad);
     return level;
@@ -169,7 +169,7 @@ public:
         const bool taste = sitzung_.tasten_.gedrueckt(pfeil);
         if (!sitzung_.folge_)
             return taste;
-        const replay::Tasten& t = sitzung_.skriptTasten_;
+        const skript::Tasten& t = sitzung_.skriptTasten_;
         return pfeil == Pfeil::Links ? t.links : pfeil == Pfeil::Rechts ? t.rechts : t.hoch;
     }
     std::optional<std::string> waehleLevel() override { return antwort; }
@@ -314,7 +314,7 @@ void Sitzung::schaueWeiter()
         return;
     imSchritt_ = true;
     while (folge_) {
-        const std::optional<replay::Skriptbefehl> b = folge_->naechster();
+        const std::optional<skript::Skriptbefehl> b = folge_->naechster();
         if (!b || b->menue == Befehl::Beenden) {
             imSchritt_ = false;
             beendeZuschauen();

@@ -128,7 +128,7 @@ private:
     std::string letzterFehler_;
 
     std::optional<rekorde::Skriptfolge> folge_;
-    replay::Tasten skriptTasten_;
+    skript::Tasten skriptTasten_;
     int tempo_ = 1;
     bool imSchritt_ = false;
 

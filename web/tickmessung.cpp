@@ -1,9 +1,12 @@
 // The game tick timed the same way natively and as WebAssembly (node, the browser's in-memory file
 // system): a running game on a level file of N obstacles, the taxi held in mid-air, as
-// bench/tick_bench.cpp's TickHindernisse. Prints "N obstacles: X us per tick" for 10, 1000, 100000.
-//   quorvel-tickmessung [SECONDS_PER_SIZE]      node build-web/quorvel-tickmessung.js [SECONDS_PER_SIZE]
+// bench/tick_bench.cpp's TickHindernisse. Prints "N obstacles: X us per tick" (wall clock) for 10, 1000, 100000;
+// with OBSTACLES and TICKS, runs exactly that many ticks on that level, for measuring the process's CPU time
+// from outside (bench/web_tick_messen.sh), which a loaded machine doesn't distort.
+//   quorvel-tickmessung [SECONDS_PER_SIZE | OBSTACLES TICKS]
+//   node build-web/quorvel-tickmessung.js [SECONDS_PER_SIZE | OBSTACLES TICKS]
 #include "game/spiel.h"
-#include "level/stilleumgebung.h"
+#include "skript/stillewelt.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +19,7 @@
 namespace {
 
 using quorvel::Spiel;
-using quorvel::StilleUmgebung;
+using quorvel::skript::StilleWelt;
 
 // Obstacles in rows 300 to 490, below the taxi held at Top 200.
 std::string levelMitHindernissen(long n)
@@ -31,28 +34,44 @@ std::string levelMitHindernissen(long n)
     return text;
 }
 
+// A running game on a level of that many obstacles, the taxi held in mid-air before every tick.
+class Lauf {
+public:
+    explicit Lauf(long hindernisse)
+        : pfad_("/tmp/quorvel-tickmessung-" + std::to_string(hindernisse) + ".qv")
+    {
+        std::ofstream(pfad_) << levelMitHindernissen(hindernisse);
+        welt_.dialog = pfad_;
+        spiel_.ladeLevel();
+        spiel_.starteSpiel();
+        if (!spiel_.anzeige().timerAn) {
+            std::fprintf(stderr, "the level did not load\n");
+            std::exit(1);
+        }
+    }
+    ~Lauf() { std::remove(pfad_.c_str()); }
+    void tick()
+    {
+        spiel_.anzeige().taxi = {363, 200};
+        spiel_.zustand().geschwX = 0;
+        spiel_.zustand().geschwY = 0;
+        spiel_.tick();
+    }
+
+private:
+    std::string pfad_;
+    StilleWelt welt_;
+    Spiel spiel_{welt_};
+};
+
 // Microseconds per tick: the median of five runs of about sekunden / 5 each.
 double messe(long hindernisse, double sekunden)
 {
-    const std::string pfad = "/tmp/quorvel-tickmessung-" + std::to_string(hindernisse) + ".qv";
-    std::ofstream(pfad) << levelMitHindernissen(hindernisse);
-    StilleUmgebung welt(pfad, [](const std::string&) { return quorvel::BildErgebnis{}; });
-    Spiel spiel(welt);
-    spiel.ladeLevel();
-    spiel.starteSpiel();
-    if (!spiel.anzeige().timerAn) {
-        std::fprintf(stderr, "the level did not load\n");
-        std::exit(1);
-    }
-    const auto tick = [&] {
-        spiel.anzeige().taxi = {363, 200};
-        spiel.zustand().geschwX = 0;
-        spiel.zustand().geschwY = 0;
-        spiel.tick();
-    };
+    Lauf lauf(hindernisse);
+    const auto tick = [&] { lauf.tick(); };
     using Uhr = std::chrono::steady_clock;
     std::vector<double> laeufe;
-    for (int lauf = 0; lauf < 5; ++lauf) {
+    for (int runde = 0; runde < 5; ++runde) {
         long ticks = 0;
         const auto anfang = Uhr::now();
         double vergangen = 0;
@@ -65,7 +84,6 @@ double messe(long hindernisse, double sekunden)
         laeufe.push_back(vergangen * 1e6 / static_cast<double>(ticks));
     }
     std::sort(laeufe.begin(), laeufe.end());
-    std::remove(pfad.c_str());
     return laeufe[2];
 }
 
@@ -73,6 +91,12 @@ double messe(long hindernisse, double sekunden)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3) {
+        Lauf lauf(std::atol(argv[1]));
+        for (long i = std::atol(argv[2]); i > 0; --i)
+            lauf.tick();
+        return 0;
+    }
     const double sekunden = argc > 1 ? std::atof(argv[1]) : 2.0;
     for (const long n : {10L, 1000L, 100000L})
         std::printf("%ld obstacles: %.2f us per tick\n", n, messe(n, sekunden));

@@ -7,12 +7,11 @@
 // that quorvel-replay plays back. When a leg can't be flown it exits with 1 and
 // names the leg and the reason. The "weg" lines of FILE (a level description)
 // are a hint: for a target pad, positions to pass on the way to it.
-#include "autopilot.h"
-#include "simulator.h"
-
+#include "autopilot/autopilot.h"
+#include "autopilot/simulator.h"
 #include "bild/bildladen.h"
 #include "level/leveldatei.h"
-#include "tools/levelbau/beschreibung.h"
+#include "levelbau/beschreibung.h"
 
 #include <sys/stat.h>
 

@@ -5,10 +5,10 @@
 // For levels/src/NAME.txt it writes levels/NAME.qv and levels/NAME.jpg (or
 // .bmp); -o picks another folder. The same description always gives the same
 // bytes.
-#include "beschreibung.h"
-#include "bilddatei.h"
-#include "leinwand.h"
-#include "leveltext.h"
+#include "levelbau/beschreibung.h"
+#include "levelbau/bilddatei.h"
+#include "levelbau/leinwand.h"
+#include "levelbau/leveltext.h"
 
 #include <filesystem>
 #include <fstream>

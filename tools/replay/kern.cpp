@@ -2,7 +2,7 @@
 // processors where those libraries are not at hand. A level's picture that exists counts as
 // loaded, as an empty picture: pictures don't touch the rules, so a script whose pictures load
 // prints exactly what quorvel-replay prints. A damaged picture is not noticed here.
-#include "kommandozeile.h"
+#include "replay/kommandozeile.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 // quorvel-replay: plays a game from a script without a window and prints its state as JSON lines.
-#include "kommandozeile.h"
-
 #include "bild/bildladen.h"
+#include "replay/kommandozeile.h"
 
 int main(int argc, char** argv)
 {

@@ -42,12 +42,12 @@ int main(int argc, char** argv)
     ui::Hauptfenster fenster(QStringLiteral("Quorvel"), std::make_unique<ui::Einstellungen>(QString()));
     fenster.lasseTaktLaufen(false);
     fenster.umgebung().frostLaenge = 0;
-    replay::Tasten tasten;
+    skript::Tasten tasten;
     fenster.umgebung().tastenquelle = [&tasten](Pfeil p) {
         return p == Pfeil::Links ? tasten.links : p == Pfeil::Rechts ? tasten.rechts : tasten.hoch;
     };
     for (long periode = 0; periode < perioden;) {
-        const std::optional<replay::Skriptbefehl> b = gelesen.folge->naechster();
+        const std::optional<skript::Skriptbefehl> b = gelesen.folge->naechster();
         if (!b)
             break;
         if (!b->menue) {

@@ -7,7 +7,7 @@
 #include "simulator.h"
 
 #include "game/spiel.h"
-#include "level/stilleumgebung.h"
+#include "skript/stillewelt.h"
 
 #include <stdexcept>
 
@@ -31,12 +31,7 @@ public:
     void zeigeFehler(const std::string& text) override { fehler = text; }
     bool gedrueckt(Pfeil pfeil) override
     {
-        switch (pfeil) {
-        case Pfeil::Links: return tasten.links;
-        case Pfeil::Rechts: return tasten.rechts;
-        case Pfeil::Hoch: return tasten.hoch;
-        }
-        return false;
+        return tasten.an(pfeil);
     }
     std::optional<std::string> waehleLevel() override { return level_->pfad(); }
     std::shared_ptr<Levelquelle> oeffneLevel(const std::string&) override { return level_; }
@@ -144,7 +139,8 @@ bool Simulator::frei(Punkt taxi)
 
 std::string ladefehler(const std::string& levelPfad, const BildLader& lader)
 {
-    StilleUmgebung umgebung(levelPfad, lader);
+    skript::StilleWelt umgebung(lader);
+    umgebung.dialog = levelPfad;
     Spiel spiel(umgebung);
     spiel.ladeLevel();
     if (spiel.anzeige().menue.an(Befehl::Spielstarten))

@@ -14,13 +14,6 @@
 
 namespace quorvel::autopilot {
 
-// Keys held for some ticks: one line "tick N KEYS" of a replay script.
-struct Schritt {
-    Tasten tasten;
-    std::int64_t takte = 0;
-    friend bool operator==(const Schritt&, const Schritt&) = default;
-};
-
 // The search's guide for one leg: distances to the target's landing places, through the
 // level's waypoints for it in order, when it has some. A state whose position has no
 // distance is never kept: it is in rock (where a taxi resting on a pad is unhurt, but can't
@@ -63,7 +56,7 @@ struct Suchgrenzen {
 };
 
 struct Teilstrecke {
-    std::vector<Schritt> schritte;
+    std::vector<Tastenschritt> schritte;
     Flugzustand ende;        // resting on the target pad (unspecified after the win)
     bool gewonnen = false;
     Suchstand stand;

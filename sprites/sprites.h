@@ -1,4 +1,4 @@
-// The built-in pictures of the main window's sprites, ready to draw with their transparent colours.
+// The built-in pictures of the game's sprites, ready to draw with their transparent colours.
 #pragma once
 
 #include "game/anzeige.h"
@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace quorvel::ui {
+namespace quorvel {
 
 // A copy of bild in which every pixel of colour farbe is fully transparent.
 QImage mitTransparenz(const QImage& bild, QRgb farbe);
@@ -31,4 +31,4 @@ struct Spritebilder {
     static Spritebilder lade();
 };
 
-} // namespace quorvel::ui
+} // namespace quorvel

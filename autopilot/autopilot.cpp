@@ -140,7 +140,7 @@ std::optional<Fehlschlag> pruefeZiel(const Padkarten::Pad& pad, const Teilstueck
 }
 
 // Plays the keys from the start once more: the taxi's path, and the proof that they win.
-std::optional<std::vector<Punkt>> bahnVon(Simulator& sim, const std::vector<Schritt>& schritte)
+std::optional<std::vector<Punkt>> bahnVon(Simulator& sim, const std::vector<Tastenschritt>& schritte)
 {
     Flugzustand f = sim.start();
     std::vector<Punkt> bahn{f.taxi};
@@ -199,7 +199,7 @@ Ergebnis findeFlug(const Auftrag& auftrag)
             return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
         Beinbericht bericht{teil, strecke.stand, 0};
-        for (const Schritt& s : strecke.schritte) {
+        for (const Tastenschritt& s : strecke.schritte) {
             bericht.takte += s.takte;
             if (!flug.schritte.empty() && flug.schritte.back().tasten == s.tasten)
                 flug.schritte.back().takte += s.takte;
@@ -222,10 +222,7 @@ Ergebnis findeFlug(const Auftrag& auftrag)
 
 std::string skriptText(const Flug& flug, const std::string& levelImSkript)
 {
-    std::string text = "# Flies the whole route of " + levelImSkript + " and wins.\nload " + levelImSkript + "\nstart\n";
-    for (const Schritt& s : flug.schritte)
-        text += "tick " + std::to_string(s.takte) + ' ' + replay::tastenWort(s.tasten) + '\n';
-    return text;
+    return "# Flies the whole route of " + levelImSkript + " and wins.\n" + skript::flugZeilen(levelImSkript, flug.schritte);
 }
 
 } // namespace quorvel::autopilot

@@ -53,7 +53,7 @@ struct Beinbericht {
 };
 
 struct Flug {
-    std::vector<Schritt> schritte;    // from "Spiel starten" to the win
+    std::vector<Tastenschritt> schritte;    // from "Spiel starten" to the win
     std::vector<Punkt> bahn;          // the taxi before the first tick and after each tick
     std::vector<Beinbericht> berichte; // one per leg
 };

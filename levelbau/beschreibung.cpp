@@ -1,7 +1,7 @@
 // Reading a level description, line by line, with checks that the level can be flown.
 #include "beschreibung.h"
 
-#include "tools/zeilentext.h"
+#include "skript/zeilentext.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,21 +1,34 @@
-// Reading one line of a replay script into a command.
+// The replay script's format: the keys, a line read into a command, the lines of a flight written.
 #pragma once
 
 #include "game/befehle.h"
+#include "game/umgebung.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
-namespace quorvel::replay {
+namespace quorvel::skript {
 
+// The arrow keys held in a tick.
 struct Tasten {
     bool links = false;
     bool rechts = false;
     bool hoch = false;
+
+    bool an(Pfeil pfeil) const;
+    void setze(Pfeil pfeil, bool an);
     friend bool operator==(const Tasten&, const Tasten&) = default;
+};
+
+// Keys held for some ticks: one line "tick N KEYS".
+struct Tastenschritt {
+    Tasten tasten;
+    std::int64_t takte = 1;
+    friend bool operator==(const Tastenschritt&, const Tastenschritt&) = default;
 };
 
 // One command of a script: a menu command of the game, or timer periods with keys held.
@@ -39,4 +52,8 @@ std::string tastenWort(const Tasten& tasten);
 // The command's word in a script and in the output: the menu command's, or "tick".
 std::string_view wort(const Skriptbefehl& befehl);
 
-} // namespace quorvel::replay
+// The flight from the level's start: "load LEVEL", "start", and a line "tick N KEYS" per step.
+// A level whose name has a line break can't be named in a script: callers check.
+std::string flugZeilen(std::string_view level, const std::vector<Tastenschritt>& schritte);
+
+} // namespace quorvel::skript

@@ -315,7 +315,7 @@ private:
             return std::nullopt;
         }
         kind.zugTakte = static_cast<std::uint8_t>(kind.zugTakte - 1);
-        std::vector<Schritt> schritte = weg(kind.zugTakte != 0 ? kind : knoten_[kind.eltern]);
+        std::vector<Tastenschritt> schritte = weg(kind.zugTakte != 0 ? kind : knoten_[kind.eltern]);
         if (!schritte.empty() && schritte.back().tasten == Tasten{})
             ++schritte.back().takte;
         else
@@ -323,12 +323,12 @@ private:
         return Teilstrecke{std::move(schritte), vorher, aus.ausgang == Ausgang::Gewonnen, stand()};
     }
 
-    std::vector<Schritt> weg(const Knoten& ende) const
+    std::vector<Tastenschritt> weg(const Knoten& ende) const
     {
-        std::vector<Schritt> rueckwaerts;
+        std::vector<Tastenschritt> rueckwaerts;
         for (const Knoten* k = &ende; k->zugTakte != 0; k = &knoten_[k->eltern])
             rueckwaerts.push_back({tastenAus(k->tasten), k->zugTakte});
-        std::vector<Schritt> schritte;
+        std::vector<Tastenschritt> schritte;
         for (auto s = rueckwaerts.rbegin(); s != rueckwaerts.rend(); ++s) {
             if (!schritte.empty() && schritte.back().tasten == s->tasten)
                 schritte.back().takte += s->takte;

@@ -1,12 +1,12 @@
-// Reading one line of a replay script into a command.
+// The replay script's format: the keys, a line read into a command, the lines of a flight written.
 #include "skript.h"
 
-#include "tools/zeilentext.h"
+#include "zeilentext.h"
 
+#include <cassert>
 #include <charconv>
-#include <vector>
 
-namespace quorvel::replay {
+namespace quorvel::skript {
 namespace {
 
 std::string zitiert(std::string_view s) { return "'" + std::string(s) + "'"; }
@@ -53,6 +53,27 @@ Zeile leseTick(const std::vector<std::string_view>& w)
 
 } // namespace
 
+bool Tasten::an(Pfeil pfeil) const
+{
+    switch (pfeil) {
+    case Pfeil::Links: return links;
+    case Pfeil::Rechts: return rechts;
+    case Pfeil::Hoch: return hoch;
+    }
+    assert(false);
+    return false;
+}
+
+void Tasten::setze(Pfeil pfeil, bool an)
+{
+    switch (pfeil) {
+    case Pfeil::Links: links = an; return;
+    case Pfeil::Rechts: rechts = an; return;
+    case Pfeil::Hoch: hoch = an; return;
+    }
+    assert(false);
+}
+
 std::string_view wort(const Skriptbefehl& befehl)
 {
     return befehl.menue ? zeileVon(*befehl.menue).skriptwort : "tick";
@@ -89,4 +110,13 @@ std::string tastenWort(const Tasten& tasten)
     return wort.empty() ? "-" : wort;
 }
 
-} // namespace quorvel::replay
+std::string flugZeilen(std::string_view level, const std::vector<Tastenschritt>& schritte)
+{
+    std::string text = std::string(zeileVon(Befehl::Levelladen).skriptwort) + " " + std::string(level) + "\n" +
+                       std::string(zeileVon(Befehl::Spielstarten).skriptwort) + "\n";
+    for (const Tastenschritt& s : schritte)
+        text += "tick " + std::to_string(s.takte) + " " + tastenWort(s.tasten) + "\n";
+    return text;
+}
+
+} // namespace quorvel::skript

@@ -4,7 +4,7 @@
 #include "game/geometrie.h"
 #include "game/levelinhalt.h"
 #include "level/dateiumgebung.h"
-#include "tools/replay/skript.h"
+#include "skript/skript.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,8 @@
 namespace quorvel::autopilot {
 
 // The keys held in a tick, as a replay script gives them.
-using Tasten = replay::Tasten;
+using skript::Tasten;
+using skript::Tastenschritt;
 
 // What of a running game one flight carries from tick to tick. Lives are not
 // part of it: a flight that loses one is never taken.

@@ -2,9 +2,9 @@
 #include "lauf.h"
 
 #include "json.h"
-#include "skript.h"
 
 #include "game/spiel.h"
+#include "skript/skript.h"
 
 #include <filesystem>
 #include <variant>
@@ -28,20 +28,12 @@ public:
     void zeigeMeldung(const std::string& text) override { ereignisse.push_back("message " + text); }
     void zeigeGewinnfenster() override { ereignisse.push_back("win window"); }
     void zeigeFehler(const std::string& text) override { ereignisse.push_back("error " + text); }
-    bool gedrueckt(Pfeil pfeil) override
-    {
-        switch (pfeil) {
-        case Pfeil::Links: return tasten.links;
-        case Pfeil::Rechts: return tasten.rechts;
-        case Pfeil::Hoch: return tasten.hoch;
-        }
-        return false;
-    }
+    bool gedrueckt(Pfeil pfeil) override { return tasten.an(pfeil); }
     std::optional<std::string> waehleLevel() override { return dialog; }
     void beende() override {}
 
     std::vector<std::string> ereignisse;
-    Tasten tasten;
+    skript::Tasten tasten;
     std::optional<std::string> dialog;
 };
 
@@ -61,20 +53,20 @@ int spieleSkript(std::istream& ein, const std::string& skriptName, const std::st
     ReplayUmgebung umgebung(lader);
     Spiel spiel(umgebung);
     std::int64_t ticks = 0;
-    const auto drucke = [&](const Skriptbefehl& befehl) {
-        aus << zustandsZeile(wort(befehl), ticks, spiel.zustand(), spiel.anzeige(), umgebung.ereignisse) << '\n';
+    const auto drucke = [&](const skript::Skriptbefehl& befehl) {
+        aus << zustandsZeile(skript::wort(befehl), ticks, spiel.zustand(), spiel.anzeige(), umgebung.ereignisse) << '\n';
         umgebung.ereignisse.clear();
     };
 
     std::string zeile;
     for (long nummer = 1; std::getline(ein, zeile); ++nummer) {
-        const Zeile gelesen = leseZeile(zeile);
+        const skript::Zeile gelesen = skript::leseZeile(zeile);
         if (const auto* grund = std::get_if<std::string>(&gelesen)) {
             aus.flush();
             fehler << skriptName << ':' << nummer << ": " << *grund << '\n';
             return 2;
         }
-        const auto* befehl = std::get_if<Skriptbefehl>(&gelesen);
+        const auto* befehl = std::get_if<skript::Skriptbefehl>(&gelesen);
         if (!befehl)
             continue;
         if (!befehl->menue) {

@@ -1,10 +1,9 @@
-// The built-in pictures of the main window's sprites, ready to draw with their transparent colours.
+// The built-in pictures of the game's sprites, ready to draw with their transparent colours.
 #include "sprites.h"
-
 
 #include <cassert>
 
-namespace quorvel::ui {
+namespace quorvel {
 namespace {
 
 QImage ladeEingebaut(const QString& name)
@@ -72,4 +71,4 @@ Spritebilder Spritebilder::lade()
     return b;
 }
 
-} // namespace quorvel::ui
+} // namespace quorvel
