@@ -102,8 +102,8 @@ test('a recorded game is still listed after a reload', { skip: fehlt ?? false },
     await seite.waitForTimeout(300);
     await seite.reload();
     await warteBereit(seite);
-    await seite.locator('#Extras1 > button').click();
-    await seite.locator('#LetzteFluege1').click();
+    await seite.locator('#Extras > button').click();
+    await seite.locator('#LetzteFluege').click();
     const zeilen = seite.locator('dialog#flugliste[open] tbody tr');
     assert.equal(await zeilen.count(), vorher + 1);
     const erste = await zeilen.first().locator('td').allTextContents();
@@ -240,8 +240,8 @@ test('a record of the desktop game is opened and watched, and can be downloaded'
         'load /usr/share/games/quorvel/levels/05-ueberhang.qv');
     const flug = `# Quorvel-Flug\n# Level: 05-ueberhang.qv\n# SHA-256: ${sha}\n# Datum: 2026-12-01T10:00:00.000Z\n` +
         `# Ergebnis: gewonnen\n${sieg}`;
-    await seite.locator('#Extras1 > button').click();
-    await seite.locator('#FlugOeffnen1').click();
+    await seite.locator('#Extras > button').click();
+    await seite.locator('#FlugOeffnen').click();
     await seite.locator('#flugwahl').setInputFiles([{ name: 'flug-desktop.txt', mimeType: 'text/plain', buffer: Buffer.from(flug) }]);
     await seite.waitForFunction(() => window.quorvel.kern.feld(40) === 1 && window.quorvel.kern.feld(31) === 1);
     // Esc stops watching.
@@ -254,8 +254,8 @@ test('a record of the desktop game is opened and watched, and can be downloaded'
     await seite.keyboard.press('Control+s');
     await seite.keyboard.press('Control+a');
     await seite.waitForFunction(() => window.quorvel.kern.fluege().some((f) => f.level === '05-ueberhang.qv'));
-    await seite.locator('#Extras1 > button').click();
-    await seite.locator('#LetzteFluege1').click();
+    await seite.locator('#Extras > button').click();
+    await seite.locator('#LetzteFluege').click();
     const [download] = await Promise.all([seite.waitForEvent('download'),
         seite.locator('dialog#flugliste[open] tbody tr').first().locator('button').nth(1).click()]);
     const { readFile } = await import('node:fs/promises');

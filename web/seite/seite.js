@@ -87,26 +87,26 @@ class Seite {
             });
             this.menueTitel.push([zeile.name, 'Befehl', zeile.titel]);
         }
-        const extras = leiste.menue('Extras1', 'Extras');
-        this.menueTitel.push(['Extras1', 'Extras', 'Extras']);
+        const extras = leiste.menue('Extras', 'Extras');
+        this.menueTitel.push(['Extras', 'Extras', 'Extras']);
         const e = (name, titel, wenn, { kuerzel = '', unter = null, haken = null } = {}) => {
             leiste.fuegeHinzu(extras, { name, titel, kuerzel, haken, wenn }, unter);
             this.menueTitel.push([name, 'Extras', titel]);
         };
         for (const k of [1, 2, 3, 4])
             e(`Zoom${k}`, `${k}×`, () => this.setzeGroesse(k, true), { unter: 'Größe', haken: 'auswahl' });
-        e('Vollbild1', 'Vollbild', () => this.schalteVollbild(), { unter: 'Größe', haken: 'schalter', kuerzel: 'F11' });
-        e('Ton1', 'Ton', () => this.setzeTon(!this.einstellungen.ton), { kuerzel: 'M', haken: 'schalter' });
-        e('PauseTaste1', 'Pause / Fortsetzen', () => this.pausiereOderSetzeFort(), { kuerzel: 'P' });
-        e('Fokuspause1', 'Pause bei Fokusverlust', () => this.merke('fokuspause', !this.einstellungen.fokuspause), { haken: 'schalter' });
-        e('Deutsch1', 'Deutsch', () => this.setzeSprache('de'), { unter: 'Sprache', haken: 'auswahl' });
-        e('Englisch1', 'English', () => this.setzeSprache('en'), { unter: 'Sprache', haken: 'auswahl' });
+        e('Vollbild', 'Vollbild', () => this.schalteVollbild(), { unter: 'Größe', haken: 'schalter', kuerzel: 'F11' });
+        e('Ton', 'Ton', () => this.setzeTon(!this.einstellungen.ton), { kuerzel: 'M', haken: 'schalter' });
+        e('PauseTaste', 'Pause / Fortsetzen', () => this.pausiereOderSetzeFort(), { kuerzel: 'P' });
+        e('Fokuspause', 'Pause bei Fokusverlust', () => this.merke('fokuspause', !this.einstellungen.fokuspause), { haken: 'schalter' });
+        e('Deutsch', 'Deutsch', () => this.setzeSprache('de'), { unter: 'Sprache', haken: 'auswahl' });
+        e('Englisch', 'English', () => this.setzeSprache('en'), { unter: 'Sprache', haken: 'auswahl' });
         leiste.trenner(extras);
-        e('Bestleistungen1', 'Bestleistungen…', () => this.zeigeBestleistungen());
-        e('LetzterFlug1', 'Letzten Flug ansehen', () => this.seheLetztenFlugAn());
-        e('Geist1', 'Geist', () => this.setzeGeist(!this.einstellungen.geist), { haken: 'schalter' });
-        e('LetzteFluege1', 'Letzte Flüge…', () => this.zeigeLetzteFluege());
-        e('FlugOeffnen1', 'Flug öffnen…', () => this.oeffneFlug());
+        e('Bestleistungen', 'Bestleistungen…', () => this.zeigeBestleistungen());
+        e('LetzterFlug', 'Letzten Flug ansehen', () => this.seheLetztenFlugAn());
+        e('Geist', 'Geist', () => this.setzeGeist(!this.einstellungen.geist), { haken: 'schalter' });
+        e('LetzteFluege', 'Letzte Flüge…', () => this.zeigeLetzteFluege());
+        e('FlugOeffnen', 'Flug öffnen…', () => this.oeffneFlug());
         this.untermenueTitel = [['Größe', 'Extras'], ['Sprache', 'Extras']];
         this.beschrifte();
     }
@@ -128,12 +128,12 @@ class Seite {
         const e = this.einstellungen;
         for (const k of [1, 2, 3, 4])
             this.leiste.haken(`Zoom${k}`, e.groesse === k && !document.fullscreenElement);
-        this.leiste.haken('Vollbild1', !!document.fullscreenElement);
-        this.leiste.haken('Ton1', e.ton);
-        this.leiste.haken('Fokuspause1', e.fokuspause);
-        this.leiste.haken('Deutsch1', aktuelleSprache() === 'de');
-        this.leiste.haken('Englisch1', aktuelleSprache() === 'en');
-        this.leiste.haken('Geist1', e.geist);
+        this.leiste.haken('Vollbild', !!document.fullscreenElement);
+        this.leiste.haken('Ton', e.ton);
+        this.leiste.haken('Fokuspause', e.fokuspause);
+        this.leiste.haken('Deutsch', aktuelleSprache() === 'de');
+        this.leiste.haken('Englisch', aktuelleSprache() === 'en');
+        this.leiste.haken('Geist', e.geist);
     }
 
     merke(schluessel, wert) {
@@ -401,7 +401,7 @@ class Seite {
         for (const [nummer, zeile] of this.kern.befehle.entries())
             if (zeile.schaltbar)
                 this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
-        this.leiste.an('PauseTaste1', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
+        this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
         this.zeichner.zeige(stand);
         if (w[Feld.Ausstehend] && !this.speicherUhr)
             this.speicherUhr = setTimeout(() => this.speichere(), SpeicherVerzug);
