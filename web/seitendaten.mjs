@@ -1,6 +1,8 @@
 // Data files of the site made from the source tree (run by web/site_bauen.cmake):
 //   SITE/texte-en.json      the window's English from ui/uebersetzungen/quorvel_en.ts: {"context": {"German": "English"}}
 //   SITE/levels/liste.json  the shipped levels in order: name, title (the level's first line "; Quorvel-Level: TITLE"), files
+//   SITE/sprites.js         the sprites' pictures (assets/bilder/*.bmp) as one module, so that the first frame waits
+//                           for one request instead of thirteen
 // usage: node seitendaten.mjs SOURCE_TREE SITE
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -35,3 +37,12 @@ const liste = dateien.filter((d) => d.endsWith('.qv')).map((d) => {
     return { name, titel, dateien: dazu };
 });
 writeFileSync(join(site, 'levels', 'liste.json'), JSON.stringify(liste, null, 1) + '\n');
+
+const bilder = join(quellen, 'assets', 'bilder');
+const sprites = readdirSync(bilder).filter((d) => d.endsWith('.bmp')).sort()
+    .map((d) => `    '${d}': '${readFileSync(join(bilder, d)).toString('base64')}',`);
+writeFileSync(join(site, 'sprites.js'), `// The sprites' pictures, made by the build from assets/bilder/*.bmp: file name -> the file's bytes in base64.
+export const Spritedateien = {
+${sprites.join('\n')}
+};
+`);

@@ -12,9 +12,8 @@ endforeach()
 file(GLOB seite ${QUELLEN}/web/seite/*)
 list(FILTER seite EXCLUDE REGEX "\\.in$")
 file(COPY ${seite} DESTINATION ${SITE})
-file(GLOB bilder ${QUELLEN}/assets/bilder/*.bmp)
-file(COPY ${bilder} ${QUELLEN}/dist/icons/256x256/de.quorvel.quorvel.png ${QUELLEN}/dist/icons/128x128/de.quorvel.quorvel.png
-     DESTINATION ${SITE}/bilder)
+# The sprites go into sprites.js (web/seitendaten.mjs); the icons of the manifest.
+file(COPY ${QUELLEN}/dist/icons/128x128/de.quorvel.quorvel.png DESTINATION ${SITE}/bilder)
 file(RENAME ${SITE}/bilder/de.quorvel.quorvel.png ${SITE}/bilder/quorvel-128.png)
 file(COPY ${QUELLEN}/dist/icons/256x256/de.quorvel.quorvel.png DESTINATION ${SITE}/bilder/256)
 file(RENAME ${SITE}/bilder/256/de.quorvel.quorvel.png ${SITE}/bilder/quorvel-256.png)

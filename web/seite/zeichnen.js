@@ -2,6 +2,7 @@
 // level picture, ghost, taxi, pads 2 to 9, marker, "PAUSE", status bar with its texts and lamps. Only what changed
 // since the last drawing is drawn again.
 import { Feld } from './kern.js';
+import { Spritedateien } from './sprites.js';
 
 export const Breite = 750;
 export const PanelTop = 500;
@@ -34,10 +35,8 @@ function schneidet(a, b) { return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[
 
 // A sprite picture with its transparent colour taken out: every pixel of that colour fully transparent.
 async function sprite(name, transparent) {
-    const antwort = await fetch(`bilder/${name}`);
-    if (!antwort.ok)
-        throw new Error(`bilder/${name}: ${antwort.status}`);
-    const bild = await createImageBitmap(await antwort.blob());
+    const bytes = Uint8Array.from(atob(Spritedateien[name]), (c) => c.charCodeAt(0));
+    const bild = await createImageBitmap(new Blob([bytes], { type: 'image/bmp' }));
     if (transparent === null)
         return bild;
     const c = new OffscreenCanvas(bild.width, bild.height);
