@@ -12,7 +12,10 @@
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
 #include "ui/einstellungen.h"
-#include "ui/flugaufsicht.h"
+#include "ui/aufnahme.h"
+#include "ui/extras.h"
+#include "ui/geistflug.h"
+#include "ui/spielablauf.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
@@ -101,32 +104,32 @@ int main(int argc, char* argv[])
     schliesser.start(5);
     const std::string level = levels + "/04-stapel.qv";
     fenster.umgebung().dateiwahl = [&level] { return std::optional(level); };
-    fenster.flugaufsicht().setzeGeist(true);
+    fenster.extras().geistflug().setzeGeist(true);
     const std::vector<skript::Tasten> sieg = siegTasten(levels + "/04-stapel-sieg.txt");
     std::mt19937 zufall(42);
 
     long nach100 = 0;
     long ticks = 0;
     for (int spiel = 1; spiel <= spiele; ++spiel) {
-        fenster.fuehreAus(Befehl::Levelladen);
-        fenster.fuehreAus(Befehl::Spielstarten);
-        fenster.lasseTaktLaufen(false);
+        fenster.ablauf().fuehreAus(Befehl::Levelladen);
+        fenster.ablauf().fuehreAus(Befehl::Spielstarten);
+        fenster.ablauf().lasseTaktLaufen(false);
         if (spiel % 10 == 1) {
             for (const skript::Tasten& t : sieg) {
                 tasten = t;
-                fenster.takt();
+                fenster.ablauf().takt();
                 ++ticks;
             }
         } else {
-            for (int i = 0; i < 200 && fenster.spiel().anzeige().timerAn; ++i) {
+            for (int i = 0; i < 200 && fenster.ablauf().spiel().anzeige().timerAn; ++i) {
                 const unsigned z = zufall();
                 tasten = {(z & 1) != 0, (z & 2) != 0, (z & 12) != 0};
-                fenster.takt();
+                fenster.ablauf().takt();
                 ++ticks;
             }
-            fenster.fuehreAus(Befehl::Spielabbrechen);
+            fenster.ablauf().fuehreAus(Befehl::Spielabbrechen);
         }
-        fenster.flugaufsicht().speichereAusstehende();
+        fenster.extras().aufnahme().speichereAusstehende();
         fenster.gewinnfenster().hide();
         QApplication::processEvents();
         if (spiel % 100 == 0) {
@@ -142,11 +145,11 @@ int main(int argc, char* argv[])
     const std::string fluege = QFile::encodeName(ordner.filePath(QStringLiteral("daten/quorvel/fluege"))).toStdString();
     for (const auto& e : std::filesystem::directory_iterator(fluege))
         dateien += e.is_regular_file();
-    const auto bestleistungen = fenster.flugaufsicht().flugbuch().bestleistungen();
+    const auto bestleistungen = fenster.extras().aufnahme().flugbuch().bestleistungen();
     std::printf("%ld ticks; growth from game 100 to game %d: %+ld kB; record folder: %zu files (%zu holding a "
                 "best); last error: '%s'\n",
                 ticks, spiele, ende - nach100, dateien, bestleistungen.size(),
-                fenster.flugaufsicht().letzterFehler().toStdString().c_str());
+                fenster.extras().aufnahme().letzterFehler().toStdString().c_str());
     const bool gut = ende - nach100 <= 1024 && dateien <= rekorde::Flugbuch::LetzteFluege + 2 * bestleistungen.size();
     fenster.close();
     return gut ? 0 : 1;

@@ -3,8 +3,10 @@
 
 #include "autopilotsuche.h"
 #include "dateien.h"
+#include "dateinamen.h"
 #include "probekopie.h"
 #include "programme.h"
+#include "pruefer.h"
 
 #include "sprites/sprites.h"
 
@@ -19,20 +21,18 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QToolBar>
 #include <QUndoCommand>
 #include <QVBoxLayout>
 
 #include <cassert>
+#include <cstring>
 
 namespace quorvel::editor {
 namespace {
@@ -47,6 +47,7 @@ QString zeitText(std::size_t takte)
 }
 
 std::string alsBytes(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+QString alsPfad(const std::filesystem::path& pfad) { return QFile::decodeName(pfad.c_str()); }
 
 } // namespace
 
@@ -65,21 +66,15 @@ private:
     const Aenderung aenderung_;
 };
 
-// A proof running on its own thread, with its progress box.
-struct EditorFenster::Pruefung {
-    QThread* faden = nullptr;
-    QProgressDialog* dialog = nullptr;
-    std::stop_source halt;
-    std::shared_ptr<Pruefergebnis> ergebnis;
-    std::string bytes;
-};
-
 EditorFenster::EditorFenster(QWidget* eltern)
     : QMainWindow(eltern)
     , bilder_(std::make_unique<Spritebilder>(Spritebilder::lade()))
     , dokument_(LevelDokument::vorlage())
-    , loeser_(std::make_shared<AutopilotSuche>())
+    , pruefer_(std::make_unique<Pruefer>(*this, [this](Pruefergebnis ergebnis, const std::string& bytes) {
+        zeigePruefung(std::move(ergebnis), bytes);
+    }))
 {
+    pruefer_->setzeLoeser(std::make_shared<AutopilotSuche>());
     setObjectName(QStringLiteral("EditorFenster"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("de.quorvel.editor"), QIcon(QStringLiteral(":/editor/symbol.png"))));
 
@@ -127,88 +122,130 @@ EditorFenster::EditorFenster(QWidget* eltern)
     resize(1180, 720);
 }
 
-EditorFenster::~EditorFenster()
+EditorFenster::~EditorFenster() = default;
+
+void EditorFenster::setzeLoeser(std::shared_ptr<Loeser> loeser)
 {
-    if (pruefung_) {
-        pruefung_->halt.request_stop();
-        pruefung_->faden->wait();
-        delete pruefung_->faden;
-    }
+    pruefer_->setzeLoeser(std::move(loeser));
 }
+
+// One entry of the editor's menus, maybe also on its tool bar: a command, a separator, or one of
+// the entries the window makes itself (undo, redo, the zoom levels, the grid switch).
+struct EditorFenster::Menuepunkt {
+    enum class Art { Befehl, Trenner, Rueckgaengig, Wiederholen, Zoomstufen, Raster };
+    const char* menue;
+    Art art;
+    QString titel = {};
+    QList<QKeySequence> kuerzel = {};
+    std::function<void()> tun = {};
+    QAction** merken = nullptr; // where the window keeps the item
+    bool werkzeug = false;      // also on the tool bar
+};
 
 void EditorFenster::baueMenues()
 {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->addAction(QStringLiteral("&Neu"), QKeySequence::New, this, [this] {
-        if (fragtVorVerlust())
-            beginneNeu();
-    });
-    datei->addAction(QStringLiteral("Ö&ffnen …"), QKeySequence::Open, this, &EditorFenster::oeffneMitDialog);
-    datei->addAction(QStringLiteral("&Speichern"), QKeySequence::Save, this, &EditorFenster::speichere);
-    datei->addAction(QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs, this, &EditorFenster::speichereUnter);
-    datei->addSeparator();
-    datei->addAction(QStringLiteral("&Beenden"), QKeySequence::Quit, this, &QWidget::close);
+    using Art = Menuepunkt::Art;
+    const auto taste = [](auto k) { return QList<QKeySequence>{QKeySequence(k)}; };
+    const Menuepunkt punkte[] = {
+        {"&Datei", Art::Befehl, QStringLiteral("&Neu"), {QKeySequence::New}, [this] {
+             if (fragtVorVerlust())
+                 beginneNeu();
+         }},
+        {"&Datei", Art::Befehl, QStringLiteral("Ö&ffnen …"), {QKeySequence::Open}, [this] { oeffneMitDialog(); }},
+        {"&Datei", Art::Befehl, QStringLiteral("&Speichern"), {QKeySequence::Save}, [this] { speichere(); }},
+        {"&Datei", Art::Befehl, QStringLiteral("Speichern &unter …"), {QKeySequence::SaveAs}, [this] { speichereUnter(); }},
+        {"&Datei", Art::Trenner},
+        {"&Datei", Art::Befehl, QStringLiteral("&Beenden"), {QKeySequence::Quit}, [this] { close(); }},
 
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    QAction* rueck = stapel_.createUndoAction(this, QStringLiteral("Rückgängig"));
-    rueck->setShortcut(QKeySequence::Undo);
-    QAction* wieder = stapel_.createRedoAction(this, QStringLiteral("Wiederholen"));
-    wieder->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    bearbeiten->addAction(rueck);
-    bearbeiten->addAction(wieder);
-    bearbeiten->addSeparator();
-    loeschen_ = bearbeiten->addAction(QStringLiteral("Hindernis &löschen"), QKeySequence::Delete, this,
-                                      &EditorFenster::loescheAuswahl);
-    bearbeiten->addAction(QStringLiteral("&Hintergrundbild wählen …"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
-                          &EditorFenster::waehleBild);
-    bearbeiten->addAction(QStringLiteral("Bild &neu laden"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
-                          [this] { ladeBild(true); });
+        {"&Bearbeiten", Art::Rueckgaengig, QStringLiteral("Rückgängig"), {QKeySequence::Undo}, {}, nullptr, true},
+        {"&Bearbeiten", Art::Wiederholen, QStringLiteral("Wiederholen"),
+         {QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)}, {}, nullptr, true},
+        {"&Bearbeiten", Art::Trenner},
+        {"&Bearbeiten", Art::Befehl, QStringLiteral("Hindernis &löschen"), {QKeySequence::Delete},
+         [this] { loescheAuswahl(); }, &loeschen_},
+        {"&Bearbeiten", Art::Befehl, QStringLiteral("&Hintergrundbild wählen …"), taste(Qt::CTRL | Qt::Key_B),
+         [this] { waehleBild(); }},
+        {"&Bearbeiten", Art::Befehl, QStringLiteral("Bild &neu laden"), taste(Qt::CTRL | Qt::Key_R), [this] { ladeBild(true); }},
 
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    auto* zoomGruppe = new QActionGroup(this);
-    for (int z = 1; z <= 4; ++z) {
-        QAction* a = ansicht->addAction(QStringLiteral("Zoom %1×").arg(z), this, [this, z] { setzeZoom(z); });
-        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + z)));
-        a->setCheckable(true);
-        a->setChecked(z == 1);
-        zoomGruppe->addAction(a);
-        zoomStufen_[static_cast<std::size_t>(z - 1)] = a;
-    }
-    ansicht->addAction(QStringLiteral("Vergrößern"), QKeySequence::ZoomIn, this,
-                       [this] { setzeZoom(std::min(ansicht_->zoom() + 1, 4)); });
-    ansicht->addAction(QStringLiteral("Verkleinern"), QKeySequence::ZoomOut, this,
-                       [this] { setzeZoom(std::max(ansicht_->zoom() - 1, 1)); });
-    ansicht->addSeparator();
-    rasterAn_ = ansicht->addAction(QStringLiteral("Am &Raster ausrichten"));
-    rasterAn_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    rasterAn_->setCheckable(true);
-    rasterAn_->setChecked(true);
+        {"&Ansicht", Art::Zoomstufen},
+        {"&Ansicht", Art::Befehl, QStringLiteral("Vergrößern"), {QKeySequence::ZoomIn},
+         [this] { setzeZoom(std::min(ansicht_->zoom() + 1, 4)); }},
+        {"&Ansicht", Art::Befehl, QStringLiteral("Verkleinern"), {QKeySequence::ZoomOut},
+         [this] { setzeZoom(std::max(ansicht_->zoom() - 1, 1)); }},
+        {"&Ansicht", Art::Trenner},
+        {"&Ansicht", Art::Raster, QStringLiteral("Am &Raster ausrichten"), taste(Qt::CTRL | Qt::Key_G), {}, &rasterAn_, true},
 
-    QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
-    QAction* probeflug = level->addAction(QStringLiteral("&Probeflug"), QKeySequence(Qt::Key_F5), this,
-                                          &EditorFenster::starteProbeflug);
-    QAction* pruefen = level->addAction(QStringLiteral("&Lösbarkeit prüfen"), QKeySequence(Qt::Key_F6), this,
-                                        &EditorFenster::pruefeLoesbarkeit);
-    siegSpeichern_ = level->addAction(QStringLiteral("&Siegflug speichern"), this, &EditorFenster::speichereSiegflug);
-    siegSpeichern_->setEnabled(false);
+        {"&Level", Art::Befehl, QStringLiteral("&Probeflug"), taste(Qt::Key_F5), [this] { starteProbeflug(); }, nullptr, true},
+        {"&Level", Art::Befehl, QStringLiteral("&Lösbarkeit prüfen"), taste(Qt::Key_F6), [this] { pruefeLoesbarkeit(); },
+         nullptr, true},
+        {"&Level", Art::Befehl, QStringLiteral("&Siegflug speichern"), {}, [this] { speichereSiegflug(); }, &siegSpeichern_,
+         true},
+    };
 
     QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
     leiste->setObjectName(QStringLiteral("Werkzeuge"));
     leiste->setMovable(false);
-    leiste->addAction(rueck);
-    leiste->addAction(wieder);
-    leiste->addSeparator();
-    leiste->addAction(rasterAn_);
     rasterGroesse_ = new QSpinBox;
     rasterGroesse_->setRange(2, 100);
     rasterGroesse_->setValue(10);
     rasterGroesse_->setSuffix(QStringLiteral(" px"));
     rasterGroesse_->setToolTip(QStringLiteral("Rastergröße"));
-    leiste->addWidget(rasterGroesse_);
-    leiste->addSeparator();
-    leiste->addAction(probeflug);
-    leiste->addAction(pruefen);
-    leiste->addAction(siegSpeichern_);
+
+    QMenu* menue = nullptr;
+    const char* letzteWerkzeuge = nullptr; // the menu of the tool bar's last item: a separator between menus
+    for (const Menuepunkt& punkt : punkte) {
+        if (!menue || menue->title() != QString::fromUtf8(punkt.menue))
+            menue = menuBar()->addMenu(QString::fromUtf8(punkt.menue));
+        QAction* aktion = nullptr;
+        switch (punkt.art) {
+        case Art::Trenner:
+            menue->addSeparator();
+            continue;
+        case Art::Zoomstufen: {
+            auto* zoomGruppe = new QActionGroup(this);
+            for (int z = 1; z <= 4; ++z) {
+                QAction* a = menue->addAction(QStringLiteral("Zoom %1×").arg(z), this, [this, z] { setzeZoom(z); });
+                a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + z)));
+                a->setCheckable(true);
+                a->setChecked(z == 1);
+                zoomGruppe->addAction(a);
+                zoomStufen_[static_cast<std::size_t>(z - 1)] = a;
+            }
+            continue;
+        }
+        case Art::Rueckgaengig:
+            aktion = stapel_.createUndoAction(this, punkt.titel);
+            menue->addAction(aktion);
+            break;
+        case Art::Wiederholen:
+            aktion = stapel_.createRedoAction(this, punkt.titel);
+            menue->addAction(aktion);
+            break;
+        case Art::Raster:
+            aktion = menue->addAction(punkt.titel);
+            aktion->setCheckable(true);
+            aktion->setChecked(true);
+            break;
+        case Art::Befehl:
+            aktion = menue->addAction(punkt.titel, this, punkt.tun);
+            break;
+        }
+        if (punkt.kuerzel.size() == 1)
+            aktion->setShortcut(punkt.kuerzel.front());
+        else if (!punkt.kuerzel.isEmpty())
+            aktion->setShortcuts(punkt.kuerzel);
+        if (punkt.merken)
+            *punkt.merken = aktion;
+        if (punkt.werkzeug) {
+            if (letzteWerkzeuge && std::strcmp(letzteWerkzeuge, punkt.menue) != 0)
+                leiste->addSeparator();
+            letzteWerkzeuge = punkt.menue;
+            leiste->addAction(aktion);
+            if (punkt.art == Art::Raster)
+                leiste->addWidget(rasterGroesse_);
+        }
+    }
+    siegSpeichern_->setEnabled(false);
 
     const auto rasterNeu = [this] {
         ansicht_->setzeRaster({rasterAn_->isChecked() ? rasterGroesse_->value() : 0});
@@ -406,7 +443,7 @@ bool EditorFenster::speichere()
 
 bool EditorFenster::speichereUnter()
 {
-    const QString start = pfad_.isEmpty() ? QDir::currentPath() + QStringLiteral("/neuer-level.qv") : pfad_;
+    const QString start = pfad_.isEmpty() ? QDir::current().filePath(alsPfad(levelDateiname({}))) : pfad_;
     QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Level speichern unter"), start,
                                                 QStringLiteral("Quorvel-Level (*.qv);;Alle Dateien (*)"));
     if (pfad.isEmpty())
@@ -435,7 +472,7 @@ bool EditorFenster::fragtVorVerlust()
 
 void EditorFenster::closeEvent(QCloseEvent* ereignis)
 {
-    if (pruefung_ || !fragtVorVerlust())
+    if (pruefer_->laeuft() || !fragtVorVerlust())
         ereignis->ignore();
     else
         ereignis->accept();
@@ -503,8 +540,7 @@ QString EditorFenster::spielbareDatei(QString& fehler)
         fehler = QStringLiteral("Kein Platz für eine Kopie: %1").arg(probeOrdner_->errorString());
         return {};
     }
-    const QString ziel =
-        probeOrdner_->filePath(pfad_.isEmpty() ? QStringLiteral("neuer-level.qv") : QFileInfo(pfad_).fileName());
+    const QString ziel = probeOrdner_->filePath(alsPfad(levelDateiname(alsBytes(pfad_))));
     const LevelDokument kopie = probekopie(dokument_, alsBytes(pfad_));
     if (!schreibeAtomar(ziel, kopie.bytes(), fehler))
         return {};
@@ -537,7 +573,7 @@ void EditorFenster::starteProbeflug()
 
 void EditorFenster::pruefeLoesbarkeit()
 {
-    if (pruefung_)
+    if (pruefer_->laeuft())
         return;
     QString fehler;
     const QString datei = spielbareDatei(fehler);
@@ -546,76 +582,35 @@ void EditorFenster::pruefeLoesbarkeit()
         return;
     }
     Pruefauftrag auftrag{alsBytes(datei), {}};
-    // The pilot's waypoints: NAME-wege.txt beside the level, or the generator's description src/NAME.txt.
     if (!pfad_.isEmpty()) {
-        const QFileInfo level(pfad_);
-        const QString ordner = level.absolutePath() + QLatin1Char('/');
-        for (const QString& name : {level.completeBaseName() + QStringLiteral("-wege.txt"),
-                                    QStringLiteral("src/") + level.completeBaseName() + QStringLiteral(".txt")}) {
-            if (QFileInfo(ordner + name).isFile()) {
-                auftrag.wege = alsBytes(ordner + name);
+        for (const std::filesystem::path& wege : wegeKandidaten(alsBytes(pfad_))) {
+            if (QFileInfo(alsPfad(wege)).isFile()) {
+                auftrag.wege = wege.string();
                 break;
             }
         }
     }
-
-    auto p = std::make_unique<Pruefung>();
-    p->ergebnis = std::make_shared<Pruefergebnis>(Abgebrochen{});
-    p->bytes = dokument_.bytes();
-    p->dialog = new QProgressDialog(QStringLiteral("Der Autopilot sucht einen Siegflug …"), QStringLiteral("Abbrechen"), 0, 0, this);
-    p->dialog->setWindowTitle(QStringLiteral("Lösbarkeit prüfen"));
-    p->dialog->setWindowModality(Qt::WindowModal);
-    p->dialog->setMinimumDuration(300);
-    p->dialog->setAutoClose(false);
-    p->dialog->setAutoReset(false);
-    p->dialog->setValue(0); // shown after the minimum duration unless the proof is done by then
-    connect(p->dialog, &QProgressDialog::canceled, this, [halt = p->halt]() mutable { halt.request_stop(); });
-
-    QPointer<QProgressDialog> dialog = p->dialog;
-    const auto melde = [this, dialog](const Fortschritt& f) {
-        if (f.zustaende % 500 != 0)
-            return;
-        QMetaObject::invokeMethod(this, [dialog, f] {
-            if (dialog)
-                dialog->setLabelText(QStringLiteral("Der Autopilot sucht den Weg zu Pad %1 (Strecke %2 von 8, %3 Flugzustände)")
-                                         .arg(f.ziel)
-                                         .arg(f.strecke)
-                                         .arg(f.zustaende));
-        }, Qt::QueuedConnection);
-    };
-    p->faden = QThread::create([loeser = loeser_, auftrag, melde, halt = p->halt.get_token(), ergebnis = p->ergebnis] {
-        *ergebnis = loeser->pruefe(auftrag, melde, halt);
-    });
-    connect(p->faden, &QThread::finished, this, &EditorFenster::beendePruefung, Qt::QueuedConnection);
     pruefText_->setText(QStringLiteral("Prüfung läuft …"));
-    pruefung_ = std::move(p);
-    pruefung_->faden->start();
+    pruefer_->starte(auftrag, dokument_.bytes());
 }
 
-void EditorFenster::beendePruefung()
+void EditorFenster::zeigePruefung(Pruefergebnis ergebnis, const std::string& bytes)
 {
-    if (!pruefung_)
-        return;
-    const std::unique_ptr<Pruefung> p = std::move(pruefung_);
-    p->faden->wait();
-    delete p->faden;
-    p->dialog->close();
-    p->dialog->deleteLater();
-
     vergissLoesung({});
-    if (p->bytes != dokument_.bytes()) {
+    if (bytes != dokument_.bytes()) {
         pruefText_->setText(QStringLiteral("Der Level hat sich während der Prüfung geändert (F6 prüft neu)."));
-    } else if (auto* loesung = std::get_if<Loesung>(p->ergebnis.get())) {
+    } else if (auto* loesung = std::get_if<Loesung>(&ergebnis)) {
         loesung_ = std::move(*loesung);
-        geprueft_ = p->bytes;
+        geprueft_ = bytes;
         ansicht_->zeigeFlug(loesung_->bahn, std::nullopt);
         siegSpeichern_->setEnabled(true);
+        const QString sieg = alsPfad(siegflugPfad(alsBytes(levelName())).filename());
         pruefText_->setText(QStringLiteral("Lösbar: der Autopilot gewinnt in %1 Takten (%2). Die gelbe Linie zeigt seinen Flug; "
                                            "„Siegflug speichern“ legt ihn als %3 neben den Level.")
                                 .arg(loesung_->bahn.size())
                                 .arg(zeitText(loesung_->bahn.size()))
-                                .arg(QFileInfo(levelName()).completeBaseName() + QStringLiteral("-sieg.txt")));
-    } else if (auto* fehlschlag = std::get_if<Fehlschlag>(p->ergebnis.get())) {
+                                .arg(sieg));
+    } else if (auto* fehlschlag = std::get_if<Fehlschlag>(&ergebnis)) {
         ansicht_->zeigeFlug({}, fehlschlag->ort);
         QString text = QStringLiteral("Der Autopilot fand keinen Siegflug");
         if (fehlschlag->pad)
@@ -640,12 +635,10 @@ bool EditorFenster::schreibeSiegflug(QString& fehler)
         fehler = QStringLiteral("Der Level ist nicht gespeichert.");
         return false;
     }
-    const QFileInfo level(pfad_);
-    const QString ziel = level.absolutePath() + QLatin1Char('/') + level.completeBaseName() + QStringLiteral("-sieg.txt");
+    const QString ziel = alsPfad(siegflugPfad(alsBytes(pfad_)));
     // A script names the level on its "load" line, which ends at the line's end and loses blanks at its ends.
-    const std::string name = alsBytes(level.fileName());
-    if (name.find_first_of("\r\n") != std::string::npos || name.front() == ' ' || name.front() == '\t' ||
-        name.back() == ' ' || name.back() == '\t') {
+    const std::string name = alsBytes(QFileInfo(pfad_).fileName());
+    if (!skript::istLadepfad(name)) {
         fehler = QStringLiteral("Der Dateiname des Levels passt nicht in die „load“-Zeile eines Skripts.");
         return false;
     }
@@ -661,8 +654,7 @@ void EditorFenster::speichereSiegflug()
         return;
     if ((pfad_.isEmpty() || !stapel_.isClean()) && !speichere())
         return;
-    const QFileInfo level(pfad_);
-    const QString ziel = level.absolutePath() + QLatin1Char('/') + level.completeBaseName() + QStringLiteral("-sieg.txt");
+    const QString ziel = alsPfad(siegflugPfad(alsBytes(pfad_)));
     if (QFileInfo::exists(ziel) &&
         QMessageBox::question(this, QStringLiteral("Siegflug speichern"),
                               QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(ziel).fileName())) != QMessageBox::Yes)

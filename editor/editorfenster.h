@@ -23,6 +23,8 @@ struct Spritebilder;
 
 namespace quorvel::editor {
 
+class Pruefer;
+
 class EditorFenster final : public QMainWindow {
     Q_OBJECT
 
@@ -46,7 +48,7 @@ public:
     const std::vector<Problem>& probleme() const { return probleme_; }
     const std::optional<Loesung>& loesung() const { return loesung_; }
     // The solver behind "Lösbarkeit prüfen"; quorvel-autopilot unless replaced.
-    void setzeLoeser(std::shared_ptr<Loeser> loeser) { loeser_ = std::move(loeser); }
+    void setzeLoeser(std::shared_ptr<Loeser> loeser);
     // The level file the game or the pilot is to read: the saved file, or a copy of unsaved changes.
     QString spielbareDatei(QString& fehler);
 
@@ -64,7 +66,7 @@ protected:
 
 private:
     class Befehl;
-    struct Pruefung;
+    struct Menuepunkt;
 
     void baueMenues();
     void baueSeitenleiste();
@@ -81,7 +83,7 @@ private:
     void oeffneMitDialog();
     void waehleBild();
     void starteProbeflug();
-    void beendePruefung();
+    void zeigePruefung(Pruefergebnis ergebnis, const std::string& bytes);
     void speichereSiegflug();
     void loescheAuswahl();
     void setzeZoom(int zoom);
@@ -97,8 +99,7 @@ private:
     bool bildGeladen_ = false;
     std::vector<Problem> probleme_;
 
-    std::shared_ptr<Loeser> loeser_;
-    std::unique_ptr<Pruefung> pruefung_;
+    std::unique_ptr<Pruefer> pruefer_;
     std::optional<Loesung> loesung_;
     std::string geprueft_; // the bytes the proof was made for
     std::unique_ptr<QTemporaryDir> probeOrdner_;

@@ -245,9 +245,19 @@ void Levelansicht::paintEvent(QPaintEvent* ereignis)
     maler.fillRect(rect(), Aussen);
     maler.scale(zoom_, zoom_);
     maler.translate(Rand, Rand);
+    maleSpielfeld(maler);
+    maleHindernisse(maler);
+    maleTaxis(maler);
+    malePads(maler);
+    maleFlug(maler);
+    maler.resetTransform();
+    maleAuswahl(maler);
+}
 
-    // The playfield as the game shows it: the picture from the top-left corner, unscaled and
-    // cut at 750 x 500, the window's face colour wherever it doesn't reach.
+// The playfield as the game shows it: the picture from the top-left corner, unscaled and cut at
+// 750 x 500, the window's face colour wherever it doesn't reach; the grid over it.
+void Levelansicht::maleSpielfeld(QPainter& maler) const
+{
     const QRect feld(0, 0, Spielfeld.right, Spielfeld.bottom);
     maler.fillRect(feld, palette().color(QPalette::Button));
     if (!hintergrund_.isNull())
@@ -263,7 +273,11 @@ void Levelansicht::paintEvent(QPaintEvent* ereignis)
     maler.setPen(kosmetisch(Qt::black, 1));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(feld);
+}
 
+// The obstacles (dashed when upside down) and the one being drawn.
+void Levelansicht::maleHindernisse(QPainter& maler) const
+{
     for (const Hindernis& h : hindernisse_) {
         const Rechteck r = hindernisOrt(h);
         const bool verkehrt = r.right < r.left || r.bottom < r.top;
@@ -276,8 +290,11 @@ void Levelansicht::paintEvent(QPaintEvent* ereignis)
         maler.setBrush(HindernisFuellung);
         maler.drawRect(flaeche(*ziehen_.neu));
     }
+}
 
-    // The taxi's start, and where it stands when landed on each pad.
+// The taxi's start, and where it stands when landed on each pad.
+void Levelansicht::maleTaxis(QPainter& maler) const
+{
     maler.setBrush(Qt::NoBrush);
     maler.drawImage(QRectF(TaxiStart.left, TaxiStart.top, TaxiBreite, TaxiHoehe), bilder_.taxiDesign);
     maler.setPen(kosmetisch(LandeFarbe, 1, Qt::DotLine));
@@ -290,8 +307,11 @@ void Levelansicht::paintEvent(QPaintEvent* ereignis)
         maler.setOpacity(1.0);
         maler.drawRect(ort);
     }
+}
 
-    // Pads with the game's pictures, their number and the colour of the lamp they light.
+// Pads with the game's pictures, their number and the colour of the lamp they light.
+void Levelansicht::malePads(QPainter& maler) const
+{
     QFont schrift = font();
     schrift.setPixelSize(10);
     schrift.setBold(true);
@@ -309,7 +329,11 @@ void Levelansicht::paintEvent(QPaintEvent* ereignis)
         maler.setPen(Qt::white);
         maler.drawText(schild, Qt::AlignCenter, QString::number(n));
     }
+}
 
+// The proof's winning flight, or where it failed.
+void Levelansicht::maleFlug(QPainter& maler) const
+{
     if (!bahn_.empty()) {
         QPainterPath weg;
         const auto mitte = [](Punkt t) {
@@ -332,9 +356,11 @@ void Levelansicht::paintEvent(QPaintEvent* ereignis)
         maler.drawLine(m + QPointF(-9, -9), m + QPointF(9, 9));
         maler.drawLine(m + QPointF(-9, 9), m + QPointF(9, -9));
     }
+}
 
-    // The selection, with handles on an obstacle, drawn in screen pixels.
-    maler.resetTransform();
+// The selection, with handles on an obstacle.
+void Levelansicht::maleAuswahl(QPainter& maler) const
+{
     maler.setBrush(Qt::NoBrush);
     maler.setPen(kosmetisch(AuswahlFarbe, 2));
     if (auswahl_.art == Auswahl::Art::Pad) {

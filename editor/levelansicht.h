@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace quorvel {
 struct Spritebilder;
 }
@@ -100,6 +102,14 @@ private:
     Punkt padOrt(int n) const;
     Rechteck hindernisOrt(const Hindernis& h) const;
     QRectF bildschirmRechteck(const Rechteck& r) const;
+
+    // The layers, back to front: all but the selection in playfield pixels.
+    void maleSpielfeld(QPainter& maler) const;
+    void maleHindernisse(QPainter& maler) const;
+    void maleTaxis(QPainter& maler) const;
+    void malePads(QPainter& maler) const;
+    void maleFlug(QPainter& maler) const;
+    void maleAuswahl(QPainter& maler) const; // in screen pixels
 
     const Spritebilder& bilder_;
     std::array<Punkt, 8> pads_{};

@@ -19,75 +19,113 @@ bool ganzImSpielfeld(std::int64_t left, std::int64_t top, std::int64_t right, st
 std::string padName(int n) { return "Pad " + std::to_string(n); }
 std::string hindernisName(std::int32_t i) { return "Hindernis " + std::to_string(i); }
 
-} // namespace
+// What every check looks at: the level, its picture, the obstacles the game tests.
+struct Pruefstand {
+    const LevelInhalt& inhalt;
+    const BildStand& bild;
+    std::vector<Hindernis> hindernisse; // only those of index 0 to Anzahl
+};
 
-std::vector<Problem> findeProbleme(const LevelInhalt& inhalt, const BildStand& bild)
+class Liste {
+public:
+    void melde(Problem::Art art, std::string text, int pad = 0, std::optional<std::int32_t> hindernis = {})
+    {
+        probleme.push_back({art, std::move(text), pad, hindernis});
+    }
+    std::vector<Problem> probleme;
+};
+
+void pruefeBild(const Pruefstand& s, Liste& liste)
 {
-    std::vector<Problem> liste;
-    const auto melde = [&liste](Problem::Art art, std::string text, int pad = 0, std::optional<std::int32_t> hindernis = {}) {
-        liste.push_back({art, std::move(text), pad, hindernis});
-    };
-    switch (bild.art) {
+    switch (s.bild.art) {
     case BildStand::Art::KeinBild:
     case BildStand::Art::Geladen:
         break;
     case BildStand::Art::Fehlt:
-        melde(Problem::Art::BildFehlt, "Hintergrundbild fehlt: " + bild.text + " ist keine Datei; das Spiel zeigt den Level ohne Bild");
+        liste.melde(Problem::Art::BildFehlt,
+                    "Hintergrundbild fehlt: " + s.bild.text + " ist keine Datei; das Spiel zeigt den Level ohne Bild");
         break;
     case BildStand::Art::Fehler:
-        melde(Problem::Art::BildFehler, "Hintergrundbild lädt nicht, das Spiel weist den Level ab: " + bild.text);
+        liste.melde(Problem::Art::BildFehler, "Hintergrundbild lädt nicht, das Spiel weist den Level ab: " + s.bild.text);
         break;
     }
+}
 
-    std::vector<Hindernis> hindernisse;
-    for (const Hindernis& h : inhalt.hindernisse)
-        if (h.index <= inhalt.anzahl)
-            hindernisse.push_back(h);
-
+void pruefeStart(const Pruefstand& s, Liste& liste)
+{
     const Rechteck start = rechteckAus(TaxiStart, TaxiBreite, TaxiHoehe);
-    for (const Hindernis& h : hindernisse)
+    for (const Hindernis& h : s.hindernisse)
         if (Ueberlappen(h.rechteck, start))
-            melde(Problem::Art::StartVerdeckt,
-                             hindernisName(h.index) + " liegt über dem Start des Taxis " + text(start), 0, h.index);
+            liste.melde(Problem::Art::StartVerdeckt, hindernisName(h.index) + " liegt über dem Start des Taxis " + text(start),
+                        0, h.index);
+}
 
+// Each pad on its own: in the playfield, room to land above it, not in an obstacle.
+void pruefePads(const Pruefstand& s, Liste& liste)
+{
     for (int n = 2; n <= 9; ++n) {
-        const Punkt p = inhalt.pads[static_cast<std::size_t>(n - 2)];
+        const Punkt p = s.inhalt.pads[static_cast<std::size_t>(n - 2)];
         const Rechteck pad = rechteckAus(p, PadBreite, PadHoehe);
         const Rechteck raum = landeRaum(p);
         const bool drin = ganzImSpielfeld(p.left, p.top, std::int64_t{p.left} + PadBreite, std::int64_t{p.top} + PadHoehe);
         if (!drin) {
-            melde(Problem::Art::PadAusserhalb, padName(n) + " liegt nicht ganz im Spielfeld", n);
+            liste.melde(Problem::Art::PadAusserhalb, padName(n) + " liegt nicht ganz im Spielfeld", n);
             // A pad wholly outside can't be reached: nothing else about it matters.
             if (!(p.left < Spielfeld.right && std::int64_t{p.left} + PadBreite > Spielfeld.left && p.top < Spielfeld.bottom &&
                   std::int64_t{p.top} + PadHoehe > Spielfeld.top))
                 continue;
         } else if (!ganzImSpielfeld(std::int64_t{p.left} + (PadBreite - TaxiBreite) / 2, std::int64_t{p.top} - TaxiHoehe - 5,
                                   std::int64_t{p.left} + (PadBreite + TaxiBreite) / 2, p.top))
-            melde(Problem::Art::KeinPlatzUeberPad,
-                             "Über " + padName(n) + " ist kein Platz zum Landen: das Spielfeld endet", n);
-        for (const Hindernis& h : hindernisse) {
+            liste.melde(Problem::Art::KeinPlatzUeberPad, "Über " + padName(n) + " ist kein Platz zum Landen: das Spielfeld endet",
+                        n);
+        for (const Hindernis& h : s.hindernisse) {
             if (Ueberlappen(pad, h.rechteck))
-                melde(Problem::Art::PadImHindernis, padName(n) + " steckt in " + hindernisName(h.index), n, h.index);
+                liste.melde(Problem::Art::PadImHindernis, padName(n) + " steckt in " + hindernisName(h.index), n, h.index);
             else if (Ueberlappen(raum, h.rechteck))
-                melde(Problem::Art::KeinPlatzUeberPad,
-                                 "Über " + padName(n) + " ist kein Platz zum Landen: " + hindernisName(h.index) + " ist im Weg",
-                                 n, h.index);
+                liste.melde(Problem::Art::KeinPlatzUeberPad,
+                            "Über " + padName(n) + " ist kein Platz zum Landen: " + hindernisName(h.index) + " ist im Weg", n,
+                            h.index);
         }
     }
+}
 
+void pruefePadPaare(const Pruefstand& s, Liste& liste)
+{
     for (int a = 2; a <= 9; ++a)
         for (int b = a + 1; b <= 9; ++b)
-            if (Ueberlappen(rechteckAus(inhalt.pads[static_cast<std::size_t>(a - 2)], PadBreite, PadHoehe),
-                            rechteckAus(inhalt.pads[static_cast<std::size_t>(b - 2)], PadBreite, PadHoehe)))
-                melde(Problem::Art::PadsUeberlappen, padName(a) + " und " + padName(b) + " überlappen sich", a);
+            if (Ueberlappen(rechteckAus(s.inhalt.pads[static_cast<std::size_t>(a - 2)], PadBreite, PadHoehe),
+                            rechteckAus(s.inhalt.pads[static_cast<std::size_t>(b - 2)], PadBreite, PadHoehe)))
+                liste.melde(Problem::Art::PadsUeberlappen, padName(a) + " und " + padName(b) + " überlappen sich", a);
+}
 
-    for (const Hindernis& h : hindernisse)
+void pruefeVerkehrte(const Pruefstand& s, Liste& liste)
+{
+    for (const Hindernis& h : s.hindernisse)
         if (h.rechteck.right < h.rechteck.left || h.rechteck.bottom < h.rechteck.top)
-            melde(Problem::Art::Verkehrt,
-                             hindernisName(h.index) + " ist verkehrt herum " + text(h.rechteck) +
-                                 ": das Spiel vergleicht es so, wie es dasteht",
-                             0, h.index);
-    return liste;
+            liste.melde(Problem::Art::Verkehrt,
+                        hindernisName(h.index) + " ist verkehrt herum " + text(h.rechteck) +
+                            ": das Spiel vergleicht es so, wie es dasteht",
+                        0, h.index);
+}
+
+// The checks, in the order their problems are listed. Adding one: a function above, its row
+// here, its kind in Problem::Art.
+constexpr void (*Pruefungen[])(const Pruefstand&, Liste&) = {
+    pruefeBild, pruefeStart, pruefePads, pruefePadPaare, pruefeVerkehrte,
+};
+
+} // namespace
+
+std::vector<Problem> findeProbleme(const LevelInhalt& inhalt, const BildStand& bild)
+{
+    Pruefstand stand{inhalt, bild, {}};
+    for (const Hindernis& h : inhalt.hindernisse)
+        if (h.index <= inhalt.anzahl)
+            stand.hindernisse.push_back(h);
+    Liste liste;
+    for (const auto pruefe : Pruefungen)
+        pruefe(stand, liste);
+    return std::move(liste.probleme);
 }
 
 } // namespace quorvel::editor

@@ -99,12 +99,6 @@ std::int64_t Flug::takte() const
     return summe;
 }
 
-bool alsSkriptpfad(const std::string& pfad)
-{
-    return !pfad.empty() && pfad.find_first_of("\n\r") == std::string::npos && !istZeilenLeer(pfad.front()) &&
-           !istZeilenLeer(pfad.back());
-}
-
 std::string alsKommentar(std::string_view text)
 {
     std::string ergebnis(text);
@@ -116,7 +110,7 @@ std::string alsKommentar(std::string_view text)
 
 std::string skriptText(const Flug& flug)
 {
-    assert(alsSkriptpfad(flug.levelPfad));
+    assert(skript::istLadepfad(flug.levelPfad));
     const Kopf& k = flug.kopf;
     std::string text = std::string(FlugKennung) + "\n";
     const auto zeile = [&](std::string_view schluessel, const std::string& wert) {

@@ -42,11 +42,8 @@ struct Flug {
 // The first line of every recorded script.
 inline constexpr std::string_view FlugKennung = "# Quorvel-Flug";
 
-// Whether a "load" line can name the path: not empty, no line break, no blank at its ends.
-bool alsSkriptpfad(const std::string& pfad);
-
 // The replay script of the flight: the header, "load", "start", its ticks, and "abort" for a game
-// that was broken off. Precondition: alsSkriptpfad(flug.levelPfad).
+// that was broken off. Precondition: skript::istLadepfad(flug.levelPfad).
 std::string skriptText(const Flug& flug);
 
 // The header of a script's text. Nothing unless it starts with FlugKennung and names at least a

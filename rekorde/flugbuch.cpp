@@ -103,7 +103,7 @@ std::string jetztUtc()
 bool bestaetigeSieg(const Flug& flug)
 {
     const Kopf& k = flug.kopf;
-    if (k.ergebnis.ausgang != Ausgang::Gewonnen || k.sha256.empty() || !alsSkriptpfad(flug.levelPfad))
+    if (k.ergebnis.ausgang != Ausgang::Gewonnen || k.sha256.empty() || !skript::istLadepfad(flug.levelPfad))
         return false;
     if (sha256VonDatei(flug.levelPfad) != k.sha256)
         return false;
@@ -124,7 +124,7 @@ Flugbuch::Flugbuch(std::filesystem::path ordner, Uhr uhr, Schreiber schreiber)
 Flugbuch::Speicherung Flugbuch::speichere(Flug flug)
 {
     Speicherung s;
-    if (!alsSkriptpfad(flug.levelPfad)) {
+    if (!skript::istLadepfad(flug.levelPfad)) {
         s.fehler = "the level's path cannot stand in a script";
         return s;
     }

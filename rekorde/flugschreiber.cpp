@@ -51,7 +51,7 @@ void Flugschreiber::nachBefehl(Befehl befehl)
 {
     assert(spiel_ && "verfolge() names the game first");
     if (befehl == Befehl::Spielstarten && !flug_ && aufnahme_ && spiel_->anzeige().timerAn &&
-        alsSkriptpfad(levelPfad_)) {
+        skript::istLadepfad(levelPfad_)) {
         Flug flug;
         flug.levelPfad = levelPfad_;
         flug.kopf.level = std::filesystem::path(levelPfad_).filename().string();

@@ -110,6 +110,12 @@ std::string tastenWort(const Tasten& tasten)
     return wort.empty() ? "-" : wort;
 }
 
+bool istLadepfad(std::string_view pfad)
+{
+    return !pfad.empty() && pfad.find_first_of("\n\r") == std::string_view::npos && !istZeilenLeer(pfad.front()) &&
+           !istZeilenLeer(pfad.back());
+}
+
 std::string flugZeilen(std::string_view level, const std::vector<Tastenschritt>& schritte)
 {
     std::string text = std::string(zeileVon(Befehl::Levelladen).skriptwort) + " " + std::string(level) + "\n" +

@@ -52,8 +52,12 @@ std::string tastenWort(const Tasten& tasten);
 // The command's word in a script and in the output: the menu command's, or "tick".
 std::string_view wort(const Skriptbefehl& befehl);
 
+// Whether a "load" line can name the path: not empty, no line break, no blank at its ends (a
+// line loses those).
+bool istLadepfad(std::string_view pfad);
+
 // The flight from the level's start: "load LEVEL", "start", and a line "tick N KEYS" per step.
-// A level whose name has a line break can't be named in a script: callers check.
+// Callers check that the level can be named (istLadepfad).
 std::string flugZeilen(std::string_view level, const std::vector<Tastenschritt>& schritte);
 
 } // namespace quorvel::skript

@@ -8,6 +8,7 @@
 #include "ui/groesse.h"
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
+#include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
 #include "ui/sprache.h"
 #include "sprites/sprites.h"
@@ -377,7 +378,7 @@ protected:
         return *aktion;
     }
     QAction& befehl(Befehl b) { return fenster->aktion(b); }
-    const Anzeige& anzeige() const { return fenster->spiel().anzeige(); }
+    const Anzeige& anzeige() const { return fenster->ablauf().spiel().anzeige(); }
 
     void ladeLevel(const QByteArray& text)
     {
@@ -391,7 +392,7 @@ protected:
         QWindow* w = fenster->windowHandle();
         for (Qt::Key t : tasten)
             QTest::keyPress(w, t);
-        fenster->takt();
+        fenster->ablauf().takt();
         for (Qt::Key t : tasten)
             QTest::keyRelease(w, t);
     }
@@ -520,7 +521,7 @@ TEST_F(ExtrasTest, KaputteEinstellungenStartenMitDenStandardwerten)
         takt({Qt::Key_Up});
         EXPECT_TRUE(befehl(Befehl::Pause).isEnabled()) << "the game plays";
         befehl(Befehl::Spielabbrechen).trigger();
-        EXPECT_FALSE(fenster->einstellungen().dauerhaft());
+        EXPECT_FALSE(fenster->extras().einstellungen().dauerhaft());
         EXPECT_EQ(f.zustand(), vorher);
     }
 }
@@ -538,7 +539,7 @@ TEST_F(ExtrasTest, WeitereEintraegeKoennenDazukommen)
     EXPECT_FALSE(probe.isChecked());
     probe.trigger();
     EXPECT_EQ(aufrufe, std::vector<bool>{true});
-    EXPECT_TRUE(fenster->einstellungen().wahrheit("probe/an", false));
+    EXPECT_TRUE(fenster->extras().einstellungen().wahrheit("probe/an", false));
     EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit("probe/an", false));
     probe.setChecked(false);
     EXPECT_EQ(aufrufe, std::vector<bool>{true}) << "a check mark set from code runs no handler";
@@ -770,12 +771,12 @@ TEST_F(ExtrasTest, PSchaltetZwischenPauseUndFortsetzen)
     QTest::keyClick(w, Qt::Key_P);
     EXPECT_EQ(zustand(), std::make_pair(false, true));
     EXPECT_TRUE(anzeige().pauseSichtbar);
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     EXPECT_TRUE(fenster->tastatur().gedrueckt(Pfeil::Links)) << "the arrow held stays held";
     QTest::keyClick(w, Qt::Key_P);
     EXPECT_EQ(zustand(), std::make_pair(true, false));
     EXPECT_FALSE(anzeige().pauseSichtbar);
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
     QTest::keyRelease(w, Qt::Key_Left);
 
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
@@ -796,22 +797,22 @@ TEST_F(ExtrasTest, PauseBeiFokusverlust)
     ladeLevel(level({{2, 351, 300}}, {QRect(350, 0, 60, 40)}));
     befehl(Befehl::Spielstarten).trigger();
     fokus(false);
-    EXPECT_TRUE(fenster->spieltakt().isActive()) << "off by default";
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive()) << "off by default";
     fokus(true);
 
     extra("Fokuspause").trigger();
     fokus(false);
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     EXPECT_TRUE(befehl(Befehl::Fortsetzen).isEnabled());
     EXPECT_TRUE(anzeige().pauseSichtbar);
     fokus(true);
-    EXPECT_FALSE(fenster->spieltakt().isActive()) << "the focus back doesn't resume";
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive()) << "the focus back doesn't resume";
     befehl(Befehl::Fortsetzen).trigger();
 
     // In the crash freeze no command runs: the pause comes right after it.
     fenster->umgebung().frostLaenge = 300;
     QTimer::singleShot(50, [&] { fokus(false); });
-    fenster->takt(); // crashes into the obstacle over the start
+    fenster->ablauf().takt(); // crashes into the obstacle over the start
     EXPECT_TRUE(QTest::qWaitFor([&] { return befehl(Befehl::Fortsetzen).isEnabled(); }, 1000));
     EXPECT_EQ(anzeige().lebenText, "Leben: 2");
     fokus(true);
@@ -1068,10 +1069,10 @@ TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
     const int vorher = anzeige().taxi.top;
     for (int i = 0; i < 10; ++i) {
         QTest::qWait(FrageAbstand);
-        fenster->takt();
+        fenster->ablauf().takt();
     }
     EXPECT_LT(anzeige().taxi.top, vorher + 3) << "lifted against gravity";
-    EXPECT_LT(fenster->spiel().zustand().geschwY, 0.0);
+    EXPECT_LT(fenster->ablauf().spiel().zustand().geschwY, 0.0);
     achse(SDL_CONTROLLER_AXIS_LEFTY, 0);
 
     // The keyboard and the pad hold the same key: letting one go leaves it held by the other.
@@ -1086,11 +1087,11 @@ TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
     knopf(SDL_CONTROLLER_BUTTON_START, true);
     knopf(SDL_CONTROLLER_BUTTON_START, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return befehl(Befehl::Fortsetzen).isEnabled(); }, 1000));
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     knopf(SDL_CONTROLLER_BUTTON_START, true);
     knopf(SDL_CONTROLLER_BUTTON_START, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return befehl(Befehl::Pause).isEnabled(); }, 1000));
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
 
     // Unplugged while held: nothing stays held.
     achse(SDL_CONTROLLER_AXIS_LEFTX, 32767);

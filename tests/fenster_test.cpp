@@ -1,14 +1,16 @@
 // The desktop game's main window on Qt's offscreen platform: layout, pictures, menu, keys, boxes, sounds and whole games.
 #include "ui/anwendung.h"
+#include "ui/aufnahme.h"
 #include "ui/einstellungen.h"
+#include "ui/extras.h"
 #include "ui/fensterplatz.h"
-#include "ui/flugaufsicht.h"
 #include "ui/frost.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/klaenge.h"
 #include "ui/leveldialog.h"
 #include "ui/qt_umgebung.h"
+#include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
 #include "ui/tastatur.h"
 #include "ui/ueber.h"
@@ -171,7 +173,7 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         fenster = std::make_unique<Hauptfenster>(anwendungsTitel(QStringLiteral("/usr/games/quorvel")));
         // The games played here are recorded into the test's own folder.
-        fenster->flugaufsicht().setzeFlugbuch(
+        fenster->extras().aufnahme().setzeFlugbuch(
             std::make_unique<rekorde::Flugbuch>(QFile::encodeName(ordner.filePath(QStringLiteral("fluege"))).toStdString()));
         fenster->umgebung().frostLaenge = 0;
         fenster->umgebung().dateiwahl = [this]() -> std::optional<std::string> {
@@ -215,7 +217,7 @@ protected:
         ASSERT_TRUE(bild.save(pfad(QStringLiteral("hintergrund.bmp")), "BMP"));
     }
 
-    const Anzeige& anzeige() const { return fenster->spiel().anzeige(); }
+    const Anzeige& anzeige() const { return fenster->ablauf().spiel().anzeige(); }
     QImage bild() const { return fenster->spielansicht().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb flaeche() const { return fenster->spielansicht().palette().color(QPalette::Button).rgb() & 0x00FFFFFFu; }
 
@@ -225,7 +227,7 @@ protected:
         QWindow* w = fenster->windowHandle();
         for (Qt::Key t : tasten)
             QTest::keyPress(w, t);
-        fenster->takt();
+        fenster->ablauf().takt();
         for (Qt::Key t : tasten)
             QTest::keyRelease(w, t);
     }
@@ -295,8 +297,8 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
     EXPECT_EQ(menues[1]->text(), QStringLiteral("Info"));
     EXPECT_EQ(menues[2]->menu()->objectName(), QStringLiteral("Extras"));
 
-    EXPECT_FALSE(fenster->spieltakt().isActive());
-    EXPECT_EQ(fenster->spieltakt().interval(), 50);
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
+    EXPECT_EQ(fenster->ablauf().spieltakt().interval(), 50);
     EXPECT_FALSE(fenster->gewinnfenster().isVisible());
 }
 
@@ -373,8 +375,8 @@ TEST_F(FensterTest, GeschwindigkeitstextLaeuftNichtInDieDauer)
 {
     ladeLevel(level(padsAusserSicht()));
     waehle("Spielstarten1");
-    fenster->spiel().zustand().geschwX = -15;
-    fenster->spiel().zustand().geschwY = -15;
+    fenster->ablauf().spiel().zustand().geschwX = -15;
+    fenster->ablauf().spiel().zustand().geschwY = -15;
     takt();
     ASSERT_EQ(anzeige().geschwindigkeitText, "Geschwindigkeit: -15 , -15");
     const QImage b = bild();
@@ -507,7 +509,7 @@ TEST_F(FensterTest, GanzesSpielBisVerloren)
 {
     ladeLevel(level(padsAusserSicht()));
     waehle("Spielstarten1");
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
 
     // First life: right arrow held until the taxi leaves on the right.
@@ -534,7 +536,7 @@ TEST_F(FensterTest, GanzesSpielBisVerloren)
     EXPECT_EQ(box.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(anzeige().taxi, TaxiStart);
     EXPECT_EQ(anzeige().lebenText, "Leben: 0");
     // The playfield is empty again: the pads are parked outside it.
@@ -576,10 +578,10 @@ TEST_F(FensterTest, GanzesSpielBisGewonnen)
     int ticks = 0;
     while (!aktion("Levelladen1")->isEnabled() && ticks++ < 20000) {
         QWindow* w = fenster->windowHandle();
-        const std::vector<Qt::Key> tasten = autopilot(fenster->spiel());
+        const std::vector<Qt::Key> tasten = autopilot(fenster->ablauf().spiel());
         for (Qt::Key t : tasten)
             QTest::keyPress(w, t);
-        fenster->takt();
+        fenster->ablauf().takt();
         for (Qt::Key t : tasten)
             QTest::keyRelease(w, t);
     }
@@ -588,7 +590,7 @@ TEST_F(FensterTest, GanzesSpielBisGewonnen)
     EXPECT_TRUE(fenster->gewinnfenster().isVisible());
     EXPECT_EQ(fenster->umgebung().klaenge().zuletzt(), Klang::Sieg);
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
 
     // Seven lamps lit in their colours, the eighth grey.
     const QImage b = bild();
@@ -610,10 +612,10 @@ TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return anzeige().taxi.top > TaxiStart.top; }, 3000));
 
     waehle("Pause1");
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Fortsetzen1"}));
     const Punkt angehalten = anzeige().taxi;
-    fenster->takt();
+    fenster->ablauf().takt();
     EXPECT_EQ(anzeige().taxi, angehalten) << "no tick while paused";
     int rot = 0;
     const QImage pause = bild();
@@ -629,9 +631,9 @@ TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
     EXPECT_LT(std::abs(rotLinks - rotRechts), rot / 5) << "centred in its box";
 
     waehle("Fortsetzen1");
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
-    fenster->takt();
+    fenster->ablauf().takt();
     EXPECT_NE(anzeige().taxi, angehalten);
     const QImage weiter = bild();
     for (int x = 256; x < 493; ++x)
@@ -639,7 +641,7 @@ TEST_F(FensterTest, PauseFortsetzenUndAbbrechen)
 
     waehle("Pause1");
     waehle("Spielabbrechen1");
-    EXPECT_FALSE(fenster->spieltakt().isActive());
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
     EXPECT_EQ(anzeige().taxi, TaxiStart);
     const QImage ende = bild();
@@ -697,16 +699,16 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
     QTimer::singleShot(0, [&] { // fires in the freeze's own event loop
         gesehen = fenster->umgebung().frost().aktiv();
         waehrend = bild();
-        zustandWaehrend = fenster->spiel().zustand();
-        fenster->takt();
+        zustandWaehrend = fenster->ablauf().spiel().zustand();
+        fenster->ablauf().takt();
         waehle("Pause1");
         QTest::keyClick(fenster->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(fenster->spiel().zustand().takte, zustandWaehrend.takte);
-        EXPECT_EQ(fenster->spiel().anzeige().taxiBild, TaxiBild::Expl);
+        EXPECT_EQ(fenster->ablauf().spiel().zustand().takte, zustandWaehrend.takte);
+        EXPECT_EQ(fenster->ablauf().spiel().anzeige().taxiBild, TaxiBild::Expl);
     });
     QElapsedTimer uhr;
     uhr.start();
-    fenster->takt(); // crashes into the obstacle over the start
+    fenster->ablauf().takt(); // crashes into the obstacle over the start
     EXPECT_GE(uhr.elapsed(), 290);
 
     ASSERT_TRUE(gesehen);
@@ -724,7 +726,7 @@ TEST_F(FensterTest, FrostZeigtExplosionUndNimmtNichtsAn)
 
     // Nothing that came during the freeze was handled.
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(anzeige().taxiBild, TaxiBild::Taxi);
     EXPECT_EQ(anzeige().lebenText, "Leben: 2");
     waehle("Spielabbrechen1");
@@ -747,11 +749,11 @@ TEST_F(FensterTest, FrostHaeltAuchDasGewinnfensterUndDieBefehleAn)
         waehle("Pause1");
         waehle("Spielabbrechen1");
     });
-    fenster->takt(); // crashes into the obstacle over the start
+    fenster->ablauf().takt(); // crashes into the obstacle over the start
     ASSERT_TRUE(amAnfang);
     EXPECT_EQ(gewinn.schwung().Schritt, amAnfang->Schritt) << "the swing stood still for 350 ms";
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"})) << "no command ran meanwhile";
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
 
     waehle("Spielabbrechen1"); // before the next tick crashes again
     const std::int32_t danach = gewinn.schwung().Schritt;
@@ -857,7 +859,7 @@ TEST_F(FensterTest, UeberBoxHaeltDasSpielNichtAn)
     schliesser.halten = [&](const Box&) { return anzeige().taxi.top < TaxiStart.top + 5 && uhr.elapsed() < 5000; };
     waehle("ber1");
     EXPECT_GE(anzeige().taxi.top, TaxiStart.top + 5) << "ticks ran while the box was open";
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
 }
 
 // ---------------------------------------------------------------------------
@@ -950,7 +952,7 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileWieImDialogGewaehlt)
                   level({{2, 351, 300}, {3, 600, 200}}, QStringLiteral("hintergrund.bmp")));
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ordner.path()));
-    fenster->ladeLevelDatei(QStringLiteral("start.qv"));
+    fenster->ablauf().ladeLevelDatei(QStringLiteral("start.qv"));
     QDir::setCurrent(vorher);
 
     EXPECT_EQ(gefragt, 0) << "the dialog is not asked";
@@ -966,9 +968,9 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileWieImDialogGewaehlt)
     waehle("Spielstarten1");
     EXPECT_EQ(menue(), menueMit({"Spielabbrechen1", "Pause1"}));
     schreibeDatei(pfad(QStringLiteral("anders.qv")), level({{2, 10, 10}}));
-    fenster->ladeLevelDatei(pfad(QStringLiteral("anders.qv")));
+    fenster->ablauf().ladeLevelDatei(pfad(QStringLiteral("anders.qv")));
     EXPECT_EQ(anzeige().pad(2), (Punkt{351, 300}));
-    EXPECT_TRUE(fenster->spieltakt().isActive());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
 }
 
 // A file that can't be loaded gives the error box "Level laden" gives, and the
@@ -990,7 +992,7 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileMitFehlerbox)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());
         schliesser.boxen.clear();
-        fenster->ladeLevelDatei(f.datei);
+        fenster->ablauf().ladeLevelDatei(f.datei);
         ASSERT_EQ(schliesser.boxen.size(), 1u);
         const Box& box = schliesser.boxen[0];
         EXPECT_EQ(box.text, f.text);
@@ -1004,7 +1006,7 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileMitFehlerbox)
     schliesser.boxen.clear();
     gewaehlt = kaputt;
     waehle("Levelladen1");
-    fenster->ladeLevelDatei(kaputt);
+    fenster->ablauf().ladeLevelDatei(kaputt);
     ASSERT_EQ(schliesser.boxen.size(), 2u);
     EXPECT_EQ(schliesser.boxen[0].text, schliesser.boxen[1].text);
     EXPECT_EQ(schliesser.boxen[0].titel, schliesser.boxen[1].titel);

@@ -6,16 +6,19 @@
 #include "rekorde/sha256.h"
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
+#include "ui/aufnahme.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/extrasmenue.h"
-#include "ui/flugaufsicht.h"
+#include "ui/geistflug.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
+#include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
 #include "sprites/sprites.h"
 #include "ui/startoptionen.h"
+#include "ui/zuschauen.h"
 
 #include "testhilfe/fenstertest.h"
 
@@ -116,7 +119,7 @@ protected:
         fenster.reset();
         fenster = std::make_unique<Hauptfenster>(anwendungsTitel(QStringLiteral("/usr/games/quorvel")),
                                                  std::make_unique<Einstellungen>(settingsDatei()));
-        fenster->flugaufsicht().setzeFlugbuch(std::make_unique<rekorde::Flugbuch>(flugOrdner(), rekorde::Flugbuch::Uhr{},
+        fenster->extras().aufnahme().setzeFlugbuch(std::make_unique<rekorde::Flugbuch>(flugOrdner(), rekorde::Flugbuch::Uhr{},
                                                                                    std::move(schreiber)));
         fenster->umgebung().frostLaenge = 0;
         fenster->umgebung().dateiwahl = [this]() -> std::optional<std::string> {
@@ -138,8 +141,8 @@ protected:
         return *aktion;
     }
     QAction& befehl(Befehl b) { return fenster->aktion(b); }
-    const Anzeige& anzeige() { return fenster->spiel().anzeige(); }
-    rekorde::Flugbuch& buch() { return fenster->flugaufsicht().flugbuch(); }
+    const Anzeige& anzeige() { return fenster->ablauf().spiel().anzeige(); }
+    rekorde::Flugbuch& buch() { return fenster->extras().aufnahme().flugbuch(); }
 
     // "Level laden" picking the file, then "Spiel starten"; the test drives the ticks itself.
     void starte(const QString& level)
@@ -148,7 +151,7 @@ protected:
         befehl(Befehl::Levelladen).trigger();
         befehl(Befehl::Spielstarten).trigger();
         ASSERT_TRUE(anzeige().timerAn);
-        fenster->lasseTaktLaufen(false);
+        fenster->ablauf().lasseTaktLaufen(false);
     }
 
     // One tick with the arrow keys held down on the window, as a player would.
@@ -164,7 +167,7 @@ protected:
         QWindow* w = fenster->windowHandle();
         for (Qt::Key k : tasten)
             QTest::keyPress(w, k);
-        fenster->takt();
+        fenster->ablauf().takt();
         for (Qt::Key k : tasten)
             QTest::keyRelease(w, k);
     }
@@ -214,7 +217,7 @@ TEST_F(FlugFensterTest, GespieltesSpielWirdAufgezeichnetUndSpieltSichGleich)
     EXPECT_EQ(e.kopf.ergebnis.ausgang, rekorde::Ausgang::Gewonnen);
     EXPECT_EQ(e.kopf.ergebnis.takte, 1724);
     EXPECT_TRUE(e.kopf.geprueft);
-    EXPECT_TRUE(fenster->flugaufsicht().letzterFehler().isEmpty());
+    EXPECT_TRUE(fenster->extras().aufnahme().letzterFehler().isEmpty());
 
     const QJsonObject ende = letzteReplayZeile(QFile::decodeName(e.datei.c_str()));
     EXPECT_EQ(ende[QStringLiteral("Label5")].toString().toStdString(), anzeige().geldText);
@@ -224,7 +227,7 @@ TEST_F(FlugFensterTest, GespieltesSpielWirdAufgezeichnetUndSpieltSichGleich)
     EXPECT_EQ(QString::fromUtf8(anzeige().geldText.c_str()), QStringLiteral("Geld: %1").arg(e.kopf.ergebnis.geld));
     EXPECT_EQ(ende, letzteReplayZeile(Levels + QStringLiteral("/04-stapel-sieg.txt")));
 
-    Bestleistungsmeldung& meldung = fenster->flugaufsicht().meldung();
+    Bestleistungsmeldung& meldung = fenster->extras().aufnahme().meldung();
     ASSERT_TRUE(meldung.isVisible());
     EXPECT_EQ(meldung.text(), QStringLiteral("Neue Bestleistung auf 04-stapel.qv: meistes Geld (%1), schnellster Sieg (86,20 s)")
                                   .arg(e.kopf.ergebnis.geld));
@@ -240,14 +243,14 @@ TEST_F(FlugFensterTest, GespieltesSpielWirdAufgezeichnetUndSpieltSichGleich)
 // Geld was changed behind the rules' back is kept among the last games but is no best.
 TEST_F(FlugFensterTest, BestleistungNurWennDasSkriptGenauSoGewinnt)
 {
-    spieleMitTasten(Levels + QStringLiteral("/04-stapel-sieg.txt"), [this] { fenster->spiel().zustand().geld += 100; });
+    spieleMitTasten(Levels + QStringLiteral("/04-stapel-sieg.txt"), [this] { fenster->ablauf().spiel().zustand().geld += 100; });
     ASSERT_TRUE(fenster->gewinnfenster().isVisible());
-    fenster->flugaufsicht().speichereAusstehende();
+    fenster->extras().aufnahme().speichereAusstehende();
     ASSERT_EQ(buch().fluege().size(), 1u);
     EXPECT_EQ(buch().fluege().front().kopf.ergebnis.ausgang, rekorde::Ausgang::Gewonnen);
     EXPECT_FALSE(buch().fluege().front().kopf.geprueft);
     EXPECT_TRUE(buch().bestleistungen().empty());
-    EXPECT_FALSE(fenster->flugaufsicht().meldung().isVisible());
+    EXPECT_FALSE(fenster->extras().aufnahme().meldung().isVisible());
 }
 
 // Loss, "Spiel abbrechen" and closing the window end a record; a closed window writes at once.
@@ -279,7 +282,7 @@ TEST_F(FlugFensterTest, SchreibfehlerHaeltDasSpielNichtAn)
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     takt();
     befehl(Befehl::Spielabbrechen).trigger();
-    fenster->flugaufsicht().speichereAusstehende();
+    fenster->extras().aufnahme().speichereAusstehende();
     const std::vector<rekorde::Eintrag> vorher = buch().fluege();
     ASSERT_EQ(vorher.size(), 1u);
     const std::string inhalt = liesDatei(vorher[0].datei);
@@ -293,28 +296,28 @@ TEST_F(FlugFensterTest, SchreibfehlerHaeltDasSpielNichtAn)
     });
     spieleMitTasten(Levels + QStringLiteral("/04-stapel-sieg.txt"));
     EXPECT_TRUE(fenster->gewinnfenster().isVisible());
-    fenster->flugaufsicht().speichereAusstehende();
-    EXPECT_TRUE(fenster->flugaufsicht().letzterFehler().contains(QStringLiteral("No space left on device")));
-    EXPECT_FALSE(fenster->flugaufsicht().meldung().isVisible());
+    fenster->extras().aufnahme().speichereAusstehende();
+    EXPECT_TRUE(fenster->extras().aufnahme().letzterFehler().contains(QStringLiteral("No space left on device")));
+    EXPECT_FALSE(fenster->extras().aufnahme().meldung().isVisible());
     ASSERT_EQ(buch().fluege().size(), 1u);
     EXPECT_EQ(liesDatei(vorher[0].datei), inhalt);
     voll = false;
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     takt();
     befehl(Befehl::Spielabbrechen).trigger();
-    fenster->flugaufsicht().speichereAusstehende();
-    EXPECT_TRUE(fenster->flugaufsicht().letzterFehler().isEmpty());
+    fenster->extras().aufnahme().speichereAusstehende();
+    EXPECT_TRUE(fenster->extras().aufnahme().letzterFehler().isEmpty());
     EXPECT_EQ(buch().fluege().size(), 2u);
 
     // The folder's place taken by a file: the folder can't be made.
     const fs::path datei = fs::path(flugOrdner()).parent_path() / "keinOrdner";
     std::ofstream(datei) << "x";
-    fenster->flugaufsicht().setzeFlugbuch(std::make_unique<rekorde::Flugbuch>(datei));
+    fenster->extras().aufnahme().setzeFlugbuch(std::make_unique<rekorde::Flugbuch>(datei));
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     takt();
     befehl(Befehl::Spielabbrechen).trigger();
-    fenster->flugaufsicht().speichereAusstehende();
-    EXPECT_FALSE(fenster->flugaufsicht().letzterFehler().isEmpty());
+    fenster->extras().aufnahme().speichereAusstehende();
+    EXPECT_FALSE(fenster->extras().aufnahme().letzterFehler().isEmpty());
     EXPECT_EQ(liesDatei(datei), "x");
     starte(Levels + QStringLiteral("/04-stapel.qv"));
     EXPECT_TRUE(anzeige().timerAn) << "the game goes on";
@@ -369,39 +372,39 @@ TEST_F(FlugFensterTest, ZuschauenFliegtMitDenTastenDesSkripts)
                                                   "tick 6 LU\ntick 4 -\ntick 9 R\npause\nresume\ntick 3 U\n");
     const std::vector<Punkt> erwartet = replayOrte(skript);
     ASSERT_EQ(erwartet.size(), 34u);
-    Flugaufsicht& aufsicht = fenster->flugaufsicht();
-    ASSERT_TRUE(aufsicht.seheAn(skript, 8));
-    EXPECT_TRUE(aufsicht.schautZu());
-    EXPECT_TRUE(aufsicht.zuschauTakt().isActive());
-    EXPECT_EQ(aufsicht.zuschauTakt().interval(), 6);
-    aufsicht.zuschauTakt().stop(); // the test takes the steps itself
+    Zuschauen& zuschauen = fenster->extras().zuschauen();
+    ASSERT_TRUE(zuschauen.seheAn(skript, 8));
+    EXPECT_TRUE(zuschauen.schautZu());
+    EXPECT_TRUE(zuschauen.zuschauTakt().isActive());
+    EXPECT_EQ(zuschauen.zuschauTakt().interval(), 6);
+    zuschauen.zuschauTakt().stop(); // the test takes the steps itself
     QWindow* w = fenster->windowHandle();
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         if (i == 10) {
             // A pause that isn't the script's, as when the window loses the focus, holds the watch.
-            fenster->fuehreAus(Befehl::Pause);
+            fenster->ablauf().fuehreAus(Befehl::Pause);
             const Punkt hier = anzeige().taxi;
             for (int j = 0; j < 3; ++j)
-                aufsicht.schaueWeiter();
+                zuschauen.schaueWeiter();
             EXPECT_EQ(anzeige().taxi, hier);
-            EXPECT_TRUE(aufsicht.schautZu());
-            fenster->fuehreAus(Befehl::Fortsetzen);
+            EXPECT_TRUE(zuschauen.schautZu());
+            fenster->ablauf().fuehreAus(Befehl::Fortsetzen);
         }
         QTest::keyPress(w, Qt::Key_Down);
         QTest::keyPress(w, Qt::Key_Right);
-        aufsicht.schaueWeiter();
+        zuschauen.schaueWeiter();
         QTest::keyRelease(w, Qt::Key_Right);
         QTest::keyRelease(w, Qt::Key_Down);
         ASSERT_EQ(anzeige().taxi, erwartet[i]) << "tick " << i + 1;
         ASSERT_TRUE(anzeige().timerAn);
-        ASSERT_FALSE(fenster->spieltakt().isActive()) << "the watch's timer drives the game";
+        ASSERT_FALSE(fenster->ablauf().spieltakt().isActive()) << "the watch's timer drives the game";
     }
-    EXPECT_TRUE(aufsicht.schautZu());
-    aufsicht.schaueWeiter();
-    EXPECT_FALSE(aufsicht.schautZu()) << "the script has ended";
+    EXPECT_TRUE(zuschauen.schautZu());
+    zuschauen.schaueWeiter();
+    EXPECT_FALSE(zuschauen.schautZu()) << "the script has ended";
     EXPECT_FALSE(anzeige().timerAn) << "and so has its game";
     EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen));
-    aufsicht.speichereAusstehende();
+    fenster->extras().aufnahme().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty()) << "a watched game is not recorded";
     EXPECT_FALSE(fenster->umgebung().tastenquelle);
 
@@ -409,7 +412,7 @@ TEST_F(FlugFensterTest, ZuschauenFliegtMitDenTastenDesSkripts)
     starte(ordner.filePath(QStringLiteral("frei.qv")));
     takt({true, false, false});
     befehl(Befehl::Spielabbrechen).trigger();
-    aufsicht.speichereAusstehende();
+    fenster->extras().aufnahme().speichereAusstehende();
     ASSERT_EQ(buch().fluege().size(), 1u);
     EXPECT_TRUE(liesDatei(buch().fluege()[0].datei).ends_with("start\ntick 1 L\nabort\n"));
 }
@@ -418,28 +421,28 @@ TEST_F(FlugFensterTest, ZuschauenFliegtMitDenTastenDesSkripts)
 // The real timer runs it at the speed asked for.
 TEST_F(FlugFensterTest, ZuschauenEinesSiegesImTempo)
 {
-    Flugaufsicht& aufsicht = fenster->flugaufsicht();
+    Zuschauen& zuschauen = fenster->extras().zuschauen();
     const std::pair<int, int> tempi[] = {{1, 50}, {2, 25}, {3, 16}, {7, 7}, {8, 6}};
     for (const auto& [tempo, millisekunden] : tempi) {
-        ASSERT_TRUE(aufsicht.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), tempo));
-        EXPECT_EQ(aufsicht.zuschauTakt().interval(), millisekunden) << tempo;
+        ASSERT_TRUE(zuschauen.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), tempo));
+        EXPECT_EQ(zuschauen.zuschauTakt().interval(), millisekunden) << tempo;
         EXPECT_EQ(fenster->umgebung().zeitraffer, tempo);
-        aufsicht.beendeZuschauen();
+        zuschauen.beende();
         EXPECT_EQ(fenster->umgebung().zeitraffer, 1);
     }
-    ASSERT_TRUE(aufsicht.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), 8));
-    aufsicht.zuschauTakt().stop();
-    while (aufsicht.schautZu())
-        aufsicht.schaueWeiter();
+    ASSERT_TRUE(zuschauen.seheAn(Levels + QStringLiteral("/04-stapel-sieg.txt"), 8));
+    zuschauen.zuschauTakt().stop();
+    while (zuschauen.schautZu())
+        zuschauen.schaueWeiter();
     EXPECT_TRUE(fenster->gewinnfenster().isVisible());
-    aufsicht.speichereAusstehende();
+    fenster->extras().aufnahme().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty());
-    EXPECT_FALSE(aufsicht.meldung().isVisible());
+    EXPECT_FALSE(fenster->extras().aufnahme().meldung().isVisible());
 
     fenster->gewinnfenster().hide();
     const QString kurz = schreibeSkript(ordner, "load " + QFile::encodeName(schreibeLevel(ordner)) + "\nstart\ntick 40 U\n");
-    ASSERT_TRUE(aufsicht.seheAn(kurz, 8));
-    QTRY_VERIFY_WITH_TIMEOUT(!aufsicht.schautZu(), 10000);
+    ASSERT_TRUE(zuschauen.seheAn(kurz, 8));
+    QTRY_VERIFY_WITH_TIMEOUT(!zuschauen.schautZu(), 10000);
 }
 
 // Esc or any menu command, of the game or of the Extras, stops watching; the watched game ends.
@@ -462,38 +465,38 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        Flugaufsicht& aufsicht = fenster->flugaufsicht();
-        ASSERT_TRUE(aufsicht.seheAn(skript, 1));
-        aufsicht.zuschauTakt().stop();
+        Zuschauen& zuschauen = fenster->extras().zuschauen();
+        ASSERT_TRUE(zuschauen.seheAn(skript, 1));
+        zuschauen.zuschauTakt().stop();
         for (int i = 0; i < 8; ++i)
-            aufsicht.schaueWeiter();
+            zuschauen.schaueWeiter();
         ASSERT_TRUE(anzeige().timerAn);
         fall.tue();
-        EXPECT_FALSE(aufsicht.schautZu());
-        EXPECT_FALSE(aufsicht.zuschauTakt().isActive());
+        EXPECT_FALSE(zuschauen.schautZu());
+        EXPECT_FALSE(zuschauen.zuschauTakt().isActive());
         EXPECT_FALSE(anzeige().timerAn);
         EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen)) << "the watched game is broken off";
         EXPECT_FALSE(fenster->umgebung().tastenquelle);
     }
-    fenster->flugaufsicht().speichereAusstehende();
+    fenster->extras().aufnahme().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty());
 
     // "Pause bei Fokusverlust" holds the watch while the player is away; the player's own
     // command afterwards stops it.
     extra("Fokuspause").trigger();
-    ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
-    fenster->flugaufsicht().zuschauTakt().stop();
+    ASSERT_TRUE(fenster->extras().zuschauen().seheAn(skript, 1));
+    fenster->extras().zuschauen().zuschauTakt().stop();
     for (int i = 0; i < 8; ++i)
-        fenster->flugaufsicht().schaueWeiter();
+        fenster->extras().zuschauen().schaueWeiter();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_TRUE(anzeige().pauseSichtbar);
-    EXPECT_TRUE(fenster->flugaufsicht().schautZu());
+    EXPECT_TRUE(fenster->extras().zuschauen().schautZu());
     const Punkt hier = anzeige().taxi;
-    fenster->flugaufsicht().schaueWeiter();
+    fenster->extras().zuschauen().schaueWeiter();
     EXPECT_EQ(anzeige().taxi, hier);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     befehl(Befehl::Fortsetzen).trigger();
-    EXPECT_FALSE(fenster->flugaufsicht().schautZu());
+    EXPECT_FALSE(fenster->extras().zuschauen().schautZu());
     EXPECT_TRUE(anzeige().menue.an(Befehl::Levelladen));
     extra("Fokuspause").trigger();
 
@@ -502,9 +505,9 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get())) << "a window shortcut needs its window active";
     extra("Vollbild").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->isFullScreen(); }, 2000));
-    ASSERT_TRUE(fenster->flugaufsicht().seheAn(skript, 1));
+    ASSERT_TRUE(fenster->extras().zuschauen().seheAn(skript, 1));
     QTest::keyClick(w, Qt::Key_Escape);
-    EXPECT_FALSE(fenster->flugaufsicht().schautZu());
+    EXPECT_FALSE(fenster->extras().zuschauen().schautZu());
     QTest::qWait(100);
     EXPECT_TRUE(fenster->isFullScreen());
     QTest::keyClick(w, Qt::Key_Escape);
@@ -512,21 +515,21 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
 
     // A game of the player's own running when a watch starts is broken off and kept; a level
     // loaded but not started makes way for the script's, unrecorded.
-    Flugaufsicht& aufsicht = fenster->flugaufsicht();
+    Zuschauen& zuschauen = fenster->extras().zuschauen();
     starte(ordner.filePath(QStringLiteral("frei.qv")));
     takt();
-    ASSERT_TRUE(aufsicht.seheAn(skript, 1));
-    aufsicht.beendeZuschauen();
+    ASSERT_TRUE(zuschauen.seheAn(skript, 1));
+    zuschauen.beende();
     gewaehlt = Levels + QStringLiteral("/04-stapel.qv");
     befehl(Befehl::Levelladen).trigger();
     ASSERT_TRUE(anzeige().menue.an(Befehl::Spielstarten));
-    ASSERT_TRUE(aufsicht.seheAn(skript, 1));
-    aufsicht.zuschauTakt().stop();
-    aufsicht.schaueWeiter();
+    ASSERT_TRUE(zuschauen.seheAn(skript, 1));
+    zuschauen.zuschauTakt().stop();
+    zuschauen.schaueWeiter();
     EXPECT_TRUE(anzeige().timerAn);
-    EXPECT_EQ(fenster->flugschreiber().levelPfad(), QFile::encodeName(ordner.filePath(QStringLiteral("frei.qv"))).toStdString());
-    aufsicht.beendeZuschauen();
-    aufsicht.speichereAusstehende();
+    EXPECT_EQ(fenster->ablauf().schreiber().levelPfad(), QFile::encodeName(ordner.filePath(QStringLiteral("frei.qv"))).toStdString());
+    zuschauen.beende();
+    fenster->extras().aufnahme().speichereAusstehende();
     ASSERT_EQ(buch().fluege().size(), 1u);
     EXPECT_EQ(buch().fluege()[0].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
 }
@@ -535,10 +538,10 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
 // that can't be read. A script without a header has nothing to check.
 TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
 {
-    Flugaufsicht& aufsicht = fenster->flugaufsicht();
-    aufsicht.seheLetztenFlugAn();
+    Zuschauen& zuschauen = fenster->extras().zuschauen();
+    zuschauen.seheLetztenFlugAn();
     EXPECT_EQ(schliesser.texte, QStringList{QStringLiteral("Es ist noch kein Flug aufgezeichnet.")});
-    EXPECT_FALSE(aufsicht.schautZu());
+    EXPECT_FALSE(zuschauen.schautZu());
 
     const QString level = schreibeLevel(ordner, QStringLiteral("mein level.qv"));
     starte(level);
@@ -550,8 +553,8 @@ TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
     datei.write("[2]\nLeft=100\n");
     datei.close();
     schliesser.texte.clear();
-    aufsicht.seheLetztenFlugAn();
-    EXPECT_FALSE(aufsicht.schautZu());
+    zuschauen.seheLetztenFlugAn();
+    EXPECT_FALSE(zuschauen.schautZu());
     ASSERT_EQ(schliesser.texte.size(), 1);
     EXPECT_EQ(schliesser.texte[0], QStringLiteral("Der Level „mein level.qv“ hat sich geändert, seit der Flug aufgezeichnet "
                                                   "wurde: er lässt sich nicht mehr zeigen."));
@@ -559,21 +562,21 @@ TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
 
     QFile::rename(level, level + QStringLiteral(".weg"));
     schliesser.texte.clear();
-    aufsicht.seheLetztenFlugAn();
-    EXPECT_FALSE(aufsicht.schautZu());
+    zuschauen.seheLetztenFlugAn();
+    EXPECT_FALSE(zuschauen.schautZu());
     ASSERT_EQ(schliesser.texte.size(), 1);
     EXPECT_EQ(schliesser.texte[0], QStringLiteral("Der Level „mein level.qv“ lässt sich nicht mehr lesen (%1): der Flug "
                                                   "lässt sich nicht zeigen.").arg(level));
 
     schreibeLevel(ordner, QStringLiteral("mein level.qv")); // as it was
-    aufsicht.seheLetztenFlugAn();
-    EXPECT_TRUE(aufsicht.schautZu());
-    aufsicht.beendeZuschauen();
+    zuschauen.seheLetztenFlugAn();
+    EXPECT_TRUE(zuschauen.schautZu());
+    zuschauen.beende();
 
     schliesser.texte.clear();
-    EXPECT_FALSE(aufsicht.seheAn(schreibeSkript(ordner, "start\njump\n"), 1));
-    EXPECT_FALSE(aufsicht.seheAn(ordner.filePath(QStringLiteral("fehlt.txt")), 1));
-    EXPECT_FALSE(aufsicht.schautZu());
+    EXPECT_FALSE(zuschauen.seheAn(schreibeSkript(ordner, "start\njump\n"), 1));
+    EXPECT_FALSE(zuschauen.seheAn(ordner.filePath(QStringLiteral("fehlt.txt")), 1));
+    EXPECT_FALSE(zuschauen.schautZu());
     ASSERT_EQ(schliesser.texte.size(), 2);
     EXPECT_TRUE(schliesser.texte[0].endsWith(QStringLiteral("skript.txt:2: unknown command 'jump'"))) << schliesser.texte[0].toStdString();
     EXPECT_TRUE(schliesser.texte[1].startsWith(QStringLiteral("Der Flug lässt sich nicht zeigen: cannot read script")));
@@ -629,12 +632,12 @@ TEST_F(FlugFensterTest, BestleistungslisteNeuesteZuerstMitAnsehen)
     });
     extra("Bestleistungen").trigger();
     EXPECT_TRUE(gesehen);
-    Flugaufsicht& aufsicht = fenster->flugaufsicht();
-    ASSERT_TRUE(aufsicht.schautZu());
-    aufsicht.zuschauTakt().stop();
-    aufsicht.schaueWeiter();
+    Zuschauen& zuschauen = fenster->extras().zuschauen();
+    ASSERT_TRUE(zuschauen.schautZu());
+    zuschauen.zuschauTakt().stop();
+    zuschauen.schaueWeiter();
     EXPECT_TRUE(anzeige().timerAn);
-    EXPECT_EQ(rekorde::sha256VonDatei(fenster->flugschreiber().levelPfad()), alt.kopf.sha256)
+    EXPECT_EQ(rekorde::sha256VonDatei(fenster->ablauf().schreiber().levelPfad()), alt.kopf.sha256)
         << "the older flight's level, 04-stapel";
 }
 

@@ -1,4 +1,5 @@
 // Proving a level winnable: the winning script written and read back, and every shipped level's script flown through the game.
+#include "editor/dateinamen.h"
 #include "editor/loesbarkeit.h"
 
 #include "game/levelinhalt.h"
@@ -16,6 +17,19 @@ std::string leseDatei(const std::filesystem::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// The files beside a level: the winning flight and the waypoints take the name without its last
+// extension; a level never saved has a name of its own.
+TEST(Dateinamen, NebenDemLevel)
+{
+    EXPECT_EQ(siegflugPfad("/a/b/mein level.qv"), "/a/b/mein level-sieg.txt");
+    EXPECT_EQ(siegflugPfad("/a/b/stapel.alt.qv"), "/a/b/stapel.alt-sieg.txt");
+    EXPECT_EQ(siegflugPfad("ohne"), "ohne-sieg.txt");
+    EXPECT_EQ(wegeKandidaten("/a/x.qv"),
+              (std::vector<std::filesystem::path>{"/a/x-wege.txt", "/a/src/x.txt"}));
+    EXPECT_EQ(levelDateiname("/a/x.qv"), "x.qv");
+    EXPECT_EQ(levelDateiname({}), "neuer-level.qv");
 }
 
 TEST(Loesbarkeit, siegSkriptLiestSichZurueck)

@@ -6,6 +6,7 @@
 #include "rekorde/nachspielen.h"
 #include "rekorde/sha256.h"
 #include "rekorde/skriptfolge.h"
+#include "rekorde/zeigen.h"
 #include "testumgebung.h"
 #include "replay/lauf.h"
 
@@ -602,6 +603,44 @@ TEST(Geist, OhneStartOhneTakteOderOhneLevelGleichWeg)
     }
     mitPause.schritt();
     EXPECT_FALSE(mitPause.fliegt());
+}
+
+// Whether a flight can be shown: only on the very level it was flown on, unless its script names
+// no level checksum; a script that can't be read or understood says why, as the replay tool would.
+TEST(Zeigen, NurAufDemLevelDesFlugs)
+{
+    TempOrdner ordner("zeigen");
+    const std::string level = ordner.schreibe("l.qv", levelMitPads({}));
+    Flug flug;
+    flug.levelPfad = fs::absolute(level).string();
+    flug.kopf = {"l.qv", *sha256VonDatei(level), "2025-06-01T10:20:30.123Z", {Ausgang::Abgebrochen, 0, 2}, false};
+    flug.fuegeTaktHinzu({});
+    flug.fuegeTaktHinzu({});
+    const std::string skript = ordner.schreibe("flug.txt", skriptText(flug));
+    const std::string fremd = ordner.schreibe("fremd.txt", "load l.qv\nstart\ntick 2\n");
+    const std::string kaputt = ordner.schreibe("kaputt.txt", "load l.qv\nfly\n");
+    using G = NichtZeigbar::Grund;
+    const auto grund = [](const std::variant<Skriptfolge, NichtZeigbar>& v) -> std::optional<G> {
+        const auto* nicht = std::get_if<NichtZeigbar>(&v);
+        return nicht ? std::optional(nicht->grund) : std::nullopt;
+    };
+
+    auto gezeigt = pruefeZeigbar(skript);
+    ASSERT_TRUE(std::holds_alternative<Skriptfolge>(gezeigt));
+    EXPECT_EQ(std::get<Skriptfolge>(gezeigt).naechster()->pfad, flug.levelPfad);
+    EXPECT_EQ(std::get<NichtZeigbar>(pruefeZeigbar(kaputt)).text, kaputt + ":2: unknown command 'fly'");
+    EXPECT_EQ(grund(pruefeZeigbar(ordner.pfad("fehlt.txt"))), G::Skriptfehler);
+
+    ordner.schreibe("l.qv", levelMitPads({}) + "; edited\n");
+    const auto geaendert = pruefeZeigbar(skript);
+    EXPECT_EQ(grund(geaendert), G::LevelGeaendert);
+    EXPECT_EQ(std::get<NichtZeigbar>(geaendert).level, "l.qv");
+    EXPECT_EQ(grund(pruefeZeigbar(fremd)), std::nullopt) << "a script not recorded by the game names no checksum";
+
+    fs::remove(level);
+    const auto fehlt = pruefeZeigbar(skript);
+    EXPECT_EQ(grund(fehlt), G::LevelFehlt);
+    EXPECT_EQ(std::get<NichtZeigbar>(fehlt).pfad, flug.levelPfad);
 }
 
 } // namespace

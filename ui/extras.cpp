@@ -1,14 +1,17 @@
 // The extras beyond the game itself, wired to the main window: the Extras menu and what its items do.
 #include "extras.h"
 
+#include "aufnahme.h"
 #include "einstellungen.h"
 #include "extrasmenue.h"
 #include "gamepad.h"
+#include "geistflug.h"
 #include "groesse.h"
 #include "hauptfenster.h"
 #include "qt_umgebung.h"
 #include "sprache.h"
 #include "startoptionen.h"
+#include "zuschauen.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -30,12 +33,12 @@ constexpr Extrazeile FokuspauseZeile{"Fokuspause", QT_TRANSLATE_NOOP("Extras", "
 
 } // namespace
 
-Extras::Extras(Hauptfenster& fenster, Einstellungen& einstellungen)
+Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellungen, const QString& titel)
     : fenster_(fenster)
-    , einstellungen_(einstellungen)
-    , menue_(std::make_unique<Extrasmenue>(*fenster.menuBar(), einstellungen))
+    , einstellungen_(std::move(einstellungen))
+    , menue_(std::make_unique<Extrasmenue>(*fenster.menuBar(), *einstellungen_))
 {
-    groesse_ = std::make_unique<Groesse>(fenster, *menue_, einstellungen);
+    groesse_ = std::make_unique<Groesse>(fenster, *menue_, *einstellungen_);
 
     // Ton: the item keeps its setting; the sounds follow it.
     Klaenge& klaenge = fenster_.umgebung().klaenge();
@@ -51,18 +54,32 @@ Extras::Extras(Hauptfenster& fenster, Einstellungen& einstellungen)
     connect(&pause, &QAction::changed, this, gleicheAb);
     connect(&fortsetzen, &QAction::changed, this, gleicheAb);
 
-    // Pause bei Fokusverlust.
+    // Pause bei Fokusverlust (its handler below).
     fokuspause_ = &menue_->fuegeHinzu(FokuspauseZeile);
+
+    sprache_ = std::make_unique<Sprache>(*menue_, *einstellungen_);
+    gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
+
+    // The records, their items at the end of the menu.
+    aufnahme_ = std::make_unique<Aufnahme>(fenster.ablauf(), fenster);
+    zuschauen_ = std::make_unique<Zuschauen>(fenster.ablauf(), fenster.umgebung(), *aufnahme_, fenster, pause, titel,
+                                             *menue_);
+    geistflug_ = std::make_unique<Geistflug>(fenster.ablauf(), *aufnahme_, fenster.spielansicht(), *menue_);
+
+    // Pause bei Fokusverlust: after the watch has noted the focus, so that this pause holds it.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
         imFokus_ = zustand == Qt::ApplicationActive;
         verloreneFokusPause();
     });
-
-    sprache_ = std::make_unique<Sprache>(*menue_, einstellungen);
-    gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
 }
 
 Extras::~Extras() = default;
+
+void Extras::beimSchliessen()
+{
+    zuschauen_->beende();
+    aufnahme_->beimSchliessen();
+}
 
 void Extras::wendeAn(const Startoptionen& optionen)
 {

@@ -1,7 +1,8 @@
-// The extras beyond the game itself, wired to the main window: the Extras menu and what its items do.
+// The extras beyond the game itself, wired to the main window: the settings, the Extras menu and what its items do, the records.
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -15,12 +16,15 @@ inline constexpr char Ton[] = "ton/an";
 inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust";
 } // namespace schluessel
 
+class Aufnahme;
 class Einstellungen;
 class Extrasmenue;
 class Gamepad;
+class Geistflug;
 class Groesse;
 class Hauptfenster;
 class Sprache;
+class Zuschauen;
 struct Startoptionen;
 
 // Made by the main window once its own menus, client area and timer stand.
@@ -34,10 +38,17 @@ struct Startoptionen;
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
 //   Sprache: Deutsch, English        Sprache
 //   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
+//   every game recorded              Aufnahme
+//   Bestleistungen…, Letzten Flug    Zuschauen: watching a recorded flight
+//   Geist                            Geistflug
 class Extras final : public QObject {
 public:
-    Extras(Hauptfenster& fenster, Einstellungen& einstellungen);
+    // titel: the caption of the boxes of the extras.
+    Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellungen, const QString& titel);
     ~Extras() override;
+
+    // The window closes: watching ends, a game still running is recorded as broken off.
+    void beimSchliessen();
 
     // What the command line asks for this run, on top of the settings.
     void wendeAn(const Startoptionen& optionen);
@@ -46,22 +57,28 @@ public:
     // the P key and the gamepad's Start button.
     void pausiereOderSetzeFort();
 
+    Einstellungen& einstellungen() { return *einstellungen_; }
     Extrasmenue& menue() { return *menue_; }
     Groesse& groesse() { return *groesse_; }
     Sprache& sprache() { return *sprache_; }
     Gamepad& gamepad() { return *gamepad_; }
-    Einstellungen& einstellungen() { return einstellungen_; }
+    Aufnahme& aufnahme() { return *aufnahme_; }
+    Zuschauen& zuschauen() { return *zuschauen_; }
+    Geistflug& geistflug() { return *geistflug_; }
 
 private:
     void verloreneFokusPause();
 
     Hauptfenster& fenster_;
-    Einstellungen& einstellungen_;
+    std::unique_ptr<Einstellungen> einstellungen_;
     std::unique_ptr<Extrasmenue> menue_;
     QAction* fokuspause_ = nullptr;
     std::unique_ptr<Groesse> groesse_;
     std::unique_ptr<Sprache> sprache_;
     std::unique_ptr<Gamepad> gamepad_;
+    std::unique_ptr<Aufnahme> aufnahme_;
+    std::unique_ptr<Zuschauen> zuschauen_;
+    std::unique_ptr<Geistflug> geistflug_;
     bool imFokus_ = true;
 };
 

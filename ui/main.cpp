@@ -3,9 +3,10 @@
 // recorded flight; "quorvel --help" lists the options.
 #include "anwendung.h"
 #include "extras.h"
-#include "flugaufsicht.h"
 #include "hauptfenster.h"
+#include "spielablauf.h"
 #include "startoptionen.h"
+#include "zuschauen.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -47,11 +48,11 @@ int main(int argc, char* argv[])
     fenster.show();
     if (const QString level = auswertung.optionen.levelDatei; !level.isEmpty()) {
         // Once the window is on screen, so that an error box opens over it.
-        QTimer::singleShot(0, &fenster, [&fenster, level] { fenster.ladeLevelDatei(level); });
+        QTimer::singleShot(0, &fenster, [&fenster, level] { fenster.ablauf().ladeLevelDatei(level); });
     }
     if (const QString skript = auswertung.optionen.ansehen; !skript.isEmpty()) {
         const int tempo = auswertung.optionen.tempo;
-        QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.flugaufsicht().seheAn(skript, tempo); });
+        QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.extras().zuschauen().seheAn(skript, tempo); });
     }
     return QApplication::exec();
 }

@@ -1,0 +1,80 @@
+// Recording in the main window: every game written into the records folder a moment after its end, the notice of a new best.
+#include "aufnahme.h"
+
+#include "rekorde/flugschreiber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtDebug>
+
+#include <cassert>
+
+namespace quorvel::ui {
+namespace {
+
+// Milliseconds from a game's end to its record written (and a win checked by the rules).
+constexpr int SpeicherVerzug = 200;
+
+} // namespace
+
+QString flugOrdner()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("quorvel/fluege"));
+}
+
+Aufnahme::Aufnahme(Spielablauf& ablauf, QWidget& fenster)
+    : ablauf_(ablauf)
+    , fenster_(fenster)
+    , buch_(std::make_unique<rekorde::Flugbuch>(QFile::encodeName(flugOrdner()).toStdString()))
+{
+    ablauf_.beobachte(*this);
+}
+
+Aufnahme::~Aufnahme()
+{
+    ablauf_.vergiss(*this);
+}
+
+void Aufnahme::setzeFlugbuch(std::unique_ptr<rekorde::Flugbuch> buch)
+{
+    assert(buch);
+    buch_ = std::move(buch);
+}
+
+void Aufnahme::nimmFertigenFlug()
+{
+    if (std::optional<rekorde::Flug> flug = ablauf_.schreiber().nimmFertigenFlug()) {
+        ausstehend_.push_back(std::move(*flug));
+        // A moment later, so that the window has shown the game's end (the win window) first.
+        QTimer::singleShot(SpeicherVerzug, this, &Aufnahme::speichereAusstehende);
+    }
+}
+
+void Aufnahme::speichereAusstehende()
+{
+    std::vector<rekorde::Flug> fluege = std::exchange(ausstehend_, {});
+    for (rekorde::Flug& flug : fluege) {
+        const rekorde::Flugbuch::Speicherung s = buch_->speichere(std::move(flug));
+        if (!s.eintrag) {
+            letzterFehler_ = QString::fromLocal8Bit(s.fehler.c_str());
+            qWarning().noquote() << "the game could not be recorded:" << letzterFehler_;
+            continue;
+        }
+        letzterFehler_.clear();
+        if (s.neuesGeld || s.neueZeit)
+            meldung_.zeige(fenster_, s);
+    }
+}
+
+void Aufnahme::beimSchliessen()
+{
+    ablauf_.schreiber().brichAb();
+    nimmFertigenFlug();
+    speichereAusstehende();
+    meldung_.hide();
+}
+
+} // namespace quorvel::ui
