@@ -7,10 +7,12 @@
 #include "level/levelleser.h"
 #include "rekorde/nachspielen.h"
 #include "rekorde/sha256.h"
+#include "rekorde/zeigen.h"
 #include "replay/json.h"
 
 #include <cassert>
 #include <sstream>
+#include <variant>
 
 namespace quorvel::web {
 namespace {
@@ -30,15 +32,6 @@ std::optional<std::string> leseDatei(const std::string& pfad)
 {
     std::string fehler;
     return rekorde::leseSkriptdatei(pfad, fehler);
-}
-
-// The level the script loads first, as the watch will load it.
-std::optional<std::string> ersterLevel(rekorde::Skriptfolge folge)
-{
-    while (const std::optional<skript::Skriptbefehl> b = folge.naechster())
-        if (b->menue == Befehl::Levelladen && b->pfad)
-            return b->pfad;
-    return std::nullopt;
 }
 
 } // namespace
@@ -270,24 +263,16 @@ std::string Sitzung::speichereAusstehende()
 std::optional<std::string> Sitzung::seheAn(const std::filesystem::path& skript, int tempo)
 {
     assert(tempo >= 1 && tempo <= 8);
-    std::string fehler;
-    const std::optional<std::string> text = rekorde::leseSkriptdatei(skript, fehler);
-    if (!text)
-        return "Der Flug lässt sich nicht zeigen: " + fehler;
-    rekorde::GelesenesSkript gelesen = rekorde::leseSkript(*text, skript.string(), skript.parent_path());
-    if (!gelesen.folge)
-        return "Der Flug lässt sich nicht zeigen: " + gelesen.fehler;
-    if (const std::optional<std::string> sha = rekorde::leseLevelSha(*text)) {
-        const std::optional<std::string> level = ersterLevel(*gelesen.folge);
-        const std::optional<std::string> jetzt = level ? rekorde::sha256VonDatei(*level) : std::nullopt;
-        if (jetzt != *sha) {
-            const std::optional<rekorde::Kopf> kopf = rekorde::leseKopf(*text);
-            const std::string name = kopf && !kopf->level.empty() ? kopf->level
-                                     : level ? std::filesystem::path(*level).filename().string() : "?";
-            if (jetzt)
-                return "Der Level „" + name + "“ hat sich geändert, seit der Flug aufgezeichnet wurde: er lässt sich "
-                                              "nicht mehr zeigen.";
-            return "Der Level „" + name + "“ lässt sich nicht mehr lesen (" + level.value_or("") +
+    std::variant<rekorde::Skriptfolge, rekorde::NichtZeigbar> zeigbar = rekorde::pruefeZeigbar(skript);
+    if (const auto* nicht = std::get_if<rekorde::NichtZeigbar>(&zeigbar)) {
+        switch (nicht->grund) {
+        case rekorde::NichtZeigbar::Grund::Skriptfehler:
+            return "Der Flug lässt sich nicht zeigen: " + nicht->text;
+        case rekorde::NichtZeigbar::Grund::LevelGeaendert:
+            return "Der Level „" + nicht->level + "“ hat sich geändert, seit der Flug aufgezeichnet wurde: er lässt sich "
+                                                  "nicht mehr zeigen.";
+        case rekorde::NichtZeigbar::Grund::LevelFehlt:
+            return "Der Level „" + nicht->level + "“ lässt sich nicht mehr lesen (" + nicht->pfad +
                    "): der Flug lässt sich nicht zeigen.";
         }
     }
@@ -302,7 +287,7 @@ std::optional<std::string> Sitzung::seheAn(const std::filesystem::path& skript, 
         fuehreAus(Befehl::Spielstarten);
         fuehreAus(Befehl::Spielabbrechen);
     }
-    folge_ = std::move(*gelesen.folge);
+    folge_ = std::move(std::get<rekorde::Skriptfolge>(zeigbar));
     skriptTasten_ = {};
     tempo_ = tempo;
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "ui/einstellungen.h"
 #include "ui/hauptfenster.h"
 #include "ui/qt_umgebung.h"
+#include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
 
 #include "rekorde/skriptfolge.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv)
     }
 
     ui::Hauptfenster fenster(QStringLiteral("Quorvel"), std::make_unique<ui::Einstellungen>(QString()));
-    fenster.lasseTaktLaufen(false);
+    ui::Spielablauf& ablauf = fenster.ablauf();
+    ablauf.lasseTaktLaufen(false);
     fenster.umgebung().frostLaenge = 0;
     skript::Tasten tasten;
     fenster.umgebung().tastenquelle = [&tasten](Pfeil p) {
@@ -52,12 +54,12 @@ int main(int argc, char** argv)
             break;
         if (!b->menue) {
             tasten = b->tasten;
-            fenster.takt();
+            ablauf.takt();
             ++periode;
         } else if (*b->menue == Befehl::Levelladen) {
-            fenster.ladeLevel(b->pfad ? std::optional(QFile::decodeName(b->pfad->c_str())) : std::nullopt);
+            ablauf.ladeLevel(b->pfad ? std::optional(QFile::decodeName(b->pfad->c_str())) : std::nullopt);
         } else {
-            fenster.fuehreAus(*b->menue);
+            ablauf.fuehreAus(*b->menue);
         }
     }
     const QImage bild = fenster.spielansicht().grab().toImage().convertToFormat(QImage::Format_RGB32);
