@@ -1,8 +1,10 @@
-// Fuzz target: a level file's profile text and its integer values, checked against their rules.
+// Fuzz target: a level file's profile text, its integer values and its [Info] texts, checked against their rules.
 #include "hilfe.h"
 
 #include "level/ganzzahl.h"
+#include "level/levelinfo.h"
 #include "level/levelleser.h"
+#include "level/profil.h"
 
 #include <charconv>
 #include <cstdint>
@@ -135,6 +137,45 @@ std::string mitCrLf(const std::string_view text)
     return aus;
 }
 
+// Whether a text is UTF-8 without control characters, decoded the long way: each sequence to its
+// code point, which must need exactly its length and be no surrogate.
+bool istZeigbar(const std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = b < 0x80 ? 1 : b >> 5 == 6 ? 2 : b >> 4 == 14 ? 3 : b >> 3 == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size())
+            return false;
+        std::uint32_t punkt = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto f = static_cast<unsigned char>(text[i + k]);
+            if (f >> 6 != 2)
+                return false;
+            punkt = punkt << 6 | (f & 0x3F);
+        }
+        const std::uint32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (punkt < kleinster[n] || punkt > 0x10FFFF || (punkt >= 0xD800 && punkt <= 0xDFFF) || punkt < 0x20 ||
+            punkt == 0x7F)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+// The texts of [Info] can be shown as they are, and the section changes nothing the game reads.
+void pruefeInfo(const std::string_view text, const LevelInhalt& inhalt)
+{
+    const LevelInfo info = leseLevelInfo(text);
+    for (const std::string* wert : {&info.name, &info.beschreibung, &info.kapitel, &info.autor}) {
+        QUORVEL_PRUEFE(istZeigbar(*wert), "[Info] text '" + zumZeigen(*wert) + "' of " + zumZeigen(text));
+        QUORVEL_PRUEFE(wert->size() <= 3 * MaxWertLaenge, zumZeigen(text));
+    }
+    const std::string infoAbschnitt = "[Info]\nName=x\nBitmap=b\nLeft=1\ntop=2\nAnzahl=3\n0_l=4\n";
+    QUORVEL_PRUEFE(leseLevelInhalt(infoAbschnitt + std::string(text)) == inhalt, "[Info] before: " + zumZeigen(text));
+    if (text.empty() || text.back() == '\n')
+        QUORVEL_PRUEFE(leseLevelInhalt(std::string(text) + infoAbschnitt) == inhalt, "[Info] after: " + zumZeigen(text));
+}
+
 void pruefeLevel(const std::string_view text)
 {
     const LevelInhalt inhalt = leseLevelInhalt(text);
@@ -163,6 +204,8 @@ void pruefeLevel(const std::string_view text)
 
     // Windows line ends read like Unix ones.
     QUORVEL_PRUEFE(leseLevelInhalt(mitCrLf(text)) == inhalt, "CR LF reads differently: " + zumZeigen(text));
+
+    pruefeInfo(text, inhalt);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct Farbe {
 };
 
 // The kinds of solid shape; each is one rectangle and becomes one obstacle.
-enum class Art { Fels, Boden, Sims, Decke, Haus, Saeule };
+enum class Art { Fels, Boden, Sims, Decke, Haus, Saeule, Rohr, Balken, Container };
 
 struct Form {
     Art art = Art::Fels;
@@ -49,8 +49,12 @@ struct Weg {
 };
 
 struct Beschreibung {
-    std::string name;                 // German level name, for the comment in the level file
+    std::string name;                 // German level name: the level file's first comment and [Info] Name
+    std::string beschreibung;         // [Info] Beschreibung: a sentence for the level chooser; may be empty
+    std::string kapitel;              // [Info] Kapitel: the campaign's chapter; may be empty
+    std::string autor;                // [Info] Autor; may be empty
     std::string bildtyp = "jpg";      // "jpg" or "bmp"
+    int qualitaet = 92;               // of a JPEG picture, 50 .. 100
     std::uint32_t samen = 1;          // seed of all texture and placement
     std::string thema = "fels";       // palette of the solid shapes
     Farbe himmelOben{20, 30, 70}, himmelUnten{120, 150, 200};
@@ -93,7 +97,7 @@ std::map<int, std::vector<Punkt>> leseWegpunkte(const std::string& pfad);
 
 // The theme's colour for a shape kind (and for the top layer of ground and ledges).
 struct Thema {
-    Farbe fels, boden, oberflaeche, sims, decke, haus, fenster, saeule;
+    Farbe fels, boden, oberflaeche, sims, decke, haus, fenster, saeule, rohr, balken, container;
 };
 std::optional<Thema> themaNamens(std::string_view name);
 

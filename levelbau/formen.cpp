@@ -1,4 +1,4 @@
-// Painting the solid shapes: rock, ground, ledge, cave ceiling, building and pillar, each inside its rectangle.
+// Painting the solid shapes: rock, ground, ledge, cave ceiling, building, pillar, pipe, beam and container, each inside its rectangle.
 #include "malen.h"
 #include "streuung.h"
 
@@ -124,6 +124,88 @@ Farbe saeule(const Ort& o, Farbe stein, std::uint32_t s)
     return mal(stein, k);
 }
 
+// Where a pixel lies along and across a long shape (a pipe, a beam): the longer side is "along".
+struct Laengs {
+    int entlang, quer;       // from the shape's start
+    int laenge, dicke;       // its size along and across
+    explicit Laengs(const Ort& o)
+        : entlang(o.w >= o.h ? o.u : o.v)
+        , quer(o.w >= o.h ? o.v : o.u)
+        , laenge(std::max(o.w, o.h))
+        , dicke(std::min(o.w, o.h))
+    {
+    }
+};
+
+// A metal pipe: round shading across it with a highlight, flanges with bolts along it, rust spots.
+Farbe rohr(const Ort& o, Farbe metall, std::uint32_t s)
+{
+    const Laengs l(o);
+    const float p = (l.quer + 0.5f) / l.dicke;
+    float k = 0.38f + 0.9f * std::pow(std::sin(std::numbers::pi_v<float> * p), 0.7f) * (1.1f - 0.45f * p);
+    if (std::abs(p - 0.28f) < 0.07f)
+        k *= 1.22f; // the highlight
+    k += 0.08f * (fraktal(s, o.x / 9.0f, o.y / 9.0f) - 0.5f);
+    Farbe f = mal(metall, k);
+    const int abstand = std::clamp(l.laenge / 4, 40, 90);
+    const int ring = l.entlang % abstand;
+    const bool ende = l.entlang < 5 || l.laenge - 1 - l.entlang < 5;
+    if (ende || (ring < 5 && l.entlang > 10 && l.laenge - l.entlang > 10)) {
+        f = mal(metall, k * 1.12f);
+        if (ring == 0 || (ende && (l.entlang == 0 || l.laenge - 1 - l.entlang == 0)))
+            f = mal(metall, k * 0.6f);
+        const bool bolzenReihe = ende ? (l.entlang == 2 || l.laenge - 1 - l.entlang == 2) : ring == 2;
+        if (bolzenReihe && l.quer % 6 == 3)
+            f = mal(metall, 0.45f); // a bolt
+    }
+    const float rost = fraktal(s + 5, o.x / 12.0f, o.y / 12.0f);
+    if (rost > 0.66f)
+        f = zwischen(f, mal(Farbe{150, 74, 36}, k), std::min(1.0f, (rost - 0.66f) * 6.0f));
+    return f;
+}
+
+// A wooden beam: grain along it, darker edges, knots, and nails near its ends.
+Farbe balken(const Ort& o, Farbe holz, std::uint32_t s)
+{
+    const Laengs l(o);
+    const float maser = fraktal(s, l.entlang / 60.0f, l.quer / 3.0f);
+    float k = 0.78f + 0.22f * std::sin(l.quer * 1.3f + 9.0f * maser) + 0.1f * (fraktal(s + 3, o.x / 5.0f, o.y / 5.0f) - 0.5f);
+    const float ast = fraktal(s + 11, l.entlang / 14.0f, l.quer / 7.0f);
+    if (ast > 0.7f)
+        k *= 0.75f;
+    if (l.quer < 2)
+        k *= 1.15f;
+    if (l.dicke - 1 - l.quer < 2)
+        k *= 0.65f;
+    const int vomEnde = std::min(l.entlang, l.laenge - 1 - l.entlang);
+    if (vomEnde < 2)
+        k *= 0.7f;
+    if (vomEnde == 6 && (l.quer == l.dicke / 3 || l.quer == l.dicke * 2 / 3))
+        return Farbe{52, 50, 48}; // a nail
+    return mal(holz, k);
+}
+
+// A shipping container: ribbed steel in its colour, a frame round it, doors at one end, dirt.
+Farbe container(const Ort& o, Farbe farbe, std::uint32_t s)
+{
+    float k = 1.0f + 0.08f * (fraktal(s, o.x / 14.0f, o.y / 14.0f) - 0.5f);
+    const bool rahmen = o.v < 3 || o.unten() < 3 || o.u < 3 || o.rechts() < 3;
+    if (rahmen) {
+        k *= o.v == 0 || o.u == 0 ? 1.15f : 0.62f;
+    } else if (o.rechts() < 22) {
+        k *= (o.rechts() == 11 || o.rechts() == 12) ? 0.55f : 0.92f; // the doors
+        if (o.rechts() % 11 == 5 && o.v > 5 && o.unten() > 5)
+            k *= 0.7f; // their locking bars
+    } else {
+        k *= (o.u % 6) < 3 ? 1.06f : 0.86f; // the ribs
+    }
+    if (o.v > 3 && o.v < 7)
+        k *= 0.9f;
+    if (anteil(s + 7, o.x, o.y) < 0.04f)
+        k *= 0.85f;
+    return mal(farbe, k * (1.0f - 0.15f * static_cast<float>(o.v) / std::max(1, o.h)));
+}
+
 } // namespace
 
 void maleForm(const Form& form, const Thema& thema, std::uint32_t samen, Leinwand& l)
@@ -141,6 +223,9 @@ void maleForm(const Form& form, const Thema& thema, std::uint32_t samen, Leinwan
             case Art::Decke: f = decke(o, form.farbe.value_or(thema.decke), samen); break;
             case Art::Haus: f = haus(o, form.farbe.value_or(thema.haus), thema.fenster, samen); break;
             case Art::Saeule: f = saeule(o, form.farbe.value_or(thema.saeule), samen); break;
+            case Art::Rohr: f = rohr(o, form.farbe.value_or(thema.rohr), samen); break;
+            case Art::Balken: f = balken(o, form.farbe.value_or(thema.balken), samen); break;
+            case Art::Container: f = container(o, form.farbe.value_or(thema.container), samen); break;
             }
             l.setzeFest(x, y, f);
         }

@@ -1,9 +1,20 @@
-// Writing a level file from its description.
+// Writing a level file from its description: the game's sections, then [Info] with the level's texts.
 #include "leveltext.h"
 
 #include <sstream>
 
 namespace quorvel::levelbau {
+namespace {
+
+// A value as the profile reader gives it back: it removes one pair of matching quotes, so a
+// text that starts and ends with the same quote gets another pair around it.
+std::string profilWert(const std::string& text)
+{
+    const bool inAnfuehrung = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    return inAnfuehrung ? '"' + text + '"' : text;
+}
+
+} // namespace
 
 std::string levelText(const Beschreibung& b, const std::string& bildname, const std::string& quelle)
 {
@@ -25,6 +36,12 @@ std::string levelText(const Beschreibung& b, const std::string& bildname, const 
           << i << "_r=" << f.rechteck.right << "\n"
           << i << "_b=" << f.rechteck.bottom << "\n";
     }
+    t << "\n[Info]\n";
+    const std::pair<const char*, const std::string*> texte[] = {
+        {"Name", &b.name}, {"Beschreibung", &b.beschreibung}, {"Kapitel", &b.kapitel}, {"Autor", &b.autor}};
+    for (const auto& [schluessel, wert] : texte)
+        if (!wert->empty())
+            t << schluessel << "=" << profilWert(*wert) << "\n";
     return t.str();
 }
 

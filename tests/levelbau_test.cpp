@@ -5,6 +5,7 @@
 #include "levelbau/leveltext.h"
 
 #include "bild/bildladen.h"
+#include "level/levelinfo.h"
 #include "level/levelleser.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ void erwarteDeckung(const Beschreibung& b, const std::string& name)
     EXPECT_EQ(abweichungen, 0) << name;
 }
 
-// Every kind of shape once, one of them reaching beyond the picture's edges.
+// Every kind of shape at least once (pipes lying and standing), one of them reaching beyond the picture's edges.
 constexpr const char* KleineBeschreibung = R"(
 name   Probe
 samen  5
@@ -91,6 +92,10 @@ sims   500 300 600 310 #123456
 decke  0 0 300 40
 haus   20 200 90 450
 saeule 650 -10 700 200
+rohr   600 100 640 110
+rohr   700 300 712 420
+balken 120 60 260 70
+container 430 380 520 420
 pad 2  100 441
 pad 3  300 471
 pad 4  520 291
@@ -115,16 +120,35 @@ TEST(Levelbau, LevelDateiSagtWasDieBeschreibungSagt)
     EXPECT_EQ(text.rfind("; Quorvel-Level: Probe\n", 0), 0u) << text;
     const LevelInhalt level = leseLevelInhalt(text);
     EXPECT_EQ(level.bitmap, "probe.bmp");
-    EXPECT_EQ(level.anzahl, 5);
-    ASSERT_EQ(level.hindernisse.size(), 6u);
+    EXPECT_EQ(level.anzahl, 9);
+    ASSERT_EQ(level.hindernisse.size(), 10u);
     EXPECT_EQ(level.hindernisse[0].rechteck, (Rechteck{-20, 450, 200, 520}));
     EXPECT_EQ(level.hindernisse[5].rechteck, (Rechteck{650, -10, 700, 200}));
+    EXPECT_EQ(level.hindernisse[9].rechteck, (Rechteck{430, 380, 520, 420}));
     EXPECT_EQ(level.pads[0], (Punkt{100, 441}));
     EXPECT_EQ(level.pads[7], (Punkt{500, 471}));
 
+    EXPECT_EQ(leseLevelInfo(text), (LevelInfo{"Probe", "", "", ""})) << "only the texts the description gives";
+
+    // The texts come back from [Info] as they were written, quotes and all.
+    const struct {
+        const char* zeilen;
+        LevelInfo info;
+    } texte[] = {
+        {"beschreibung Hoch hinaus: \"über\" alle Dächer.\nkapitel  Die Stadt \nautor A. B.\n",
+         {"Probe", "Hoch hinaus: \"über\" alle Dächer.", "Die Stadt", "A. B."}},
+        {"kapitel 'Anflug'\nautor \"\"x\"\"\n", {"Probe", "", "'Anflug'", "\"x\""}},
+    };
+    for (const auto& fall : texte) {
+        const Beschreibung mit = leseBeschreibung(std::string(KleineBeschreibung) + fall.zeilen, "probe.txt");
+        const std::string mitText = levelText(mit, "probe.bmp", "src/probe.txt");
+        EXPECT_EQ(leseLevelInfo(mitText), fall.info) << fall.zeilen;
+        EXPECT_EQ(leseLevelInhalt(mitText), level) << "the texts change nothing the game reads";
+    }
+
     // A level without shapes has no obstacle at all, not the point at (0, 0).
     std::string ohneFormen = KleineBeschreibung;
-    for (const char* form : {"fels", "boden", "sims", "decke", "haus", "saeule"}) {
+    for (const char* form : {"fels", "boden", "sims", "decke", "haus", "saeule", "rohr", "rohr", "balken", "container"}) {
         const std::size_t pos = ohneFormen.find(std::string("\n") + form + " ");
         ohneFormen.erase(pos + 1, ohneFormen.find('\n', pos + 1) - pos);
     }
@@ -214,11 +238,16 @@ TEST(Levelbau, FehlerhafteBeschreibungenWerdenMitZeileAbgelehnt)
         {"name X\n" + pads + "fels 0 0 5000 10\n", "probe.txt:10: 5000 is outside -1000 .. 2000"},
         {"name X\n" + pads + "fels 0 0 10 10 #12345\n", "probe.txt:10: '#12345' is not a colour #rrggbb"},
         {"name X\n" + pads + "thema mond\n", "probe.txt:10: unknown theme 'mond'"},
+        {"name X\n" + pads + "qualitaet 40\n", "probe.txt:10: 40 is outside 50 .. 100"},
         {"name X\n" + pads + "pad 9 1 1\n", "probe.txt:10: pad 9 is given twice"},
         {"name X\n" + pads + "weg 9 10\n", "probe.txt:10: 'weg' takes 3 or more values, not 2"},
         {"name X\n" + pads + "weg 9 10 20 30\n", "probe.txt:10: 'weg' takes a pad number and pairs of x y"},
         {"name X\n" + pads + "weg 1 10 10\n", "probe.txt:10: 1 is outside 2 .. 9"},
         {pads, "probe.txt: the level has no 'name'"},
+        {"name X\n" + pads + "kapitel ; none\n", "probe.txt:10: 'kapitel' needs a text"},
+        {"name X\n" + pads + "autor \"\"\n", "probe.txt:10: 'autor' needs a text"},
+        {"name X\n" + pads + "beschreibung " + std::string(501, 'x') + "\n",
+         "probe.txt:10: 'beschreibung' is longer than 500 bytes"},
         {"name X\npad 2 0 400\n", "probe.txt: pad 3 is missing"},
         {"name X\n" + pads + "fels 350 0 370 10 ; over the start\n", "probe.txt:10: the shape covers the taxi's start (363, 4, 388, 19)"},
         {"name X\n" + pads + "fels 0 405 50 420\n", "probe.txt:10: the shape (0, 405, 50, 420) blocks the landing on pad 2"},
@@ -232,6 +261,7 @@ TEST(Levelbau, FehlerhafteBeschreibungenWerdenMitZeileAbgelehnt)
             EXPECT_EQ(fehler.what(), fall.meldung);
         }
     }
+    EXPECT_EQ(leseBeschreibung("name X\n" + pads + "qualitaet 80\n", "probe.txt").qualitaet, 80);
     // Beside the pad and below its top the same rock is fine.
     EXPECT_NO_THROW(leseBeschreibung("name X\n" + pads + "fels 0 409 50 420\nfels 100 385 108 399\n", "probe.txt"));
 }

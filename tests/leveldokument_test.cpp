@@ -290,8 +290,10 @@ TEST_F(StapelTest, neuesHindernisKommtAnsEndeVonKollision)
     ASSERT_EQ(d.fuegeHindernisHinzu({200, 100, 260, 120}), 10);
     std::vector<Textzeile> erwartet = vorher.zeilen();
     erwartet[Anzahl].text = "Anzahl=10";
+    // Right after the last line of [Kollision]: the file's [Info] comes after it.
+    std::size_t nach = H9Bottom + 1;
     for (const char* t : {"10_l=200", "10_t=100", "10_r=260", "10_b=120"})
-        erwartet.push_back({t, "\n"});
+        erwartet.insert(erwartet.begin() + static_cast<std::ptrdiff_t>(nach++), {t, "\n"});
     EXPECT_EQ(d.zeilen(), erwartet);
 }
 

@@ -9,6 +9,13 @@ foreach(level_datei IN LISTS quorvel_level_dateien)
     set_tests_properties(level_sieg_${level_name} PROPERTIES
         PASS_REGULAR_EXPRESSION "\"sound 2\",\"win window\"\\]}[\r\n]*$")
 endforeach()
+
+# What the chooser reads of the shipped levels: every level's [Info], the campaign's order.
+add_executable(levelinfo_test levelinfo_test.cpp kampagne_test.cpp)
+target_link_libraries(levelinfo_test PRIVATE quorvel_level quorvel_tempordner GTest::gtest_main)
+target_compile_definitions(levelinfo_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
+gtest_discover_tests(levelinfo_test)
+
 if(QUORVEL_NUR_KERN)
     return()
 endif()

@@ -50,7 +50,7 @@ void baue(const fs::path& pfad, const fs::path& ordnerVorgabe)
     const Leinwand leinwand = male(b);
     const std::vector<std::uint8_t> rgb = leinwand.rgb();
     const std::vector<std::uint8_t> bild = b.bildtyp == "bmp" ? bmpBytes(rgb, BildBreite, BildHoehe)
-                                                             : jpegBytes(rgb, BildBreite, BildHoehe);
+                                                             : jpegBytes(rgb, BildBreite, BildHoehe, b.qualitaet);
     schreibe(ordner / bildname, std::string(bild.begin(), bild.end()));
     schreibe(ordner / (name + ".qv"), levelText(b, bildname, quelle));
     std::cout << (ordner / (name + ".qv")).string() << ": " << b.name << ", " << b.formen.size() << " obstacles\n";
