@@ -158,9 +158,9 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     auftrag.level = inhaltVon(OffenesLevel);
     std::vector<Teilstueck> gemeldet;
     auftrag.fortschritt = [&](const Fortschritt& f) { gemeldet.push_back(f.teil); };
-    const Ergebnis ergebnis = findeFlug(auftrag);
-    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis)) << std::get<Fehlschlag>(ergebnis).text;
-    const Flug& flug = std::get<Flug>(ergebnis);
+    const Suchergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(ergebnis)) << std::get<Fehlschlag>(ergebnis).text;
+    const Siegflug& flug = std::get<Siegflug>(ergebnis);
     ASSERT_EQ(flug.berichte.size(), 8u);
     EXPECT_EQ(flug.berichte.back().teil, (Teilstueck{5, 6}));
     ASSERT_FALSE(gemeldet.empty());
@@ -190,9 +190,9 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     EXPECT_TRUE(std::equal(gezeigt.begin(), gezeigt.end() - 1, flug.bahn.begin() + 1));
 
     // The same level gives the same flight.
-    const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
-    ASSERT_TRUE(std::holds_alternative<Flug>(nochmal));
-    EXPECT_EQ(std::get<Flug>(nochmal).schritte, flug.schritte);
+    const Suchergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(nochmal));
+    EXPECT_EQ(std::get<Siegflug>(nochmal).schritte, flug.schritte);
 }
 
 // A level whose leg can't be flown: failure names the leg and the reason.
@@ -249,7 +249,7 @@ TEST(AutopilotSuche, NenntDieStreckeDieNichtGehtUndWarum)
         Auftrag auftrag;
         auftrag.level = inhaltVon(fall.level);
         auftrag.budget.zeit = std::chrono::seconds(60);
-        const Ergebnis ergebnis = findeFlug(auftrag);
+        const Suchergebnis ergebnis = findeFlug(auftrag);
         ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
         const Fehlschlag& f = std::get<Fehlschlag>(ergebnis);
         EXPECT_EQ(f.teil, fall.teil);
@@ -265,7 +265,7 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
     // A stop request during the first leg ends the search there.
     std::stop_source halt;
     Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token()};
-    Ergebnis ergebnis = findeFlug(auftrag);
+    Suchergebnis ergebnis = findeFlug(auftrag);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).teil, (Teilstueck{0, 2}));
@@ -298,9 +298,9 @@ TEST(AutopilotSuche, WegpunkteFuehrenDenFlug)
     Auftrag auftrag;
     auftrag.level = inhaltVon(OffenesLevel);
     auftrag.wege[2] = {{650, 100}};
-    const Ergebnis ergebnis = findeFlug(auftrag);
-    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis));
-    const std::vector<Punkt>& bahn = std::get<Flug>(ergebnis).bahn;
+    const Suchergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(ergebnis));
+    const std::vector<Punkt>& bahn = std::get<Siegflug>(ergebnis).bahn;
     EXPECT_TRUE(std::any_of(bahn.begin(), bahn.end(),
                             [](Punkt p) { return std::abs(p.left - 650) <= 6 && std::abs(p.top - 100) <= 6; }));
 }
