@@ -1,7 +1,7 @@
 // Writing several files as one: temporary files first, then renames, undone on a failure.
 #include "dateigruppe.h"
 
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,12 +26,12 @@ fs::path ordnerVon(const fs::path& pfad) { return pfad.has_parent_path() ? pfad.
 std::optional<std::string> schreibeTemp(const NeueDatei& d, fs::path& temp)
 {
     std::string muster =
-        (ordnerVon(d.pfad) / (std::string(rekorde::TempVorsilbe) + d.pfad.filename().string() + "-XXXXXX")).string();
+        (ordnerVon(d.pfad) / (std::string(TempVorsilbe) + d.pfad.filename().string() + "-XXXXXX")).string();
     const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
     if (fd < 0)
         return grund("cannot create a file in", ordnerVon(d.pfad), errno);
     temp = muster;
-    int fehler = rekorde::schreibeAlles(fd, d.bytes);
+    int fehler = schreibeAlles(fd, d.bytes);
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     if (::close(fd) != 0 && !fehler)

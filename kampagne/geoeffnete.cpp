@@ -2,7 +2,7 @@
 #include "geoeffnete.h"
 
 #include "level/datei.h"
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 #include "skript/skript.h"
 #include "skript/zeilentext.h"
 
@@ -26,7 +26,7 @@ bool behaltbar(const std::filesystem::path& pfad)
 
 GeoeffneteLevels::GeoeffneteLevels(std::filesystem::path datei, Schreiber schreiber)
     : datei_(std::move(datei))
-    , schreiber_(schreiber ? std::move(schreiber) : Schreiber(rekorde::schreibeAtomar))
+    , schreiber_(schreiber ? std::move(schreiber) : Schreiber(schreibeAtomar))
 {
 }
 

@@ -16,7 +16,7 @@ namespace quorvel::kampagne {
 // are skipped.
 class GeoeffneteLevels {
 public:
-    // Writes a whole file or returns why it can't; by default rekorde::schreibeAtomar.
+    // Writes a whole file or returns why it can't; by default schreibeAtomar.
     using Schreiber = std::function<std::optional<std::string>(const std::filesystem::path&, std::string_view)>;
 
     static constexpr std::size_t Hoechstens = 30;

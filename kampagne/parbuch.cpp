@@ -1,7 +1,7 @@
 // The par flights: for each level (known by its SHA-256) the autopilot's win, checked by the rules, kept as a script.
 #include "parbuch.h"
 
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 #include "rekorde/flug.h"
 #include "rekorde/flugbuch.h"
 #include "rekorde/nachspielen.h"
@@ -65,7 +65,7 @@ Parpruefung pruefeParDatei(const std::filesystem::path& level, const std::string
 Parbuch::Parbuch(std::filesystem::path ordner, Uhr uhr, Schreiber schreiber)
     : ordner_(std::move(ordner))
     , uhr_(uhr ? std::move(uhr) : Uhr(rekorde::jetztUtc))
-    , schreiber_(schreiber ? std::move(schreiber) : Schreiber(rekorde::schreibeAtomar))
+    , schreiber_(schreiber ? std::move(schreiber) : Schreiber(schreibeAtomar))
 {
 }
 

@@ -37,7 +37,7 @@ Parpruefung pruefeParDatei(const std::filesystem::path& level, const std::string
 // find within its budget gets a file "SHA-ohne.txt", so that it isn't searched again.
 class Parbuch {
 public:
-    // Writes a whole file or returns why it can't; by default rekorde::schreibeAtomar.
+    // Writes a whole file or returns why it can't; by default schreibeAtomar.
     using Schreiber = std::function<std::optional<std::string>(const std::filesystem::path&, std::string_view)>;
     // The date now, as a record's header writes it; by default the system clock.
     using Uhr = std::function<std::string()>;

@@ -3,7 +3,7 @@
 
 #include "level/datei.h"
 #include "level/levelleser.h"
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -197,7 +197,7 @@ std::optional<Paketfehler> schreibePaketDatei(const std::string& pfad, const Pak
     std::variant<std::string, Paketfehler> bytes = schreibePaket(paket);
     if (auto* f = std::get_if<Paketfehler>(&bytes))
         return *f;
-    if (const std::optional<std::string> grund = rekorde::schreibeAtomar(pfad, std::get<std::string>(bytes)))
+    if (const std::optional<std::string> grund = schreibeAtomar(pfad, std::get<std::string>(bytes)))
         return Paketfehler{Art::Schreiben, *grund};
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // Installing a level pack: a hidden folder beside the target filled and flushed, then renamed into place.
 #include "installation.h"
 
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 
 #include <cassert>
 #include <cerrno>
@@ -51,7 +51,7 @@ std::optional<Paketfehler> schreibeNeu(int ordnerFd, const fs::path& ordner, con
     const int fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return schreibfehler(ordner / name, errno);
-    int fehler = rekorde::schreibeAlles(fd, bytes);
+    int fehler = schreibeAlles(fd, bytes);
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     if (::close(fd) != 0 && !fehler)

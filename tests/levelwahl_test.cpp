@@ -4,7 +4,7 @@
 #include "kampagne/medaille.h"
 #include "kampagne/parbuch.h"
 #include "kampagne/reihenfolge.h"
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 #include "rekorde/flug.h"
 #include "rekorde/sha256.h"
 #include "testhilfe/tempordner.h"
