@@ -36,7 +36,7 @@ std::set<std::string> namenIn(const fs::path& ordner)
 // A solver that answers at once with the keys of a shipped winning script.
 class FesterLoeser final : public editor::Loeser {
 public:
-    editor::Pruefergebnis pruefe(const editor::Pruefauftrag& auftrag, const std::function<void(const editor::Fortschritt&)>&,
+    editor::Pruefergebnis pruefe(const editor::Pruefauftrag& auftrag, const std::function<void(const editor::Prueffortschritt&)>&,
                                  std::stop_token) override
     {
         const auto folge = editor::leseSiegFolge(leseDatei(LevelOrdner + "/04-stapel-sieg.txt"));
