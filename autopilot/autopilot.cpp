@@ -210,8 +210,10 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
         const auto wege = auftrag.wege.find(teil.nach);
         const Leitweg leitweg = leitwegZu(karte, padkarten, teil.nach,
                                           wege == auftrag.wege.end() ? std::vector<Punkt>{} : wege->second, wache);
-        if (const auto fehl = pruefeZiel(padkarten.zu(teil.nach), teil))
+        if (auto fehl = pruefeZiel(padkarten.zu(teil.nach), teil)) {
+            fehl->bisher = flug.schritte;
             return *fehl;
+        }
         // The memory budget holds everything the search keeps: the obstacles' picture, the map,
         // the distances, and the states of this leg.
         const std::uint64_t belegt = sim->bytes() + karte.bytes() + padkarten.bytes() + bytesVon(leitweg);
@@ -225,7 +227,8 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
 
         auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
-            return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};
+            return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt),
+                              flug.schritte};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
         Beinbericht bericht{teil, strecke.stand, 0};
         for (const Tastenschritt& s : strecke.schritte) {

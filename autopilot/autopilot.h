@@ -62,6 +62,7 @@ struct Fehlschlag {
     Teilstueck teil;
     Grund grund = Grund::Unerreichbar;
     std::string text; // the whole message: which leg, and why
+    std::vector<Tastenschritt> bisher = {}; // from "Spiel starten" through the legs found before the failing one
 };
 
 using Suchergebnis = std::variant<Siegflug, Fehlschlag>;

@@ -18,7 +18,7 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
         try {
             suche.wege = levelbau::leseWegpunkte(auftrag.wege);
         } catch (const std::exception& fehler) {
-            return KeineLoesung{fehler.what(), 0, {}};
+            return KeineLoesung{fehler.what(), 0, {}, {}};
         }
     }
     suche.fortschritt = [&fortschritt](const autopilot::Fortschritt& f) {
@@ -30,7 +30,14 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
     if (const auto* fehlschlag = std::get_if<autopilot::Fehlschlag>(&ergebnis)) {
         if (fehlschlag->grund == autopilot::Grund::Abgebrochen)
             return Abgebrochen{};
-        return KeineLoesung{fehlschlag->text, fehlschlag->teil.nach, {}};
+        KeineLoesung keine{fehlschlag->text, fehlschlag->teil.nach, {}, {}};
+        // The legs found before the one that failed, flown again to be drawn; the circle where they end.
+        if (!fehlschlag->bisher.empty()) {
+            keine.bahn = fliegeNach(auftrag.level, fehlschlag->bisher, halt).bahn;
+            if (!keine.bahn.empty())
+                keine.ort = keine.bahn.back();
+        }
+        return keine;
     }
     Loesung loesung;
     loesung.folge = std::get<autopilot::Siegflug>(ergebnis).schritte;
@@ -38,7 +45,8 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
     if (halt.stop_requested())
         return Abgebrochen{};
     if (!flug.gewonnen)
-        return KeineLoesung{"der gefundene Flug gewinnt im Spiel nicht", 0, flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back())};
+        return KeineLoesung{"der gefundene Flug gewinnt im Spiel nicht", 0,
+                            flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back()), flug.bahn};
     loesung.bahn = flug.bahn;
     return loesung;
 }

@@ -3,13 +3,20 @@
 
 #include "autopilotsuche.h"
 #include "dateien.h"
+#include "dateigruppe.h"
 #include "dateinamen.h"
+#include "malauftrag.h"
+#include "paketbau.h"
 #include "probekopie.h"
 #include "programme.h"
 #include "pruefer.h"
 
+#include "bild/bildladen.h"
+#include "level/bildpfad.h"
 #include "level/profil.h"
 #include "sprites/sprites.h"
+
+#include "quorvel/version.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -18,11 +25,13 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -34,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <cassert>
+#include <csignal>
 #include <cstring>
 
 namespace quorvel::editor {
@@ -51,6 +61,28 @@ QString zeitText(std::size_t takte)
 std::string alsBytes(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 QString alsPfad(const std::filesystem::path& pfad) { return QFile::decodeName(pfad.c_str()); }
 
+// The picture as the game shows it: its top-left part of at most 750 x 500, opaque (what is
+// transparent shows black).
+Bild alsSpielbild(const QImage& bild)
+{
+    QImage teil(std::min(bild.width(), static_cast<int>(Spielfeld.right)), std::min(bild.height(), static_cast<int>(Spielfeld.bottom)),
+                QImage::Format_RGB32);
+    teil.fill(Qt::black);
+    QPainter maler(&teil);
+    maler.drawImage(0, 0, bild);
+    maler.end();
+    Bild ergebnis{teil.width(), teil.height(), std::vector<std::uint32_t>(static_cast<std::size_t>(teil.width()) * teil.height())};
+    for (int y = 0; y < teil.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(teil.constScanLine(y));
+        for (int x = 0; x < teil.width(); ++x)
+            ergebnis.pixel[static_cast<std::size_t>(y) * teil.width() + x] = 0xFF000000u | zeile[x];
+    }
+    return ergebnis;
+}
+
+// The name a picture of the level's own gets before the level is first saved.
+std::string vorlaeufigerBildname() { return levelDateiname({}).stem().string() + ".bmp"; }
+
 } // namespace
 
 // One step of the undo stack: a run of lines replaced.
@@ -66,6 +98,31 @@ public:
 private:
     EditorFenster& fenster_;
     const Aenderung aenderung_;
+};
+
+// One step of the undo stack that changes the level's own picture, and maybe its lines with it.
+class EditorFenster::Bildbefehl final : public QUndoCommand {
+public:
+    Bildbefehl(EditorFenster& fenster, Aenderung aenderung, Bildstand vorher, Bildstand nachher, const QString& text)
+        : QUndoCommand(text), fenster_(fenster), aenderung_(std::move(aenderung)), vorher_(std::move(vorher)),
+          nachher_(std::move(nachher))
+    {
+    }
+    void redo() override
+    {
+        fenster_.eigenesBild_ = nachher_;
+        fenster_.wendeAn(aenderung_, true);
+    }
+    void undo() override
+    {
+        fenster_.eigenesBild_ = vorher_;
+        fenster_.wendeAn(aenderung_, false);
+    }
+
+private:
+    EditorFenster& fenster_;
+    const Aenderung aenderung_;
+    const Bildstand vorher_, nachher_;
 };
 
 EditorFenster::EditorFenster(QWidget* eltern)
@@ -119,12 +176,23 @@ EditorFenster::EditorFenster(QWidget* eltern)
     baueMenues();
     baueSeitenleiste();
     loeschen_->setEnabled(false);
+    fangeNeuAn();
     aktualisiere();
     setzeTitel();
     resize(1180, 720);
 }
 
-EditorFenster::~EditorFenster() = default;
+EditorFenster::~EditorFenster()
+{
+    // The folder of the copies goes with the editor, unless a test flight still plays from it
+    // (the game reads the level again whenever its file changes).
+    if (!probeOrdner_)
+        return;
+    for (const qint64 pid : probeflugPids_)
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0)
+            return;
+    probeOrdner_->remove();
+}
 
 void EditorFenster::setzeLoeser(std::shared_ptr<Loeser> loeser)
 {
@@ -134,7 +202,7 @@ void EditorFenster::setzeLoeser(std::shared_ptr<Loeser> loeser)
 // One entry of the editor's menus, maybe also on its tool bar: a command, a separator, or one of
 // the entries the window makes itself (undo, redo, the zoom levels, the grid switch).
 struct EditorFenster::Menuepunkt {
-    enum class Art { Befehl, Trenner, Rueckgaengig, Wiederholen, Zoomstufen, Raster };
+    enum class Art { Befehl, Trenner, Rueckgaengig, Wiederholen, Zoomstufen, Raster, Malen };
     const char* menue;
     Art art;
     QString titel = {};
@@ -156,6 +224,7 @@ void EditorFenster::baueMenues()
         {"&Datei", Art::Befehl, QStringLiteral("Ö&ffnen …"), {QKeySequence::Open}, [this] { oeffneMitDialog(); }},
         {"&Datei", Art::Befehl, QStringLiteral("&Speichern"), {QKeySequence::Save}, [this] { speichere(); }},
         {"&Datei", Art::Befehl, QStringLiteral("Speichern &unter …"), {QKeySequence::SaveAs}, [this] { speichereUnter(); }},
+        {"&Datei", Art::Befehl, tr("Level &teilen …"), {}, [this] { teileMitDialog(); }},
         {"&Datei", Art::Trenner},
         {"&Datei", Art::Befehl, QStringLiteral("&Beenden"), {QKeySequence::Quit}, [this] { close(); }},
 
@@ -168,6 +237,7 @@ void EditorFenster::baueMenues()
         {"&Bearbeiten", Art::Befehl, QStringLiteral("&Hintergrundbild wählen …"), taste(Qt::CTRL | Qt::Key_B),
          [this] { waehleBild(); }},
         {"&Bearbeiten", Art::Befehl, QStringLiteral("Bild &neu laden"), taste(Qt::CTRL | Qt::Key_R), [this] { ladeBild(true); }},
+        {"&Bearbeiten", Art::Malen, tr("Hindernisse &malen")},
 
         {"&Ansicht", Art::Zoomstufen},
         {"&Ansicht", Art::Befehl, QStringLiteral("Vergrößern"), {QKeySequence::ZoomIn},
@@ -182,6 +252,9 @@ void EditorFenster::baueMenues()
          nullptr, true},
         {"&Level", Art::Befehl, QStringLiteral("&Siegflug speichern"), {}, [this] { speichereSiegflug(); }, &siegSpeichern_,
          true},
+
+        {"&Hilfe", Art::Befehl, tr("&Kurzanleitung"), {QKeySequence::HelpContents}, [this] { zeigeHilfe(); }},
+        {"&Hilfe", Art::Befehl, tr("Ü&ber den Quorvel-Editor"), {}, [this] { zeigeUeber(); }},
     };
 
     QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
@@ -215,14 +288,52 @@ void EditorFenster::baueMenues()
             }
             continue;
         }
+        case Art::Malen: {
+            // All obstacles or the selected one, in each style.
+            QMenu* malen = menue->addMenu(punkt.titel);
+            for (const bool nurAuswahl : {false, true}) {
+                if (nurAuswahl)
+                    malen->addSeparator();
+                for (const Malstilzeile& stil : Malstile) {
+                    const QString name = tr(stil.name);
+                    QAction* a = malen->addAction(nurAuswahl ? tr("Ausgewähltes als %1").arg(name) : tr("Alle als %1").arg(name),
+                                                  this, [this, s = stil.stil, nurAuswahl] {
+                                                      QString fehler;
+                                                      if (!maleHindernisse(s, nurAuswahl, fehler))
+                                                          meldeFehler(tr("Hindernisse malen"), fehler);
+                                                  });
+                    if (nurAuswahl)
+                        malenAuswahl_.push_back(a);
+                }
+            }
+            continue;
+        }
         case Art::Rueckgaengig:
-            aktion = stapel_.createUndoAction(this, punkt.titel);
+        case Art::Wiederholen: {
+            const bool zurueck = punkt.art == Art::Rueckgaengig;
+            aktion = zurueck ? stapel_.createUndoAction(this, punkt.titel) : stapel_.createRedoAction(this, punkt.titel);
             menue->addAction(aktion);
-            break;
-        case Art::Wiederholen:
-            aktion = stapel_.createRedoAction(this, punkt.titel);
-            menue->addAction(aktion);
-            break;
+            // The tool bar's button keeps its short text (the step it undoes in its tool tip), so
+            // that the buttons after it stay where they are.
+            auto* knopf = new QAction(punkt.titel, this);
+            knopf->setObjectName(zurueck ? QStringLiteral("WerkzeugRueckgaengig") : QStringLiteral("WerkzeugWiederholen"));
+            knopf->setEnabled(aktion->isEnabled());
+            knopf->setToolTip(aktion->text());
+            connect(aktion, &QAction::changed, knopf, [aktion, knopf] {
+                knopf->setEnabled(aktion->isEnabled());
+                knopf->setToolTip(aktion->text());
+            });
+            connect(knopf, &QAction::triggered, aktion, &QAction::trigger);
+            if (punkt.kuerzel.size() == 1)
+                aktion->setShortcut(punkt.kuerzel.front());
+            else
+                aktion->setShortcuts(punkt.kuerzel);
+            if (letzteWerkzeuge && std::strcmp(letzteWerkzeuge, punkt.menue) != 0)
+                leiste->addSeparator();
+            letzteWerkzeuge = punkt.menue;
+            leiste->addAction(knopf);
+            continue;
+        }
         case Art::Raster:
             aktion = menue->addAction(punkt.titel);
             aktion->setCheckable(true);
@@ -315,6 +426,31 @@ void EditorFenster::aendere(const QString& text, const std::function<void(LevelD
     stapel_.push(new Befehl(*this, std::move(aenderung), text));
 }
 
+const EditorFenster::EigenesBild* EditorFenster::geltendesBild() const
+{
+    return eigenesBild_ && eigenesBild_->name == dokument_.inhalt().bitmap ? eigenesBild_.get() : nullptr;
+}
+
+void EditorFenster::aendereMitBild(const QString& text, const std::function<void(LevelDokument&)>& tun, Bildstand bild)
+{
+    LevelDokument neu = dokument_;
+    tun(neu);
+    stapel_.push(new Bildbefehl(*this, unterschied(dokument_.zeilen(), neu.zeilen()), eigenesBild_, std::move(bild), text));
+}
+
+// A new level: the template, with a sky and its ground painted as its own picture.
+void EditorFenster::fangeNeuAn()
+{
+    dokument_ = LevelDokument::vorlage();
+    auto bild = std::make_shared<EigenesBild>();
+    bild->name = vorlaeufigerBildname();
+    bild->vorlaeufig = true;
+    bild->bild = std::make_shared<const Bild>(neuesLevelbild(dokument_.hindernisse()));
+    bild->bytes = bmpDatei(*bild->bild);
+    dokument_.setzeBitmap(bild->name);
+    eigenesBild_ = std::move(bild);
+}
+
 void EditorFenster::wendeAn(const Aenderung& aenderung, bool vorwaerts)
 {
     if (vorwaerts)
@@ -339,6 +475,14 @@ void EditorFenster::aktualisiere()
 
 void EditorFenster::ladeBild(bool erzwungen)
 {
+    if (const EigenesBild* eigen = geltendesBild()) {
+        hintergrund_ = {{BildStand::Art::Geladen, ""}, bildPfad(alsBytes(pfad_), eigen->name), eigen->bild};
+        bildGeladen_ = false; // the file is read again once the level no longer names this picture
+        ansicht_->zeigeHintergrund(eigen->bild);
+        if (erzwungen)
+            zeigeProbleme();
+        return;
+    }
     const std::pair<QString, std::string> fuer{pfad_, dokument_.inhalt().bitmap};
     if (bildGeladen_ && fuer == bildFuer_ && !erzwungen)
         return;
@@ -352,7 +496,7 @@ void EditorFenster::ladeBild(bool erzwungen)
 
 void EditorFenster::zeigeProbleme()
 {
-    probleme_ = findeProbleme(dokument_.inhalt(), hintergrund_.stand);
+    probleme_ = findeProbleme(dokument_.inhalt(), hintergrund_.stand, hintergrund_.bild.get());
     problemliste_->clear();
     const QIcon warnung = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const Problem& p : probleme_) {
@@ -374,6 +518,8 @@ void EditorFenster::zeigeAuswahl()
 {
     const Auswahl a = ansicht_->auswahl();
     loeschen_->setEnabled(a.art == Auswahl::Art::Hindernis);
+    for (QAction* malen : malenAuswahl_)
+        malen->setEnabled(a.art == Auswahl::Art::Hindernis);
     if (a.art == Auswahl::Art::Pad) {
         const Punkt p = dokument_.pad(a.nummer);
         auswahlText_->setText(QStringLiteral("Pad %1: Left %2, top %3").arg(a.nummer).arg(p.left).arg(p.top));
@@ -419,6 +565,7 @@ bool EditorFenster::oeffne(const QString& pfad, QString& fehler)
         return false;
     stapel_.clear();
     dokument_ = LevelDokument(*bytes);
+    eigenesBild_.reset();
     pfad_ = QFileInfo(pfad).absoluteFilePath();
     ansicht_->waehle({});
     vergissLoesung(QStringLiteral("Noch nicht geprüft (F6)."));
@@ -429,7 +576,7 @@ bool EditorFenster::oeffne(const QString& pfad, QString& fehler)
 void EditorFenster::beginneNeu()
 {
     stapel_.clear();
-    dokument_ = LevelDokument::vorlage();
+    fangeNeuAn();
     pfad_.clear();
     ansicht_->waehle({});
     vergissLoesung(QStringLiteral("Noch nicht geprüft (F6)."));
@@ -438,9 +585,30 @@ void EditorFenster::beginneNeu()
 
 bool EditorFenster::speichereNach(const QString& pfad, QString& fehler)
 {
-    if (!schreibeAtomar(pfad, dokument_.bytes(), fehler))
+    const QFileInfo ziel(pfad);
+    if (const EigenesBild* eigen = geltendesBild(); eigen && eigen->vorlaeufig) {
+        // A level's first save names its own picture after it.
+        auto benannt = std::make_shared<EigenesBild>(*eigen);
+        benannt->name = freierBildname(alsBytes(ziel.absolutePath()), alsBytes(ziel.completeBaseName()));
+        benannt->vorlaeufig = false;
+        if (benannt->name.empty() || !LevelDokument::istGueltigerBildname(benannt->name)) {
+            fehler = tr("Kein freier Name für das Bild neben dem Level.");
+            return false;
+        }
+        aendereMitBild(tr("Bild benennen"), [&benannt](LevelDokument& d) { d.setzeBitmap(benannt->name); }, benannt);
+    }
+    if (const EigenesBild* eigen = geltendesBild()) {
+        // The level and its own picture: both written, or neither.
+        const std::string level = alsBytes(ziel.absoluteFilePath());
+        if (const std::optional<std::string> grund =
+                schreibeAlleOderKeine({{bildPfad(level, eigen->name), eigen->bytes}, {level, dokument_.bytes()}})) {
+            fehler = QString::fromStdString(*grund);
+            return false;
+        }
+    } else if (!schreibeAtomar(pfad, dokument_.bytes(), fehler)) {
         return false;
-    pfad_ = QFileInfo(pfad).absoluteFilePath();
+    }
+    pfad_ = ziel.absoluteFilePath();
     stapel_.setClean();
     aktualisiere();
     statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(pfad_), 5000);
@@ -512,11 +680,48 @@ void EditorFenster::oeffneMitDialog()
 void EditorFenster::waehleBild()
 {
     const QString ordner = pfad_.isEmpty() ? QDir::currentPath() : QFileInfo(pfad_).absolutePath();
-    const QString gewaehlt = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Hintergrundbild wählen"), ordner,
-        QStringLiteral("Bilder (*.bmp *.jpg *.jpeg *.ico *.BMP *.JPG *.JPEG *.ICO);;Alle Dateien (*)"));
+    QStringList muster{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.ico")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (!muster.contains(QStringLiteral("*.") + QString::fromLatin1(format).toLower()))
+            muster << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    for (const QString& m : QStringList(muster))
+        muster << m.toUpper();
+    const QString gewaehlt = QFileDialog::getOpenFileName(this, QStringLiteral("Hintergrundbild wählen"), ordner,
+                                                          tr("Bilder (%1);;Alle Dateien (*)").arg(muster.join(QLatin1Char(' '))));
     if (gewaehlt.isEmpty())
         return;
+    QString fehler;
+    if (!nimmBild(gewaehlt, fehler))
+        meldeFehler(QStringLiteral("Hintergrundbild"), fehler);
+}
+
+bool EditorFenster::nimmBild(const QString& gewaehlt, QString& fehler)
+{
+    const BildErgebnis spielbild = ladeHintergrundbild(alsBytes(gewaehlt));
+    if (!spielbild.bild) {
+        // Any other picture becomes the level's own BMP, as the game would show it.
+        QImageReader leser(gewaehlt);
+        const QImage bild = leser.read();
+        if (bild.isNull()) {
+            fehler = tr("„%1“ lässt sich nicht als Bild lesen: %2").arg(gewaehlt, leser.errorString());
+            return false;
+        }
+        auto eigen = std::make_shared<EigenesBild>();
+        if (pfad_.isEmpty()) {
+            eigen->name = vorlaeufigerBildname();
+            eigen->vorlaeufig = true;
+        } else {
+            eigen->name = freierBildname(alsBytes(QFileInfo(pfad_).absolutePath()), alsBytes(QFileInfo(gewaehlt).completeBaseName()));
+        }
+        if (eigen->name.empty() || !LevelDokument::istGueltigerBildname(eigen->name)) {
+            fehler = tr("Kein freier Name für das Bild neben dem Level.");
+            return false;
+        }
+        eigen->bild = std::make_shared<const Bild>(alsSpielbild(bild));
+        eigen->bytes = bmpDatei(*eigen->bild);
+        aendereMitBild(tr("Hintergrundbild übernehmen"), [name = eigen->name](LevelDokument& d) { d.setzeBitmap(name); }, eigen);
+        return true;
+    }
     // Beside the level or below it, the name is written relative to the level's folder.
     QString name = QFileInfo(gewaehlt).absoluteFilePath();
     if (!pfad_.isEmpty()) {
@@ -526,10 +731,122 @@ void EditorFenster::waehleBild()
     }
     const std::string bytes = alsBytes(name);
     if (!LevelDokument::istGueltigerBildname(bytes)) {
-        meldeFehler(QStringLiteral("Hintergrundbild"), QStringLiteral("Dieser Dateiname passt in keine Leveldatei."));
-        return;
+        fehler = QStringLiteral("Dieser Dateiname passt in keine Leveldatei.");
+        return false;
     }
     aendere(QStringLiteral("Hintergrundbild wählen"), [bytes](LevelDokument& d) { d.setzeBitmap(bytes); });
+    ladeBild(true);
+    return true;
+}
+
+bool EditorFenster::maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehler)
+{
+    if (hintergrund_.stand.art == BildStand::Art::Fehler) {
+        fehler = tr("Das Hintergrundbild lädt nicht: %1").arg(QString::fromStdString(hintergrund_.stand.text));
+        return false;
+    }
+    std::vector<Hindernis> hindernisse = dokument_.hindernisse();
+    if (nurAuswahl) {
+        const Auswahl a = ansicht_->auswahl();
+        std::erase_if(hindernisse, [&a](const Hindernis& h) { return a.art != Auswahl::Art::Hindernis || h.index != a.nummer; });
+        if (hindernisse.empty()) {
+            fehler = tr("Kein Hindernis ausgewählt.");
+            return false;
+        }
+    }
+    if (hindernisse.empty()) {
+        fehler = tr("Der Level hat keine Hindernisse.");
+        return false;
+    }
+
+    auto neu = std::make_shared<EigenesBild>();
+    Bildstand vorher = eigenesBild_;
+    if (const EigenesBild* eigen = geltendesBild()) {
+        neu->name = eigen->name;
+        neu->vorlaeufig = eigen->vorlaeufig;
+    } else if (!(neu->name = eigenesBmp(dokument_.inhalt().bitmap)).empty()) {
+        // The BMP the level names: undoing after a save writes the file back as it was.
+        if (hintergrund_.stand.art == BildStand::Art::Geladen) {
+            QFile datei(alsPfad(hintergrund_.pfad));
+            if (!datei.open(QIODevice::ReadOnly)) {
+                fehler = tr("„%1“ lässt sich nicht lesen: %2").arg(datei.fileName(), datei.errorString());
+                return false;
+            }
+            const QByteArray alt = datei.readAll();
+            vorher = std::make_shared<const EigenesBild>(EigenesBild{neu->name, false, alt.toStdString(), hintergrund_.bild});
+        }
+    } else if (pfad_.isEmpty()) {
+        neu->name = vorlaeufigerBildname();
+        neu->vorlaeufig = true;
+    } else {
+        const QFileInfo level(pfad_);
+        neu->name = freierBildname(alsBytes(level.absolutePath()), alsBytes(level.completeBaseName()));
+        if (neu->name.empty()) {
+            fehler = tr("Kein freier Name für das Bild neben dem Level.");
+            return false;
+        }
+    }
+    neu->bild = std::make_shared<const Bild>(quorvel::editor::maleHindernisse(malgrund(hintergrund_.bild.get()), hindernisse, stil));
+    neu->bytes = bmpDatei(*neu->bild);
+    LevelDokument nachher = dokument_;
+    nachher.setzeBitmap(neu->name);
+    stapel_.push(new Bildbefehl(*this, unterschied(dokument_.zeilen(), nachher.zeilen()), std::move(vorher), std::move(neu),
+                                nurAuswahl ? tr("Hindernis %1 malen").arg(hindernisse.front().index) : tr("Hindernisse malen")));
+    return true;
+}
+
+bool EditorFenster::teileNach(const QString& paketPfad, QString& fehler)
+{
+    if (pfad_.isEmpty() || !stapel_.isClean()) {
+        fehler = QStringLiteral("Der Level ist nicht gespeichert.");
+        return false;
+    }
+    if (const std::optional<Paketbaufehler> grund =
+            schreibeLevelpaket(alsBytes(paketPfad), {alsBytes(pfad_)}, dokument_.name(), {})) {
+        fehler = QString::fromStdString(beschreibe(*grund));
+        return false;
+    }
+    return true;
+}
+
+void EditorFenster::teileMitDialog()
+{
+    if ((pfad_.isEmpty() || !stapel_.isClean()) && !speichere())
+        return;
+    const QFileInfo level(pfad_);
+    const QString pfad = QFileDialog::getSaveFileName(
+        this, tr("Level teilen"), level.absoluteDir().filePath(level.completeBaseName() + QStringLiteral(".qvpaket")),
+        tr("Quorvel-Levelpaket (*.qvpaket)"));
+    if (pfad.isEmpty())
+        return;
+    QString fehler;
+    if (!teileNach(pfad, fehler)) {
+        meldeFehler(tr("Level teilen"), tr("„%1“ lässt sich nicht schreiben: %2").arg(pfad, fehler));
+        return;
+    }
+    statusBar()->showMessage(tr("Levelpaket geschrieben: %1 – das Spiel installiert es mit "
+                                "„quorvel --paket-installieren“ oder beim Öffnen.").arg(pfad),
+                             8000);
+}
+
+void EditorFenster::zeigeHilfe()
+{
+    QMessageBox::information(
+        this, tr("Kurzanleitung"),
+        tr("<p><b>Pads</b> zieht man mit der Maus an ihren Platz. <b>Hindernisse</b> zeichnet man mit gedrückter "
+           "Maustaste im freien Raum; an den Griffen des gewählten Hindernisses ändert man seine Größe, Entf löscht es.</p>"
+           "<p>Hindernisse sind im Spiel unsichtbar: nur das Hintergrundbild zeigt sie. <b>Bearbeiten → Hindernisse "
+           "malen</b> malt sie als Fels, Ziegel oder Metall ins Bild, das als BMP neben dem Level gespeichert wird. "
+           "Die Problemliste nennt Hindernisse, die im Bild nicht zu sehen sind, und feste Flächen ohne Hindernis.</p>"
+           "<p><b>F5</b> startet einen Probeflug im Spiel, <b>F6</b> lässt den Autopiloten prüfen, ob der Level "
+           "lösbar ist. <b>Datei → Level teilen</b> legt den Level mit Bild und Skripten in ein Paket (.qvpaket).</p>"));
+}
+
+void EditorFenster::zeigeUeber()
+{
+    QMessageBox::about(this, tr("Über den Quorvel-Editor"),
+                       tr("<p><b>Quorvel-Editor %1</b></p><p>Der Level-Editor des Spiels Quorvel.</p>")
+                           .arg(QLatin1String(Version)));
 }
 
 void EditorFenster::loescheAuswahl()
@@ -558,7 +875,14 @@ QString EditorFenster::spielbareDatei(QString& fehler)
         return {};
     }
     const QString ziel = probeOrdner_->filePath(alsPfad(levelDateiname(alsBytes(pfad_))));
-    const LevelDokument kopie = probekopie(dokument_, alsBytes(pfad_));
+    LevelDokument kopie = probekopie(dokument_, alsBytes(pfad_));
+    if (const EigenesBild* eigen = geltendesBild()) {
+        // The picture not saved yet goes beside the copy.
+        const QString bild = probeOrdner_->filePath(QFileInfo(alsPfad(eigen->name)).fileName());
+        if (!schreibeAtomar(bild, eigen->bytes, fehler))
+            return {};
+        kopie.setzeBitmap(alsBytes(QFileInfo(bild).fileName()));
+    }
     if (!schreibeAtomar(ziel, kopie.bytes(), fehler))
         return {};
     return ziel;
@@ -577,14 +901,17 @@ void EditorFenster::starteProbeflug()
         meldeFehler(QStringLiteral("Probeflug"), fehler);
         return;
     }
-    if (!QProcess::startDetached(programm, {datei}, QFileInfo(datei).absolutePath())) {
+    qint64 pid = 0;
+    if (!QProcess::startDetached(programm, {datei}, QFileInfo(datei).absolutePath(), &pid)) {
         meldeFehler(QStringLiteral("Probeflug"), QStringLiteral("„%1“ startet nicht.").arg(programm));
         return;
     }
     // The game reads the obstacles again whenever the file changes, even after the editor has
     // closed: a copy it plays from stays where it is.
-    if (datei != pfad_)
+    if (datei != pfad_) {
         probeOrdner_->setAutoRemove(false);
+        probeflugPids_.push_back(pid);
+    }
     statusBar()->showMessage(QStringLiteral("Probeflug mit %1").arg(datei), 5000);
 }
 
@@ -628,12 +955,14 @@ void EditorFenster::zeigePruefung(Pruefergebnis ergebnis, const std::string& byt
                                 .arg(zeitText(loesung_->bahn.size()))
                                 .arg(sieg));
     } else if (auto* fehlschlag = std::get_if<KeineLoesung>(&ergebnis)) {
-        ansicht_->zeigeFlug({}, fehlschlag->ort);
+        ansicht_->zeigeFlug(fehlschlag->bahn, fehlschlag->ort);
         QString text = QStringLiteral("Der Autopilot fand keinen Siegflug");
         if (fehlschlag->pad)
             text += QStringLiteral(" (auf dem Weg zu Pad %1)").arg(fehlschlag->pad);
         text += QStringLiteral(": ") + QString::fromStdString(fehlschlag->grund);
-        if (fehlschlag->ort)
+        if (!fehlschlag->bahn.empty())
+            text += tr(". Die gelbe Linie zeigt den Flug, den er bis dorthin fand; der Kreis, wo er endet.");
+        else if (fehlschlag->ort)
             text += QStringLiteral(". Der Kreis zeigt, wo.");
         pruefText_->setText(text);
     } else {

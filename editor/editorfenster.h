@@ -1,6 +1,7 @@
 // The editor's main window: the level document with undo, its file, the view, the problem list, test flight and proof.
 #pragma once
 
+#include "bildmalen.h"
 #include "hintergrund.h"
 #include "leveldokument.h"
 #include "levelansicht.h"
@@ -39,6 +40,19 @@ public:
     bool speichereNach(const QString& pfad, QString& fehler);
     // Writes NAME-sieg.txt beside the saved level from the last proof; false with the reason.
     bool schreibeSiegflug(QString& fehler);
+    // "Hindernisse malen": every obstacle the game tests, or only the selected one, painted into the
+    // picture in the style, as one step of the undo stack. The picture is the level's own BMP (the
+    // one its Bitmap names beside it, else a new one that Bitmap then names), written with the level
+    // when it is saved. False with the reason in fehler.
+    bool maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehler);
+    // A picture in any format Qt reads as the level's background: the game's own formats are named
+    // as they are, any other is cut to the playfield (or kept smaller, shown top-left) and becomes
+    // the level's own BMP, written with the level. False with the reason in fehler.
+    bool nimmBild(const QString& datei, QString& fehler);
+    // "Level teilen": the saved level, its picture and scripts as a pack; false with the reason.
+    bool teileNach(const QString& paketPfad, QString& fehler);
+    // The picture the view shows; nullptr for none.
+    const Bild* gezeigtesBild() const { return hintergrund_.bild.get(); }
 
     const LevelDokument& dokument() const { return dokument_; }
     const QString& pfad() const { return pfad_; }
@@ -67,7 +81,24 @@ protected:
 
 private:
     class Befehl;
+    class Bildbefehl;
     struct Menuepunkt;
+
+    // A picture of the level's own, in memory until the level is saved: the BMP its Bitmap names
+    // (name) beside it. A provisional name (a level never saved) becomes NAME.bmp beside the level
+    // when it is first saved.
+    struct EigenesBild {
+        std::string name;
+        bool vorlaeufig = false;
+        std::string bytes; // the file as it is written
+        std::shared_ptr<const Bild> bild;
+    };
+    using Bildstand = std::shared_ptr<const EigenesBild>;
+    // The own picture when the level's Bitmap names it; else nullptr.
+    const EigenesBild* geltendesBild() const;
+    // One undo step that changes the lines and the own picture together.
+    void aendereMitBild(const QString& text, const std::function<void(LevelDokument&)>& tun, Bildstand bild);
+    void fangeNeuAn();
 
     void baueMenues();
     void baueSeitenleiste();
@@ -86,6 +117,9 @@ private:
     void starteProbeflug();
     void zeigePruefung(Pruefergebnis ergebnis, const std::string& bytes);
     void speichereSiegflug();
+    void teileMitDialog();
+    void zeigeHilfe();
+    void zeigeUeber();
     void loescheAuswahl();
     void setzeZoom(int zoom);
     void meldeFehler(const QString& titel, const QString& text);
@@ -98,6 +132,7 @@ private:
     Hintergrund hintergrund_;
     std::pair<QString, std::string> bildFuer_; // the level path and picture name the picture was loaded for
     bool bildGeladen_ = false;
+    Bildstand eigenesBild_;
     std::vector<Problem> probleme_;
 
     std::unique_ptr<Pruefer> pruefer_;
@@ -117,6 +152,8 @@ private:
     QAction* loeschen_ = nullptr;
     QAction* siegSpeichern_ = nullptr;
     std::array<QAction*, 4> zoomStufen_{};
+    std::vector<QAction*> malenAuswahl_; // "Hindernisse malen" of the selected obstacle
+    std::vector<qint64> probeflugPids_;  // the games started on a copy in probeOrdner_
 };
 
 } // namespace quorvel::editor

@@ -39,6 +39,7 @@ struct KeineLoesung {
     std::string grund;
     int pad = 0; // the leg's target pad; 0 when not known
     std::optional<Punkt> ort;
+    std::vector<Punkt> bahn; // the part of the flight that was found, as drawn: the taxi after every tick
 };
 
 struct Abgebrochen {};

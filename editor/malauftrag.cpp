@@ -25,20 +25,18 @@ bool endetAufBmp(const std::string& name)
     return endung == ".bmp";
 }
 
-// A name beside the level that no file has yet: NAME.bmp, NAME-2.bmp, ...
-std::string freierName(const fs::path& level)
+} // namespace
+
+std::string freierBildname(const fs::path& ordner, const std::string& stamm)
 {
-    const std::string stamm = level.stem().string();
     for (int n = 1; n < 100; ++n) {
         const std::string name = stamm + (n == 1 ? "" : "-" + std::to_string(n)) + ".bmp";
         std::error_code ec;
-        if (fs::symlink_status(level.parent_path() / name, ec).type() == fs::file_type::not_found)
+        if (fs::symlink_status(ordner / name, ec).type() == fs::file_type::not_found)
             return name;
     }
     return {};
 }
-
-} // namespace
 
 std::string eigenesBmp(const std::string& bitmap)
 {
@@ -66,7 +64,8 @@ std::variant<Malergebnis, std::string> maleHintergrundDatei(const std::string& l
     Malergebnis ergebnis;
     std::string name = eigenesBmp(bitmap);
     if (name.empty()) {
-        name = freierName(levelPfad);
+        const fs::path level(levelPfad);
+        name = freierBildname(level.parent_path(), level.stem().string());
         if (name.empty())
             return "no free name for a picture beside " + levelPfad;
         dokument.setzeBitmap(name);

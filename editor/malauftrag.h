@@ -3,6 +3,7 @@
 
 #include "bildmalen.h"
 
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -20,6 +21,9 @@ struct Malergebnis {
 // ending in .bmp), else a new NAME.bmp beside the level, which its Bitmap then names. On any
 // failure, the reason (English), and the level and its picture are as they were.
 std::variant<Malergebnis, std::string> maleHintergrundDatei(const std::string& levelPfad, Malstil stil);
+
+// A picture name in ordner that no file has yet: STAMM.bmp, STAMM-2.bmp, ...; empty when there is none.
+std::string freierBildname(const std::filesystem::path& ordner, const std::string& stamm);
 
 // The picture file the level's own picture may be written to: its relative name without ".."
 // ending in .bmp (in any case); empty for any other name.

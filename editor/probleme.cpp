@@ -1,6 +1,8 @@
 // What keeps a level from being flown as meant: the problems the editor lists while the level is made.
 #include "probleme.h"
 
+#include "sichtbarkeit.h"
+
 namespace quorvel::editor {
 namespace {
 
@@ -23,14 +25,16 @@ std::string hindernisName(std::int32_t i) { return "Hindernis " + std::to_string
 struct Pruefstand {
     const LevelInhalt& inhalt;
     const BildStand& bild;
+    const Bild* pixel;                  // the picture, when it is looked at
     std::vector<Hindernis> hindernisse; // only those of index 0 to Anzahl
 };
 
 class Liste {
 public:
-    void melde(Problem::Art art, std::string text, int pad = 0, std::optional<std::int32_t> hindernis = {})
+    void melde(Problem::Art art, std::string text, int pad = 0, std::optional<std::int32_t> hindernis = {},
+               std::optional<Rechteck> flaeche = {})
     {
-        probleme.push_back({art, std::move(text), pad, hindernis});
+        probleme.push_back({art, std::move(text), pad, hindernis, flaeche});
     }
     std::vector<Problem> probleme;
 };
@@ -108,17 +112,32 @@ void pruefeVerkehrte(const Pruefstand& s, Liste& liste)
                         0, h.index);
 }
 
+// Obstacles are invisible rectangles: the picture is all the player sees of them.
+void pruefeSichtbarkeit(const Pruefstand& s, Liste& liste)
+{
+    if (!s.pixel || s.pixel->pixel.empty())
+        return;
+    const Sichtbarkeit sicht = pruefeSichtbarkeit(*s.pixel, s.hindernisse);
+    for (const std::int32_t i : sicht.unsichtbar)
+        liste.melde(Problem::Art::Unsichtbar,
+                    hindernisName(i) + " ist im Bild nicht zu sehen: es sieht aus wie der freie Raum um es herum", 0, i);
+    for (const Rechteck& r : sicht.festOhneHindernis)
+        liste.melde(Problem::Art::FestOhneHindernis,
+                    "Die Fläche " + text(r) + " sieht im Bild fest aus, ist aber kein Hindernis: das Taxi fliegt hindurch",
+                    0, std::nullopt, r);
+}
+
 // The checks, in the order their problems are listed. Adding one: a function above, its row
 // here, its kind in Problem::Art.
 constexpr void (*Pruefungen[])(const Pruefstand&, Liste&) = {
-    pruefeBild, pruefeStart, pruefePads, pruefePadPaare, pruefeVerkehrte,
+    pruefeBild, pruefeStart, pruefePads, pruefePadPaare, pruefeVerkehrte, pruefeSichtbarkeit,
 };
 
 } // namespace
 
-std::vector<Problem> findeProbleme(const LevelInhalt& inhalt, const BildStand& bild)
+std::vector<Problem> findeProbleme(const LevelInhalt& inhalt, const BildStand& bild, const Bild* pixel)
 {
-    Pruefstand stand{inhalt, bild, {}};
+    Pruefstand stand{inhalt, bild, pixel, {}};
     for (const Hindernis& h : inhalt.hindernisse)
         if (h.index <= inhalt.anzahl)
             stand.hindernisse.push_back(h);

@@ -1,6 +1,7 @@
 // What keeps a level from being flown as meant: the problems the editor lists while the level is made.
 #pragma once
 
+#include "game/bild.h"
 #include "game/levelinhalt.h"
 #include "level/levelleser.h"
 
@@ -29,16 +30,20 @@ struct Problem {
         Verkehrt,         // an obstacle with Right < Left or Bottom < Top
         BildFehlt,        // the named picture is not there (the game then shows none)
         BildFehler,       // the picture is there but does not load (the game refuses the level)
+        Unsichtbar,       // an obstacle the picture does not show: it looks like the free space around it
+        FestOhneHindernis, // an area of the picture that looks solid, where the taxi flies through
     };
     Art art;
     std::string text;                      // German, for the list
     int pad = 0;                           // the pad it is about, 2..9; 0 for none
     std::optional<std::int32_t> hindernis; // the obstacle it is about
+    std::optional<Rechteck> flaeche;       // FestOhneHindernis: the area of the picture
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 
 // Every problem of the level, in this order: picture, start, pads one by one (2 to 9), pad pairs,
-// obstacles. Only the obstacles the game tests count (indices 0 to Anzahl that the file names).
-std::vector<Problem> findeProbleme(const LevelInhalt& inhalt, const BildStand& bild);
+// obstacles, what the picture shows (pixel: the picture as the game shows it; nullptr for none, when
+// nothing is looked at). Only the obstacles the game tests count (indices 0 to Anzahl that the file names).
+std::vector<Problem> findeProbleme(const LevelInhalt& inhalt, const BildStand& bild, const Bild* pixel = nullptr);
 
 } // namespace quorvel::editor

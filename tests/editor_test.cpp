@@ -1,9 +1,11 @@
-// The level editor's window on Qt's offscreen platform: dragging pads, drawing, resizing and deleting obstacles, undo, the problem list, saving, the proof.
+// The level editor's window on Qt's offscreen platform: dragging pads, drawing, resizing and deleting obstacles, undo, the problem list, saving, the proof, painting and importing pictures, packs.
 #include "editor/autopilotsuche.h"
 #include "editor/editorfenster.h"
 
+#include "bild/bildladen.h"
 #include "game/levelinhalt.h"
 #include "level/levelleser.h"
+#include "paket/installation.h"
 
 #include "testhilfe/fenstertest.h"
 
@@ -19,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,14 @@ protected:
     void klicke(Punkt p)
     {
         QTest::mouseClick(&ansicht(), Qt::LeftButton, Qt::NoModifier, ansicht().nachBildschirm(p) + QPoint(1, 1) * (ansicht().zoom() / 2));
+    }
+
+    std::vector<Problem::Art> problemArten()
+    {
+        std::vector<Problem::Art> arten;
+        for (const Problem& p : fenster.probleme())
+            arten.push_back(p.art);
+        return arten;
     }
 
     std::vector<std::string> problemTexte()
@@ -147,12 +158,15 @@ TEST_F(EditorTest, hindernisZeichnenUndProblemliste)
     EXPECT_EQ(fenster.dokument().inhalt().anzahl, 10);
     EXPECT_EQ(fenster.dokument().hindernis(10), (Rechteck{200, 60, 260, 100}));
     EXPECT_EQ(ansicht().auswahl(), (Auswahl{Auswahl::Art::Hindernis, 10}));
-    EXPECT_TRUE(problemTexte().empty());
+    // Over the open sky of the picture: the player would not see it.
+    ASSERT_EQ(problemTexte().size(), 1u);
+    EXPECT_EQ(problemTexte()[0].rfind("Hindernis 10 ist im Bild nicht zu sehen", 0), 0u) << problemTexte()[0];
 
-    // Over the taxi's start: the list names it, and a click on the entry selects the obstacle.
+    // Over the taxi's start: the list names it first, and a click on the entry selects the obstacle.
     ziehe({350, 0}, {400, 30});
     ASSERT_EQ(fenster.dokument().hindernis(11), (Rechteck{350, 0, 400, 30}));
-    ASSERT_EQ(problemTexte().size(), 1u);
+    using Art = Problem::Art;
+    ASSERT_EQ(problemArten(), (std::vector{Art::StartVerdeckt, Art::Unsichtbar, Art::Unsichtbar}));
     EXPECT_NE(problemTexte()[0].find("Hindernis 11 liegt über dem Start"), std::string::npos) << problemTexte()[0];
     klicke({120, 300});
     EXPECT_EQ(ansicht().auswahl(), Auswahl{});
@@ -162,11 +176,11 @@ TEST_F(EditorTest, hindernisZeichnenUndProblemliste)
 
     // Pad 6 dragged into the rock in the middle.
     ziehe({85, 455}, {385, 440});
-    EXPECT_EQ(fenster.probleme().size(), 2u);
+    EXPECT_EQ(fenster.probleme().size(), 4u);
 
     fenster.stapel().undo();
     fenster.stapel().undo();
-    EXPECT_TRUE(problemTexte().empty());
+    EXPECT_EQ(problemArten(), std::vector{Art::Unsichtbar});
     fenster.stapel().undo();
     EXPECT_EQ(fenster.dokument().bytes(), original);
 }
@@ -271,11 +285,254 @@ TEST(EditorDatei, wasKeinLevelSeinKannWirdAbgewiesen)
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     EditorFenster fenster;
+    const std::string neu = fenster.dokument().bytes();
     QString fehler;
     EXPECT_FALSE(fenster.oeffne(ordner.filePath(QStringLiteral("gibt-es-nicht.qv")), fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(fenster.oeffne(ordner.path(), fehler)) << "a folder";
-    EXPECT_EQ(fenster.dokument().bytes(), LevelDokument::vorlage().bytes()) << "the window keeps what it had";
+    EXPECT_EQ(fenster.dokument().bytes(), neu) << "the window keeps what it had";
+}
+
+// The share of the pixels inside r that differ between a and b, and the number of pixels outside
+// every rectangle of ausser that differ.
+struct Vergleich {
+    double innenGeaendert = 0;
+    int aussenGeaendert = 0;
+};
+Vergleich vergleiche(const Bild& a, const Bild& b, const Rechteck& r, const std::vector<Rechteck>& ausser)
+{
+    EXPECT_EQ(a.breite, b.breite);
+    EXPECT_EQ(a.hoehe, b.hoehe);
+    int innen = 0, geaendert = 0;
+    Vergleich v;
+    for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y)
+        for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
+            const bool anders = a.pixel[static_cast<std::size_t>(y) * a.breite + x] != b.pixel[static_cast<std::size_t>(y) * b.breite + x];
+            const auto drin = [x, y](const Rechteck& q) { return x >= q.left && x < q.right && y >= q.top && y < q.bottom; };
+            if (drin(r)) {
+                ++innen;
+                geaendert += anders;
+            } else if (std::none_of(ausser.begin(), ausser.end(), drin)) {
+                v.aussenGeaendert += anders;
+            }
+        }
+    v.innenGeaendert = innen ? static_cast<double>(geaendert) / innen : 0;
+    return v;
+}
+
+std::shared_ptr<const Bild> spielLaedt(const QString& pfad)
+{
+    BildErgebnis ergebnis = ladeHintergrundbild(QFile::encodeName(pfad).toStdString());
+    EXPECT_TRUE(ergebnis.bild) << pfad.toStdString() << ": " << ergebnis.fehler;
+    return ergebnis.bild;
+}
+
+// A new obstacle over the sky, painted alone: only its pixels change; undo, redo; saved with the
+// level into the BMP it names; undone after saving and saved again, the file is as it was.
+TEST_F(EditorTest, hindernisMalenRueckgaengigUndSpeichern)
+{
+    const QString bmp = ordner.filePath(QStringLiteral("04-stapel.bmp"));
+    const std::string bmpVorher = leseDatei(bmp);
+    const Bild vorher = *fenster.gezeigtesBild();
+    ziehe({200, 60}, {260, 95});
+    const Rechteck neu{200, 60, 260, 100};
+    ASSERT_EQ(fenster.dokument().hindernis(10), neu);
+    ASSERT_EQ(problemArten(), std::vector{Problem::Art::Unsichtbar});
+
+    QString fehler;
+    ASSERT_TRUE(fenster.maleHindernisse(Malstil::Ziegel, true, fehler)) << fehler.toStdString();
+    EXPECT_TRUE(fenster.probleme().empty()) << "painted, the obstacle shows";
+    const Bild gemalt = *fenster.gezeigtesBild();
+    const Vergleich v = vergleiche(vorher, gemalt, neu, {});
+    EXPECT_GE(v.innenGeaendert, 0.9);
+    EXPECT_EQ(v.aussenGeaendert, 0) << "only the selected obstacle is painted";
+    EXPECT_EQ(leseDatei(bmp), bmpVorher) << "nothing is written before the level is saved";
+    EXPECT_TRUE(fenster.isWindowModified());
+    EXPECT_EQ(fenster.stapel().undoText(), QStringLiteral("Hindernis 10 malen"));
+
+    fenster.stapel().undo();
+    EXPECT_EQ(fenster.gezeigtesBild()->pixel, vorher.pixel);
+    EXPECT_EQ(problemArten(), std::vector{Problem::Art::Unsichtbar});
+    fenster.stapel().redo();
+    EXPECT_EQ(fenster.gezeigtesBild()->pixel, gemalt.pixel);
+
+    ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
+    EXPECT_FALSE(fenster.isWindowModified());
+    EXPECT_EQ(spielLaedt(bmp)->pixel, gemalt.pixel) << "the game shows what the editor showed";
+    EXPECT_NE(leseDatei(level).find("Bitmap=04-stapel.bmp\n"), std::string::npos) << "the level's own BMP keeps its name";
+    EXPECT_NE(leseDatei(level).find("10_l=200\n"), std::string::npos);
+
+    fenster.stapel().undo();
+    ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
+    EXPECT_EQ(leseDatei(bmp), bmpVorher) << "byte for byte as it was";
+    EXPECT_EQ(fenster.gezeigtesBild()->pixel, vorher.pixel);
+}
+
+// Every obstacle in each style: inside each one at least 90 % of the pixels change, outside all of
+// them none; the picture of a level that names none is a new one beside it, which Bitmap then names.
+TEST_F(EditorTest, alleHindernisseJedesStils)
+{
+    fenster.aendere(QStringLiteral("ohne Bild"), [](LevelDokument& d) { d.setzeBitmap(""); });
+    ASSERT_EQ(fenster.gezeigtesBild(), nullptr);
+    const Bild grund = malgrund(nullptr);
+    std::vector<Rechteck> alle;
+    for (const Hindernis& h : fenster.dokument().hindernisse())
+        alle.push_back(h.rechteck);
+    for (const Malstilzeile& stil : Malstile) {
+        SCOPED_TRACE(stil.wort);
+        QString fehler;
+        ASSERT_TRUE(fenster.maleHindernisse(stil.stil, false, fehler)) << fehler.toStdString();
+        EXPECT_EQ(fenster.dokument().inhalt().bitmap, "04-stapel-2.bmp") << "04-stapel.bmp is another file";
+        const Bild& gemalt = *fenster.gezeigtesBild();
+        EXPECT_EQ(vergleiche(grund, gemalt, {0, 0, 0, 0}, alle).aussenGeaendert, 0);
+        for (const Hindernis& h : fenster.dokument().hindernisse()) {
+            const Rechteck r{std::max(h.rechteck.left, 0), std::max(h.rechteck.top, 0), std::min(h.rechteck.right, 750),
+                             std::min(h.rechteck.bottom, 500)};
+            if (r.right > r.left && r.bottom > r.top) {
+                EXPECT_GE(vergleiche(grund, gemalt, r, {}).innenGeaendert, 0.9) << "obstacle " << h.index;
+            }
+        }
+        fenster.stapel().undo();
+    }
+    EXPECT_EQ(fenster.dokument().inhalt().bitmap, "");
+    QString fehler;
+    EXPECT_FALSE(fenster.maleHindernisse(Malstil::Fels, true, fehler)) << "nothing selected";
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
+// A new level shows a sky and its ground; painted and saved, its picture is NAME.bmp beside it; a
+// test flight of unsaved changes plays a copy with the picture beside it.
+TEST(EditorNeu, himmelUndBodenUndDasBildNebenDemLevel)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    EditorFenster fenster;
+    ASSERT_TRUE(fenster.gezeigtesBild());
+    EXPECT_TRUE(fenster.probleme().empty()) << "the ground shows";
+    fenster.aendere(QStringLiteral("Fels"), [](LevelDokument& d) { d.fuegeHindernisHinzu({300, 200, 420, 260}); });
+    ASSERT_EQ(fenster.probleme().size(), 1u);
+    EXPECT_EQ(fenster.probleme()[0].art, Problem::Art::Unsichtbar);
+    QString fehler;
+    ASSERT_TRUE(fenster.maleHindernisse(Malstil::Fels, false, fehler)) << fehler.toStdString();
+    EXPECT_TRUE(fenster.probleme().empty());
+    const Bild gemalt = *fenster.gezeigtesBild();
+
+    const QString kopie = fenster.spielbareDatei(fehler);
+    ASSERT_FALSE(kopie.isEmpty()) << fehler.toStdString();
+    const LevelInhalt kopieInhalt = leseLevelInhalt(leseDatei(kopie));
+    EXPECT_EQ(spielLaedt(QFileInfo(kopie).dir().filePath(QString::fromStdString(kopieInhalt.bitmap)))->pixel, gemalt.pixel);
+
+    // A picture of that name beside the level is another level's: the new one takes the next name.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp"), ordner.filePath(QStringLiteral("mein.bmp"))));
+    const QString level = ordner.filePath(QStringLiteral("mein.qv"));
+    ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
+    EXPECT_EQ(leseLevelInhalt(leseDatei(level)).bitmap, "mein-2.bmp");
+    EXPECT_EQ(spielLaedt(ordner.filePath(QStringLiteral("mein-2.bmp")))->pixel, gemalt.pixel);
+    EXPECT_EQ(leseDatei(ordner.filePath(QStringLiteral("mein.bmp"))), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp")));
+}
+
+// Pictures in formats the game does not read become the level's own BMP, cut or placed top-left
+// as the game shows them; the game's own formats are named as they are; what is no picture is refused.
+TEST_F(EditorTest, bildUebernehmen)
+{
+    const auto muster = [](int x, int y) { return qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256); };
+    struct Fall {
+        const char* datei;
+        QSize groesse;
+        QSize erwartet;
+    };
+    for (const Fall& f : {Fall{"gross.png", {800, 600}, {750, 500}}, Fall{"klein.png", {300, 200}, {300, 200}},
+                          Fall{"breit.ppm", {1000, 120}, {750, 120}}}) {
+        SCOPED_TRACE(f.datei);
+        QImage quelle(f.groesse, QImage::Format_RGB32);
+        for (int y = 0; y < quelle.height(); ++y)
+            for (int x = 0; x < quelle.width(); ++x)
+                quelle.setPixel(x, y, muster(x, y));
+        const QString pfad = ordner.filePath(QString::fromLatin1(f.datei));
+        ASSERT_TRUE(quelle.save(pfad));
+        QString fehler;
+        ASSERT_TRUE(fenster.nimmBild(pfad, fehler)) << fehler.toStdString();
+        const std::string bmp = QFileInfo(pfad).completeBaseName().toStdString() + ".bmp";
+        EXPECT_EQ(fenster.dokument().inhalt().bitmap, bmp);
+        ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
+        const auto geladen = spielLaedt(ordner.filePath(QString::fromStdString(bmp)));
+        ASSERT_TRUE(geladen);
+        EXPECT_EQ(QSize(geladen->breite, geladen->hoehe), f.erwartet);
+        int falsch = 0;
+        for (int y = 0; y < geladen->hoehe; ++y)
+            for (int x = 0; x < geladen->breite; ++x)
+                falsch += (geladen->pixel[static_cast<std::size_t>(y) * geladen->breite + x] & 0xFFFFFF) != (muster(x, y) & 0xFFFFFF);
+        EXPECT_EQ(falsch, 0);
+        EXPECT_EQ(geladen->pixel, fenster.gezeigtesBild()->pixel);
+    }
+
+    // The game's own format: named, not copied.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp"), ordner.filePath(QStringLiteral("anders.bmp"))));
+    QString fehler;
+    ASSERT_TRUE(fenster.nimmBild(ordner.filePath(QStringLiteral("anders.bmp")), fehler)) << fehler.toStdString();
+    EXPECT_EQ(fenster.dokument().inhalt().bitmap, "anders.bmp");
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath(QStringLiteral("anders-2.bmp"))));
+
+    // No picture at all: refused, the level as it was.
+    const std::string davor = fenster.dokument().bytes();
+    QFile kaputt(ordner.filePath(QStringLiteral("kaputt.png")));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("kein Bild\n");
+    kaputt.close();
+    EXPECT_FALSE(fenster.nimmBild(kaputt.fileName(), fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(fenster.dokument().bytes(), davor);
+}
+
+// "Level teilen": only a saved level; the pack holds the level and its painted picture, and
+// installed it gives them back byte for byte.
+TEST_F(EditorTest, levelTeilen)
+{
+    const QString paket = ordner.filePath(QStringLiteral("stapel.qvpaket"));
+    ziehe({200, 60}, {260, 95});
+    QString fehler;
+    ASSERT_TRUE(fenster.maleHindernisse(Malstil::Metall, true, fehler)) << fehler.toStdString();
+    EXPECT_FALSE(fenster.teileNach(paket, fehler)) << "not saved";
+    EXPECT_FALSE(QFileInfo::exists(paket));
+    ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
+    ASSERT_TRUE(fenster.teileNach(paket, fehler)) << fehler.toStdString();
+
+    const auto gelesen = paket::lesePaketDatei(QFile::encodeName(paket).toStdString());
+    ASSERT_TRUE(std::holds_alternative<paket::Paket>(gelesen));
+    EXPECT_EQ(std::get<paket::Paket>(gelesen).manifest.level.at(0).name, "Der Stapelturm");
+    const auto installiert =
+        paket::installiere(std::get<paket::Paket>(gelesen), QFile::encodeName(ordner.filePath(QStringLiteral("spieler"))).toStdString());
+    ASSERT_TRUE(std::holds_alternative<paket::Installation>(installiert));
+    for (const char* datei : {"04-stapel.qv", "04-stapel.bmp"})
+        EXPECT_EQ(leseDatei(QFile::decodeName((std::get<paket::Installation>(installiert).ordner / datei).c_str())),
+                  leseDatei(ordner.filePath(QString::fromLatin1(datei))))
+            << datei;
+}
+
+// The tool bar's buttons stay where they are when the undo step's name changes.
+TEST_F(EditorTest, werkzeugleisteRuecktNicht)
+{
+    auto* leiste = fenster.findChild<QToolBar*>(QStringLiteral("Werkzeuge"));
+    ASSERT_TRUE(leiste);
+    const auto orte = [leiste] {
+        std::vector<QRect> r;
+        for (QAction* a : leiste->actions())
+            if (QWidget* w = leiste->widgetForAction(a))
+                r.push_back(w->geometry());
+        return r;
+    };
+    const std::vector<QRect> vorher = orte();
+    ziehe({85, 455}, {125, 455});
+    ASSERT_TRUE(fenster.stapel().canUndo());
+    QApplication::processEvents();
+    EXPECT_EQ(orte(), vorher);
+    auto* knopf = fenster.findChild<QAction*>(QStringLiteral("WerkzeugRueckgaengig"));
+    ASSERT_TRUE(knopf);
+    EXPECT_TRUE(knopf->isEnabled());
+    EXPECT_TRUE(knopf->toolTip().contains(QStringLiteral("Pad 6 verschieben"))) << knopf->toolTip().toStdString();
+    knopf->trigger();
+    EXPECT_EQ(fenster.dokument().bytes(), original);
+    EXPECT_FALSE(knopf->isEnabled());
 }
 
 // A solver that never finds anything until it is cancelled.
