@@ -13,7 +13,8 @@ add_dependencies(editor_kern_test quorvel-editor quorvel)
 gtest_discover_tests(editor_kern_test)
 
 add_executable(editor_test editor_test.cpp)
-target_link_libraries(editor_test PRIVATE quorvel_editor_fenster quorvel_bild quorvel_paket quorvel_fenstertest Qt6::Test GTest::gtest)
+target_link_libraries(editor_test PRIVATE quorvel_editor_fenster quorvel_bild quorvel_paket quorvel_fenstertest quorvel_tempordner
+                      Qt6::Test GTest::gtest)
 target_compile_definitions(editor_test PRIVATE
     QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels"
     QUORVEL_REPLAY="$<TARGET_FILE:quorvel-replay>")

@@ -8,6 +8,7 @@
 #include "paket/installation.h"
 
 #include "testhilfe/fenstertest.h"
+#include "testhilfe/kleinesdateisystem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -507,6 +508,32 @@ TEST_F(EditorTest, levelTeilen)
         EXPECT_EQ(leseDatei(QFile::decodeName((std::get<paket::Installation>(installiert).ordner / datei).c_str())),
                   leseDatei(ordner.filePath(QString::fromLatin1(datei))))
             << datei;
+}
+
+// Saving a painted level on a full disk (a real small tmpfs): the reason, the * kept, the level
+// and its picture as they were, no file left behind.
+TEST(EditorDatei, vollePlatteLaesstLevelUndBildWieSieWaren)
+{
+    const test::KleinesDateisystem platte(1300);
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund();
+    const QString ordner = QFile::decodeName(platte.pfad().c_str());
+    for (const char* name : {"04-stapel.qv", "04-stapel.bmp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/") + name, ordner + QLatin1Char('/') + name)) << name;
+    const QString level = ordner + QStringLiteral("/04-stapel.qv");
+    EditorFenster fenster;
+    QString fehler;
+    ASSERT_TRUE(fenster.oeffne(level, fehler)) << fehler.toStdString();
+    fenster.aendere(QStringLiteral("Fels"), [](LevelDokument& d) { d.fuegeHindernisHinzu({200, 60, 260, 100}); });
+    ASSERT_TRUE(fenster.maleHindernisse(Malstil::Fels, false, fehler)) << fehler.toStdString();
+    platte.fuelle();
+    const QStringList vorher = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(fenster.speichereNach(level, fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("No space left on device"))) << fehler.toStdString();
+    EXPECT_TRUE(fenster.isWindowModified());
+    EXPECT_EQ(leseDatei(level), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.qv")));
+    EXPECT_EQ(leseDatei(ordner + QStringLiteral("/04-stapel.bmp")), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp")));
+    EXPECT_EQ(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
 }
 
 // The tool bar's buttons stay where they are when the undo step's name changes.

@@ -1,4 +1,5 @@
 // The editor's problem list: one small level per problem, its edges, the picture, and the shipped levels free of problems.
+#include "editor/bildmalen.h"
 #include "editor/hintergrund.h"
 #include "editor/leveldokument.h"
 #include "editor/probleme.h"
@@ -102,6 +103,28 @@ TEST(Probleme, bildFehltOderLaedtNicht)
     ASSERT_EQ(kurz(fehler), (std::vector<Kurz>{{Art::BildFehler, 0, -1}}));
     EXPECT_NE(fehler[0].text.find("Unknown picture file extension (.gif)"), std::string::npos);
     EXPECT_TRUE(findeProbleme(l, {BildStand::Art::Geladen, ""}).empty());
+}
+
+// What the picture shows: an obstacle over the open sky, and painted rock that is no obstacle.
+TEST(Probleme, wasDasBildZeigt)
+{
+    LevelInhalt l = LevelDokument::vorlage().inhalt();
+    const BildStand geladen{BildStand::Art::Geladen, ""};
+    const Bild neu = neuesLevelbild(l.hindernisse);
+    EXPECT_TRUE(findeProbleme(l, geladen, &neu).empty()) << "a new level's ground shows";
+    mitHindernis(l, {300, 200, 420, 260});
+    const auto unsichtbar = findeProbleme(l, geladen, &neu);
+    ASSERT_EQ(kurz(unsichtbar), (std::vector<Kurz>{{Art::Unsichtbar, 0, 1}}));
+    EXPECT_EQ(unsichtbar[0].text.rfind("Hindernis 1 ist im Bild nicht zu sehen", 0), 0u) << unsichtbar[0].text;
+    EXPECT_TRUE(findeProbleme(l, geladen).empty()) << "without the picture nothing is judged";
+
+    const Bild gemalt = maleHindernisse(malgrund(&neu), l.hindernisse, Malstil::Fels);
+    EXPECT_TRUE(findeProbleme(l, geladen, &gemalt).empty());
+    l.anzahl = 0; // the game no longer tests the rock's obstacle: the taxi flies through the rock
+    const auto fest = findeProbleme(l, geladen, &gemalt);
+    ASSERT_EQ(kurz(fest), (std::vector<Kurz>{{Art::FestOhneHindernis, 0, -1}}));
+    ASSERT_TRUE(fest[0].flaeche);
+    EXPECT_TRUE(Ueberlappen(*fest[0].flaeche, {300, 200, 420, 260}));
 }
 
 class HintergrundTest : public ::testing::Test {
