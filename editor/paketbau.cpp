@@ -83,7 +83,7 @@ std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std:
             }
         }
         p.eintraege.push_back({datei, std::move(*bytes)});
-        p.manifest.level.push_back({datei, ""});
+        p.manifest.level.push_back({datei, dokument.name()}); // the name the level chooser shows
         for (const char* endung : {"-sieg.txt", "-par.txt"}) {
             const fs::path skript = level.parent_path() / (level.stem().string() + endung);
             if (!istDatei(skript.string()))

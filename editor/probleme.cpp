@@ -113,7 +113,7 @@ void pruefeVerkehrte(const Pruefstand& s, Liste& liste)
 }
 
 // Obstacles are invisible rectangles: the picture is all the player sees of them.
-void pruefeSichtbarkeit(const Pruefstand& s, Liste& liste)
+void pruefeWasDasBildZeigt(const Pruefstand& s, Liste& liste)
 {
     if (!s.pixel || s.pixel->pixel.empty())
         return;
@@ -130,7 +130,7 @@ void pruefeSichtbarkeit(const Pruefstand& s, Liste& liste)
 // The checks, in the order their problems are listed. Adding one: a function above, its row
 // here, its kind in Problem::Art.
 constexpr void (*Pruefungen[])(const Pruefstand&, Liste&) = {
-    pruefeBild, pruefeStart, pruefePads, pruefePadPaare, pruefeVerkehrte, pruefeSichtbarkeit,
+    pruefeBild, pruefeStart, pruefePads, pruefePadPaare, pruefeVerkehrte, pruefeWasDasBildZeigt,
 };
 
 } // namespace
