@@ -45,6 +45,7 @@ public:
     void zeigeHintergrund(std::shared_ptr<const Bild> bild);
     // The taxi's places of a found flight; where a search failed. Empty: nothing drawn.
     void zeigeFlug(std::vector<Punkt> bahn, std::optional<Punkt> fehlerOrt);
+    const std::vector<Punkt>& flug() const { return bahn_; }
 
     void setzeZoom(int zoom); // 1 to 4
     int zoom() const { return zoom_; }

@@ -254,14 +254,30 @@ TEST_F(EditorTest, loesbarkeitPruefenUndSiegflugSpeichern)
 
 TEST_F(EditorTest, keinSiegflugZeigtDenGrund)
 {
-    // Pad 2 buried in the ground: the pilot can't get there.
-    fenster.aendere(QStringLiteral("Pad 2"), [](LevelDokument& d) { d.setzePad(2, {400, 480}); });
-    QSignalSpy fertig(&fenster, &EditorFenster::pruefungFertig);
-    fenster.pruefeLoesbarkeit();
-    ASSERT_TRUE(fertig.wait(60000));
-    EXPECT_FALSE(fenster.loesung());
-    const QString text = fenster.findChild<QLabel*>(QStringLiteral("PruefText"))->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Der Autopilot fand keinen Siegflug"))) << text.toStdString();
+    // A pad buried in the ground: the pilot can't get there. Pad 2 is the route's first, pad 9 its
+    // second: the flight to pad 2 that was found is drawn, ending where the taxi landed on it.
+    for (const int pad : {2, 9}) {
+        SCOPED_TRACE(pad);
+        fenster.aendere(QStringLiteral("Pad"), [pad](LevelDokument& d) { d.setzePad(pad, {400, 480}); });
+        QSignalSpy fertig(&fenster, &EditorFenster::pruefungFertig);
+        fenster.pruefeLoesbarkeit();
+        ASSERT_TRUE(fertig.wait(60000));
+        EXPECT_FALSE(fenster.loesung());
+        const QString text = fenster.findChild<QLabel*>(QStringLiteral("PruefText"))->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Der Autopilot fand keinen Siegflug (auf dem Weg zu Pad %1)").arg(pad)))
+            << text.toStdString();
+        if (pad == 2) {
+            EXPECT_TRUE(ansicht().flug().empty());
+        } else {
+            ASSERT_FALSE(ansicht().flug().empty());
+            const Punkt ende = ansicht().flug().back();
+            const Punkt pad2 = fenster.dokument().pad(2);
+            EXPECT_TRUE(std::abs(ende.left - pad2.left) < 60 && std::abs(ende.top - pad2.top) < 40)
+                << ende.left << ", " << ende.top;
+            EXPECT_TRUE(text.contains(QStringLiteral("gelbe Linie"))) << text.toStdString();
+        }
+        fenster.stapel().undo();
+    }
 }
 
 // Opening every shipped level and saving it unchanged writes the same bytes.
