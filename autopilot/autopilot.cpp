@@ -227,8 +227,8 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
 
         auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
-            return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt),
-                              flug.schritte};
+            return Fehlschlag{teil, fehl->grund,
+                              beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt), flug.schritte};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
         Beinbericht bericht{teil, strecke.stand, 0};
         for (const Tastenschritt& s : strecke.schritte) {

@@ -65,13 +65,14 @@ QString alsPfad(const std::filesystem::path& pfad) { return QFile::decodeName(pf
 // transparent shows black).
 Bild alsSpielbild(const QImage& bild)
 {
-    QImage teil(std::min(bild.width(), static_cast<int>(Spielfeld.right)), std::min(bild.height(), static_cast<int>(Spielfeld.bottom)),
-                QImage::Format_RGB32);
+    QImage teil(std::min(bild.width(), static_cast<int>(Spielfeld.right)),
+                std::min(bild.height(), static_cast<int>(Spielfeld.bottom)), QImage::Format_RGB32);
     teil.fill(Qt::black);
     QPainter maler(&teil);
     maler.drawImage(0, 0, bild);
     maler.end();
-    Bild ergebnis{teil.width(), teil.height(), std::vector<std::uint32_t>(static_cast<std::size_t>(teil.width()) * teil.height())};
+    Bild ergebnis{teil.width(), teil.height(),
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(teil.width()) * teil.height())};
     for (int y = 0; y < teil.height(); ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(teil.constScanLine(y));
         for (int x = 0; x < teil.width(); ++x)
@@ -296,7 +297,8 @@ void EditorFenster::baueMenues()
                     malen->addSeparator();
                 for (const Malstilzeile& stil : Malstile) {
                     const QString name = tr(stil.name);
-                    QAction* a = malen->addAction(nurAuswahl ? tr("Ausgewähltes als %1").arg(name) : tr("Alle als %1").arg(name),
+                    QAction* a = malen->addAction(nurAuswahl ? tr("Ausgewähltes als %1").arg(name)
+                                                             : tr("Alle als %1").arg(name),
                                                   this, [this, s = stil.stil, nurAuswahl] {
                                                       QString fehler;
                                                       if (!maleHindernisse(s, nurAuswahl, fehler))
@@ -311,12 +313,14 @@ void EditorFenster::baueMenues()
         case Art::Rueckgaengig:
         case Art::Wiederholen: {
             const bool zurueck = punkt.art == Art::Rueckgaengig;
-            aktion = zurueck ? stapel_.createUndoAction(this, punkt.titel) : stapel_.createRedoAction(this, punkt.titel);
+            aktion = zurueck ? stapel_.createUndoAction(this, punkt.titel)
+                             : stapel_.createRedoAction(this, punkt.titel);
             menue->addAction(aktion);
             // The tool bar's button keeps its short text (the step it undoes in its tool tip), so
             // that the buttons after it stay where they are.
             auto* knopf = new QAction(punkt.titel, this);
-            knopf->setObjectName(zurueck ? QStringLiteral("WerkzeugRueckgaengig") : QStringLiteral("WerkzeugWiederholen"));
+            knopf->setObjectName(zurueck ? QStringLiteral("WerkzeugRueckgaengig")
+                                         : QStringLiteral("WerkzeugWiederholen"));
             knopf->setEnabled(aktion->isEnabled());
             knopf->setToolTip(aktion->text());
             connect(aktion, &QAction::changed, knopf, [aktion, knopf] {
@@ -435,7 +439,8 @@ void EditorFenster::aendereMitBild(const QString& text, const std::function<void
 {
     LevelDokument neu = dokument_;
     tun(neu);
-    stapel_.push(new Bildbefehl(*this, unterschied(dokument_.zeilen(), neu.zeilen()), eigenesBild_, std::move(bild), text));
+    stapel_.push(
+        new Bildbefehl(*this, unterschied(dokument_.zeilen(), neu.zeilen()), eigenesBild_, std::move(bild), text));
 }
 
 // A new level: the template, with a sky and its ground painted as its own picture.
@@ -680,14 +685,16 @@ void EditorFenster::oeffneMitDialog()
 void EditorFenster::waehleBild()
 {
     const QString ordner = pfad_.isEmpty() ? QDir::currentPath() : QFileInfo(pfad_).absolutePath();
-    QStringList muster{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.ico")};
+    QStringList muster{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                       QStringLiteral("*.ico")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         if (!muster.contains(QStringLiteral("*.") + QString::fromLatin1(format).toLower()))
             muster << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
     for (const QString& m : QStringList(muster))
         muster << m.toUpper();
-    const QString gewaehlt = QFileDialog::getOpenFileName(this, QStringLiteral("Hintergrundbild wählen"), ordner,
-                                                          tr("Bilder (%1);;Alle Dateien (*)").arg(muster.join(QLatin1Char(' '))));
+    const QString gewaehlt = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Hintergrundbild wählen"), ordner,
+        tr("Bilder (%1);;Alle Dateien (*)").arg(muster.join(QLatin1Char(' '))));
     if (gewaehlt.isEmpty())
         return;
     QString fehler;
@@ -711,7 +718,8 @@ bool EditorFenster::nimmBild(const QString& gewaehlt, QString& fehler)
             eigen->name = vorlaeufigerBildname();
             eigen->vorlaeufig = true;
         } else {
-            eigen->name = freierBildname(alsBytes(QFileInfo(pfad_).absolutePath()), alsBytes(QFileInfo(gewaehlt).completeBaseName()));
+            eigen->name = freierBildname(alsBytes(QFileInfo(pfad_).absolutePath()),
+                                         alsBytes(QFileInfo(gewaehlt).completeBaseName()));
         }
         if (eigen->name.empty() || !LevelDokument::istGueltigerBildname(eigen->name)) {
             fehler = tr("Kein freier Name für das Bild neben dem Level.");
@@ -719,7 +727,8 @@ bool EditorFenster::nimmBild(const QString& gewaehlt, QString& fehler)
         }
         eigen->bild = std::make_shared<const Bild>(alsSpielbild(bild));
         eigen->bytes = bmpDatei(*eigen->bild);
-        aendereMitBild(tr("Hintergrundbild übernehmen"), [name = eigen->name](LevelDokument& d) { d.setzeBitmap(name); }, eigen);
+        aendereMitBild(
+            tr("Hintergrundbild übernehmen"), [name = eigen->name](LevelDokument& d) { d.setzeBitmap(name); }, eigen);
         return true;
     }
     // Beside the level or below it, the name is written relative to the level's folder.
@@ -748,7 +757,8 @@ bool EditorFenster::maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehl
     std::vector<Hindernis> hindernisse = dokument_.hindernisse();
     if (nurAuswahl) {
         const Auswahl a = ansicht_->auswahl();
-        std::erase_if(hindernisse, [&a](const Hindernis& h) { return a.art != Auswahl::Art::Hindernis || h.index != a.nummer; });
+        std::erase_if(hindernisse,
+                      [&a](const Hindernis& h) { return a.art != Auswahl::Art::Hindernis || h.index != a.nummer; });
         if (hindernisse.empty()) {
             fehler = tr("Kein Hindernis ausgewählt.");
             return false;
@@ -773,7 +783,8 @@ bool EditorFenster::maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehl
                 return false;
             }
             const QByteArray alt = datei.readAll();
-            vorher = std::make_shared<const EigenesBild>(EigenesBild{neu->name, false, alt.toStdString(), hintergrund_.bild});
+            vorher = std::make_shared<const EigenesBild>(
+                EigenesBild{neu->name, false, alt.toStdString(), hintergrund_.bild});
         }
     } else if (pfad_.isEmpty()) {
         neu->name = vorlaeufigerBildname();
@@ -786,12 +797,14 @@ bool EditorFenster::maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehl
             return false;
         }
     }
-    neu->bild = std::make_shared<const Bild>(quorvel::editor::maleHindernisse(malgrund(hintergrund_.bild.get()), hindernisse, stil));
+    neu->bild = std::make_shared<const Bild>(
+        quorvel::editor::maleHindernisse(malgrund(hintergrund_.bild.get()), hindernisse, stil));
     neu->bytes = bmpDatei(*neu->bild);
     LevelDokument nachher = dokument_;
     nachher.setzeBitmap(neu->name);
-    stapel_.push(new Bildbefehl(*this, unterschied(dokument_.zeilen(), nachher.zeilen()), std::move(vorher), std::move(neu),
-                                nurAuswahl ? tr("Hindernis %1 malen").arg(hindernisse.front().index) : tr("Hindernisse malen")));
+    stapel_.push(
+        new Bildbefehl(*this, unterschied(dokument_.zeilen(), nachher.zeilen()), std::move(vorher), std::move(neu),
+                       nurAuswahl ? tr("Hindernis %1 malen").arg(hindernisse.front().index) : tr("Hindernisse malen")));
     return true;
 }
 
@@ -834,12 +847,14 @@ void EditorFenster::zeigeHilfe()
     QMessageBox::information(
         this, tr("Kurzanleitung"),
         tr("<p><b>Pads</b> zieht man mit der Maus an ihren Platz. <b>Hindernisse</b> zeichnet man mit gedrückter "
-           "Maustaste im freien Raum; an den Griffen des gewählten Hindernisses ändert man seine Größe, Entf löscht es.</p>"
+           "Maustaste im freien Raum; an den Griffen des gewählten Hindernisses ändert man seine Größe, Entf löscht "
+           "es.</p>"
            "<p>Hindernisse sind im Spiel unsichtbar: nur das Hintergrundbild zeigt sie. <b>Bearbeiten → Hindernisse "
            "malen</b> malt sie als Fels, Ziegel oder Metall ins Bild, das als BMP neben dem Level gespeichert wird. "
            "Die Problemliste nennt Hindernisse, die im Bild nicht zu sehen sind, und feste Flächen ohne Hindernis.</p>"
            "<p><b>F5</b> startet einen Probeflug im Spiel, <b>F6</b> lässt den Autopiloten prüfen, ob der Level "
-           "lösbar ist. <b>Datei → Level teilen</b> legt den Level mit Bild und Skripten in ein Paket (.qvpaket).</p>"));
+           "lösbar ist. <b>Datei → Level teilen</b> legt den Level mit Bild und Skripten in ein Paket "
+           "(.qvpaket).</p>"));
 }
 
 void EditorFenster::zeigeUeber()

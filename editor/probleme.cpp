@@ -120,10 +120,12 @@ void pruefeWasDasBildZeigt(const Pruefstand& s, Liste& liste)
     const Sichtbarkeit sicht = pruefeSichtbarkeit(*s.pixel, s.hindernisse);
     for (const std::int32_t i : sicht.unsichtbar)
         liste.melde(Problem::Art::Unsichtbar,
-                    hindernisName(i) + " ist im Bild nicht zu sehen: es sieht aus wie der freie Raum um es herum", 0, i);
+                    hindernisName(i) + " ist im Bild nicht zu sehen: es sieht aus wie der freie Raum um es herum", 0,
+                    i);
     for (const Rechteck& r : sicht.festOhneHindernis)
         liste.melde(Problem::Art::FestOhneHindernis,
-                    "Die Fläche " + text(r) + " sieht im Bild fest aus, ist aber kein Hindernis: das Taxi fliegt hindurch",
+                    "Die Fläche " + text(r) +
+                        " sieht im Bild fest aus, ist aber kein Hindernis: das Taxi fliegt hindurch",
                     0, std::nullopt, r);
 }
 

@@ -1,4 +1,4 @@
-// The level editor's window on Qt's offscreen platform: dragging pads, drawing, resizing and deleting obstacles, undo, the problem list, saving, the proof, painting and importing pictures, packs.
+// The editor's window on Qt's offscreen platform: editing, undo, problems, saving, proof, painting, pictures, packs.
 #include "editor/autopilotsuche.h"
 #include "editor/editorfenster.h"
 
@@ -264,7 +264,8 @@ TEST_F(EditorTest, keinSiegflugZeigtDenGrund)
         ASSERT_TRUE(fertig.wait(60000));
         EXPECT_FALSE(fenster.loesung());
         const QString text = fenster.findChild<QLabel*>(QStringLiteral("PruefText"))->text();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Der Autopilot fand keinen Siegflug (auf dem Weg zu Pad %1)").arg(pad)))
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("Der Autopilot fand keinen Siegflug (auf dem Weg zu Pad %1)").arg(pad)))
             << text.toStdString();
         if (pad == 2) {
             EXPECT_TRUE(ansicht().flug().empty());
@@ -324,8 +325,11 @@ Vergleich vergleiche(const Bild& a, const Bild& b, const Rechteck& r, const std:
     Vergleich v;
     for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y)
         for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
-            const bool anders = a.pixel[static_cast<std::size_t>(y) * a.breite + x] != b.pixel[static_cast<std::size_t>(y) * b.breite + x];
-            const auto drin = [x, y](const Rechteck& q) { return x >= q.left && x < q.right && y >= q.top && y < q.bottom; };
+            const bool anders = a.pixel[static_cast<std::size_t>(y) * a.breite + x] !=
+                b.pixel[static_cast<std::size_t>(y) * b.breite + x];
+            const auto drin = [x, y](const Rechteck& q) {
+                return x >= q.left && x < q.right && y >= q.top && y < q.bottom;
+            };
             if (drin(r)) {
                 ++innen;
                 geaendert += anders;
@@ -376,7 +380,8 @@ TEST_F(EditorTest, hindernisMalenRueckgaengigUndSpeichern)
     ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
     EXPECT_FALSE(fenster.isWindowModified());
     EXPECT_EQ(spielLaedt(bmp)->pixel, gemalt.pixel) << "the game shows what the editor showed";
-    EXPECT_NE(leseDatei(level).find("Bitmap=04-stapel.bmp\n"), std::string::npos) << "the level's own BMP keeps its name";
+    EXPECT_NE(leseDatei(level).find("Bitmap=04-stapel.bmp\n"), std::string::npos)
+        << "the level's own BMP keeps its name";
     EXPECT_NE(leseDatei(level).find("10_l=200\n"), std::string::npos);
 
     fenster.stapel().undo();
@@ -437,15 +442,18 @@ TEST(EditorNeu, himmelUndBodenUndDasBildNebenDemLevel)
     const QString kopie = fenster.spielbareDatei(fehler);
     ASSERT_FALSE(kopie.isEmpty()) << fehler.toStdString();
     const LevelInhalt kopieInhalt = leseLevelInhalt(leseDatei(kopie));
-    EXPECT_EQ(spielLaedt(QFileInfo(kopie).dir().filePath(QString::fromStdString(kopieInhalt.bitmap)))->pixel, gemalt.pixel);
+    EXPECT_EQ(spielLaedt(QFileInfo(kopie).dir().filePath(QString::fromStdString(kopieInhalt.bitmap)))->pixel,
+              gemalt.pixel);
 
     // A picture of that name beside the level is another level's: the new one takes the next name.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp"), ordner.filePath(QStringLiteral("mein.bmp"))));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp"), ordner.filePath(QStringLiteral("mein.bmp"))));
     const QString level = ordner.filePath(QStringLiteral("mein.qv"));
     ASSERT_TRUE(fenster.speichereNach(level, fehler)) << fehler.toStdString();
     EXPECT_EQ(leseLevelInhalt(leseDatei(level)).bitmap, "mein-2.bmp");
     EXPECT_EQ(spielLaedt(ordner.filePath(QStringLiteral("mein-2.bmp")))->pixel, gemalt.pixel);
-    EXPECT_EQ(leseDatei(ordner.filePath(QStringLiteral("mein.bmp"))), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp")));
+    EXPECT_EQ(leseDatei(ordner.filePath(QStringLiteral("mein.bmp"))),
+              leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp")));
 }
 
 // Pictures in formats the game does not read become the level's own BMP, cut or placed top-left
@@ -478,13 +486,15 @@ TEST_F(EditorTest, bildUebernehmen)
         int falsch = 0;
         for (int y = 0; y < geladen->hoehe; ++y)
             for (int x = 0; x < geladen->breite; ++x)
-                falsch += (geladen->pixel[static_cast<std::size_t>(y) * geladen->breite + x] & 0xFFFFFF) != (muster(x, y) & 0xFFFFFF);
+                falsch += (geladen->pixel[static_cast<std::size_t>(y) * geladen->breite + x] & 0xFFFFFF) !=
+                    (muster(x, y) & 0xFFFFFF);
         EXPECT_EQ(falsch, 0);
         EXPECT_EQ(geladen->pixel, fenster.gezeigtesBild()->pixel);
     }
 
     // The game's own format: named, not copied.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp"), ordner.filePath(QStringLiteral("anders.bmp"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp"),
+                            ordner.filePath(QStringLiteral("anders.bmp"))));
     QString fehler;
     ASSERT_TRUE(fenster.nimmBild(ordner.filePath(QStringLiteral("anders.bmp")), fehler)) << fehler.toStdString();
     EXPECT_EQ(fenster.dokument().inhalt().bitmap, "anders.bmp");
@@ -517,8 +527,8 @@ TEST_F(EditorTest, levelTeilen)
     const auto gelesen = paket::lesePaketDatei(QFile::encodeName(paket).toStdString());
     ASSERT_TRUE(std::holds_alternative<paket::Paket>(gelesen));
     EXPECT_EQ(std::get<paket::Paket>(gelesen).manifest.level.at(0).name, "Der Stapelturm");
-    const auto installiert =
-        paket::installiere(std::get<paket::Paket>(gelesen), QFile::encodeName(ordner.filePath(QStringLiteral("spieler"))).toStdString());
+    const auto installiert = paket::installiere(
+        std::get<paket::Paket>(gelesen), QFile::encodeName(ordner.filePath(QStringLiteral("spieler"))).toStdString());
     ASSERT_TRUE(std::holds_alternative<paket::Installation>(installiert));
     for (const char* datei : {"04-stapel.qv", "04-stapel.bmp"})
         EXPECT_EQ(leseDatei(QFile::decodeName((std::get<paket::Installation>(installiert).ordner / datei).c_str())),
@@ -535,7 +545,8 @@ TEST(EditorDatei, vollePlatteLaesstLevelUndBildWieSieWaren)
         GTEST_SKIP() << platte.grund();
     const QString ordner = QFile::decodeName(platte.pfad().c_str());
     for (const char* name : {"04-stapel.qv", "04-stapel.bmp"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/") + name, ordner + QLatin1Char('/') + name)) << name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_LEVELS_DIR "/") + name, ordner + QLatin1Char('/') + name))
+            << name;
     const QString level = ordner + QStringLiteral("/04-stapel.qv");
     EditorFenster fenster;
     QString fehler;
@@ -548,7 +559,8 @@ TEST(EditorDatei, vollePlatteLaesstLevelUndBildWieSieWaren)
     EXPECT_TRUE(fehler.contains(QStringLiteral("No space left on device"))) << fehler.toStdString();
     EXPECT_TRUE(fenster.isWindowModified());
     EXPECT_EQ(leseDatei(level), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.qv")));
-    EXPECT_EQ(leseDatei(ordner + QStringLiteral("/04-stapel.bmp")), leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp")));
+    EXPECT_EQ(leseDatei(ordner + QStringLiteral("/04-stapel.bmp")),
+              leseDatei(QStringLiteral(QUORVEL_LEVELS_DIR "/04-stapel.bmp")));
     EXPECT_EQ(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
 }
 
