@@ -190,9 +190,41 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     EXPECT_TRUE(std::equal(gezeigt.begin(), gezeigt.end() - 1, flug.bahn.begin() + 1));
 
     // The same level gives the same flight.
-    const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
+    const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}, {}});
     ASSERT_TRUE(std::holds_alternative<Flug>(nochmal));
     EXPECT_EQ(std::get<Flug>(nochmal).schritte, flug.schritte);
+}
+
+// Searching each leg in bolder ways keeps the fastest flight of each leg, and it still wins.
+TEST(AutopilotSuche, BestzeitFliegtSchnellerUndGewinnt)
+{
+    TempOrdner ordner;
+    ordner.schreibe("offen.qv", OffenesLevel);
+    Auftrag auftrag;
+    auftrag.level = inhaltVon(OffenesLevel);
+    const Ergebnis erster = findeFlug(auftrag);
+    auftrag.weitereArten = artenFuerBestzeit();
+    const Ergebnis bester = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Flug>(erster));
+    ASSERT_TRUE(std::holds_alternative<Flug>(bester)) << std::get<Fehlschlag>(bester).text;
+    const auto takte = [](const Flug& f) {
+        std::int64_t n = 0;
+        for (const Tastenschritt& s : f.schritte)
+            n += s.takte;
+        return n;
+    };
+    const Flug& flug = std::get<Flug>(bester);
+    // The first leg starts from the same place either way: the fastest of all searches is kept.
+    EXPECT_LT(flug.berichte.front().takte, std::get<Flug>(erster).berichte.front().takte);
+    EXPECT_NE(flug.berichte.front().art, Suchart{}) << "a bolder search found it";
+    EXPECT_LT(takte(flug), takte(std::get<Flug>(erster)));
+    std::int64_t summe = 0;
+    for (const Beinbericht& b : flug.berichte)
+        summe += b.takte;
+    EXPECT_EQ(summe, takte(flug));
+    const std::string ausgabe = spieleAb(ordner, skriptText(flug, "offen.qv"));
+    EXPECT_TRUE(ausgabe.ends_with("\"sound 2\",\"win window\"]}\n"));
+    EXPECT_EQ(ausgabe.find("explosion"), std::string::npos);
 }
 
 // A level whose leg can't be flown: failure names the leg and the reason.
@@ -264,7 +296,7 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
 
     // A stop request during the first leg ends the search there.
     std::stop_source halt;
-    Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token()};
+    Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token(), {}};
     Ergebnis ergebnis = findeFlug(auftrag);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
@@ -273,12 +305,12 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
     // So does a stop requested by another thread before the search began.
     std::stop_source vorher;
     vorher.request_stop();
-    ergebnis = findeFlug(Auftrag{level, {}, {}, {}, vorher.get_token()});
+    ergebnis = findeFlug(Auftrag{level, {}, {}, {}, vorher.get_token(), {}});
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
 
     // No time at all, or almost no memory: the first leg names the budget.
-    Auftrag ohneZeit{level, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    Auftrag ohneZeit{level, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}, {}};
     ergebnis = findeFlug(ohneZeit);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::ZeitAus);
@@ -286,7 +318,7 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
               std::string::npos)
         << std::get<Fehlschlag>(ergebnis).text;
 
-    Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), 1 << 10}, {}, {}};
+    Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), 1 << 10}, {}, {}, {}};
     ergebnis = findeFlug(ohneSpeicher);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::SpeicherAus);
