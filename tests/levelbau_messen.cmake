@@ -1,0 +1,34 @@
+# quorvel-levelbau --messen: the difficulty table of the shipped levels has a row for each level, in
+# the campaign's order, and a level without its par flight is an error.
+#
+#   cmake -DLEVELBAU=... -DLEVELS=levels_folder -DORDNER=WORK_FOLDER -P levelbau_messen.cmake
+foreach(name LEVELBAU LEVELS ORDNER)
+    if(NOT DEFINED ${name})
+        message(FATAL_ERROR "levelbau_messen.cmake needs -D${name}=...")
+    endif()
+endforeach()
+
+execute_process(COMMAND ${LEVELBAU} --messen ${LEVELS} OUTPUT_VARIABLE tabelle ERROR_VARIABLE fehler RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "--messen ${LEVELS}: exit status ${status}\n${fehler}")
+endif()
+file(GLOB level ${LEVELS}/*.qv)
+list(LENGTH level anzahl)
+string(REGEX MATCHALL "\n\\| [0-9]+ \\| `[^`]+` [^|]+ \\| [^|]+ \\| [0-9.]+ s \\([0-9]+ ticks\\) \\| -?[0-9]+ px, [a-z0-9]+ → [0-9] \\| [0-9]+ px, pad [2-9] \\| [0-9]+ px, pad [2-9] \\| [0-9.]+ \\|"
+       zeilen "${tabelle}")
+list(LENGTH zeilen gelesen)
+if(NOT gelesen EQUAL anzahl)
+    message(FATAL_ERROR "${anzahl} levels, but ${gelesen} rows of the table:\n${tabelle}")
+endif()
+string(FIND "${tabelle}" "| 1 | `01-weite`" erste)
+if(erste EQUAL -1)
+    message(FATAL_ERROR "the table does not begin with the campaign's first level:\n${tabelle}")
+endif()
+
+file(REMOVE_RECURSE ${ORDNER})
+file(MAKE_DIRECTORY ${ORDNER})
+file(COPY ${LEVELS}/01-weite.qv DESTINATION ${ORDNER})
+execute_process(COMMAND ${LEVELBAU} --messen ${ORDNER}/01-weite.qv OUTPUT_QUIET ERROR_VARIABLE fehler RESULT_VARIABLE status)
+if(NOT status EQUAL 1 OR NOT fehler MATCHES "no par flight in .*01-weite-par.txt")
+    message(FATAL_ERROR "a level without its par flight: exit status ${status}\n${fehler}")
+endif()
