@@ -177,7 +177,7 @@ std::string beschreibe(const Teilstueck& teil)
            std::to_string(teil.nach);
 }
 
-Ergebnis findeFlug(const Auftrag& auftrag)
+Suchergebnis findeFlug(const Auftrag& auftrag)
 {
     const auto frist = std::chrono::steady_clock::now() + auftrag.budget.zeit;
     std::unique_ptr<Simulator> sim;
@@ -192,7 +192,7 @@ Ergebnis findeFlug(const Auftrag& auftrag)
     const Flugwerte werte = misseFlugwerte();
     Padkarten padkarten(karte, *sim);
 
-    Flug flug;
+    Siegflug flug;
     Flugzustand jetzt = sim->start();
     Teilstueck teil{0, jetzt.ziel};
     // Eight legs at most; the guard only keeps a broken route from running on.
@@ -247,7 +247,7 @@ Ergebnis findeFlug(const Auftrag& auftrag)
     return Fehlschlag{teil, Grund::Fehler, "the route did not end after eight legs"};
 }
 
-std::string skriptText(const Flug& flug, const std::string& levelImSkript)
+std::string skriptText(const Siegflug& flug, const std::string& levelImSkript)
 {
     return "# Flies the whole route of " + levelImSkript + " and wins.\n" + skript::flugZeilen(levelImSkript, flug.schritte);
 }

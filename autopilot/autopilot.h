@@ -60,7 +60,7 @@ struct Beinbericht {
     Suchart art; // the search that found the flight kept
 };
 
-struct Flug {
+struct Siegflug {
     std::vector<Tastenschritt> schritte;    // from "Spiel starten" to the win
     std::vector<Punkt> bahn;          // the taxi before the first tick and after each tick
     std::vector<Beinbericht> berichte; // one per leg
@@ -72,13 +72,13 @@ struct Fehlschlag {
     std::string text; // the whole message: which leg, and why
 };
 
-using Ergebnis = std::variant<Flug, Fehlschlag>;
+using Suchergebnis = std::variant<Siegflug, Fehlschlag>;
 
 // Searches the whole route; safe to run on a thread of its own (it shares nothing).
-Ergebnis findeFlug(const Auftrag& auftrag);
+Suchergebnis findeFlug(const Auftrag& auftrag);
 
 // The replay script that plays the flight: a comment, "load", "start", one "tick" line per step.
-std::string skriptText(const Flug& flug, const std::string& levelImSkript);
+std::string skriptText(const Siegflug& flug, const std::string& levelImSkript);
 
 // "from the start to pad 2", "from pad 2 to pad 9".
 std::string beschreibe(const Teilstueck& teil);

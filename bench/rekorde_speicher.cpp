@@ -18,6 +18,7 @@
 #include "ui/spielablauf.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
+#include "ui/meldungsfilter.h"
 #include "ui/qt_umgebung.h"
 
 #include <QApplication>
@@ -80,12 +81,8 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("einstellungen"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ordner.path()));
     // The offscreen platform can't pass size hints on or raise a window; that is no fault of the game.
-    static QtMessageHandler weiter = nullptr;
-    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        if (weiter)
-            weiter(art, kontext, text);
+    ui::verwirfMeldungen([](QtMsgType, const char*, const QString& text) {
+        return text.startsWith(QLatin1String("This plugin does not support"));
     });
     QApplication anwendung(argc, argv);
     ui::richteAnwendungEin(anwendung);

@@ -10,7 +10,7 @@
 namespace quorvel::editor {
 
 Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
-                                     const std::function<void(const Fortschritt&)>& fortschritt, std::stop_token halt)
+                                     const std::function<void(const Prueffortschritt&)>& fortschritt, std::stop_token halt)
 {
     autopilot::Auftrag suche;
     suche.level = *Leveldatei(auftrag.level).inhalt();
@@ -18,7 +18,7 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
         try {
             suche.wege = levelbau::leseWegpunkte(auftrag.wege);
         } catch (const std::exception& fehler) {
-            return Fehlschlag{fehler.what(), 0, {}};
+            return KeineLoesung{fehler.what(), 0, {}};
         }
     }
     suche.fortschritt = [&fortschritt](const autopilot::Fortschritt& f) {
@@ -26,17 +26,17 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
     };
     suche.halt = halt;
 
-    const autopilot::Ergebnis ergebnis = autopilot::findeFlug(suche);
+    const autopilot::Suchergebnis ergebnis = autopilot::findeFlug(suche);
     if (const auto* fehlschlag = std::get_if<autopilot::Fehlschlag>(&ergebnis)) {
         if (fehlschlag->grund == autopilot::Grund::Abgebrochen)
             return Abgebrochen{};
-        return Fehlschlag{fehlschlag->text, fehlschlag->teil.nach, {}};
+        return KeineLoesung{fehlschlag->text, fehlschlag->teil.nach, {}};
     }
     Loesung loesung;
-    loesung.folge = std::get<autopilot::Flug>(ergebnis).schritte;
-    const Flug flug = fliegeNach(auftrag.level, loesung.folge);
+    loesung.folge = std::get<autopilot::Siegflug>(ergebnis).schritte;
+    const Flugbahn flug = fliegeNach(auftrag.level, loesung.folge);
     if (!flug.gewonnen)
-        return Fehlschlag{"der gefundene Flug gewinnt im Spiel nicht", 0, flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back())};
+        return KeineLoesung{"der gefundene Flug gewinnt im Spiel nicht", 0, flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back())};
     loesung.bahn = flug.bahn;
     return loesung;
 }

@@ -10,7 +10,7 @@ namespace quorvel::editor {
 // draw it and to be sure that it wins.
 class AutopilotSuche final : public Loeser {
 public:
-    Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Fortschritt&)>& fortschritt,
+    Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Prueffortschritt&)>& fortschritt,
                          std::stop_token halt) override;
 };
 

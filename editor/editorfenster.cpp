@@ -610,7 +610,7 @@ void EditorFenster::zeigePruefung(Pruefergebnis ergebnis, const std::string& byt
                                 .arg(loesung_->bahn.size())
                                 .arg(zeitText(loesung_->bahn.size()))
                                 .arg(sieg));
-    } else if (auto* fehlschlag = std::get_if<Fehlschlag>(&ergebnis)) {
+    } else if (auto* fehlschlag = std::get_if<KeineLoesung>(&ergebnis)) {
         ansicht_->zeigeFlug({}, fehlschlag->ort);
         QString text = QStringLiteral("Der Autopilot fand keinen Siegflug");
         if (fehlschlag->pad)

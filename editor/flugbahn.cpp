@@ -27,14 +27,14 @@ constexpr std::int64_t MaxTakte = 20 * 60 * 30;
 
 } // namespace
 
-Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge)
+Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge)
 {
     FlugUmgebung umgebung(levelPfad);
     Spiel spiel(umgebung);
     umgebung.spiel = &spiel;
     spiel.ladeLevel();
     spiel.starteSpiel();
-    Flug flug;
+    Flugbahn flug;
     for (const Tastenschritt& schritt : folge) {
         umgebung.tasten = schritt.tasten;
         for (std::int64_t i = 0; i < schritt.takte && !umgebung.gewonnen; ++i) {

@@ -17,7 +17,7 @@ std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_
         const std::size_t ende = skript.find('\n');
         const std::string_view zeile = skript.substr(0, ende);
         skript.remove_prefix(ende == std::string_view::npos ? skript.size() : ende + 1);
-        const skript::Zeile gelesen = skript::leseZeile(zeile);
+        const skript::Skriptzeile gelesen = skript::leseZeile(zeile);
         if (const auto* fehler = std::get_if<std::string>(&gelesen))
             return "line " + std::to_string(nummer) + ": " + *fehler;
         const auto* befehl = std::get_if<skript::Skriptbefehl>(&gelesen);

@@ -22,7 +22,7 @@ struct Pruefauftrag {
     std::string wege;  // a file with "weg" and "reise" lines for the pilot; empty for none
 };
 
-struct Fortschritt {
+struct Prueffortschritt {
     int strecke = 0;            // the leg of the route, 1 to 8
     int ziel = 0;               // the pad it leads to
     std::uint64_t zustaende = 0; // flight states searched on it so far
@@ -35,7 +35,7 @@ struct Loesung {
 };
 
 // No win found: why, and where if that is known.
-struct Fehlschlag {
+struct KeineLoesung {
     std::string grund;
     int pad = 0; // the leg's target pad; 0 when not known
     std::optional<Punkt> ort;
@@ -43,14 +43,14 @@ struct Fehlschlag {
 
 struct Abgebrochen {};
 
-using Pruefergebnis = std::variant<Loesung, Fehlschlag, Abgebrochen>;
+using Pruefergebnis = std::variant<Loesung, KeineLoesung, Abgebrochen>;
 
 // Finds a winning flight for a level. pruefe runs on a worker thread, calls fortschritt
 // from it now and then, and returns soon after a stop is requested through halt.
 class Loeser {
 public:
     virtual ~Loeser() = default;
-    virtual Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Fortschritt&)>& fortschritt,
+    virtual Pruefergebnis pruefe(const Pruefauftrag& auftrag, const std::function<void(const Prueffortschritt&)>& fortschritt,
                                  std::stop_token halt) = 0;
 };
 
@@ -63,11 +63,11 @@ std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_
 
 // folge flown on the level file at levelPfad under the game's own rules, from the start
 // until the win or the keys end. The picture plays no part.
-struct Flug {
+struct Flugbahn {
     std::vector<Punkt> bahn; // the taxi's place after every tick; after the last, where it landed to win
     bool gewonnen = false;
     int abstuerze = 0;
 };
-Flug fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge);
+Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge);
 
 } // namespace quorvel::editor

@@ -44,7 +44,7 @@ void Pruefer::starte(const Pruefauftrag& auftrag, std::string bytes)
     connect(dialog_, &QProgressDialog::canceled, this, [halt = halt_]() mutable { halt.request_stop(); });
 
     QPointer<QProgressDialog> dialog = dialog_;
-    const auto melde = [this, dialog](const Fortschritt& f) {
+    const auto melde = [this, dialog](const Prueffortschritt& f) {
         if (f.zustaende % 500 != 0)
             return;
         QMetaObject::invokeMethod(this, [dialog, f] {

@@ -23,7 +23,7 @@ using fuzz::zumZeigen;
 // with optional sign within 32 bits, or 1 to 8 hex digits after $, x, X, 0x or 0X.
 std::optional<std::int32_t> ganzzahlNachRegel(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && text.front() == ' ') // spaces only: a tab makes it no number
         text.remove_prefix(1);
     const auto alleZiffern = [](const std::string_view s, const bool hex) {
         for (const char c : s)
@@ -87,7 +87,7 @@ void pruefeRueckweg(const std::int32_t wert)
 {
     const std::uint32_t muster = static_cast<std::uint32_t>(wert);
     const std::string formen[] = {
-        std::to_string(wert), " \t" + std::to_string(wert), formatiert("0x%X", muster), formatiert("0X%08x", muster),
+        std::to_string(wert), "  " + std::to_string(wert), formatiert("0x%X", muster), formatiert("0X%08x", muster),
         formatiert("$%x", muster), formatiert("x%X", muster), formatiert("X%x", muster),
         wert >= 0 ? "+" + std::to_string(wert) : std::to_string(wert),
     };

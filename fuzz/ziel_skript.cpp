@@ -158,7 +158,7 @@ Erwartung erwarte(std::string_view skript)
         skript.remove_prefix(ende == std::string_view::npos ? skript.size() : ende + 1);
         ++nummer;
 
-        const Zeile gelesen = leseZeile(zeile);
+        const Skriptzeile gelesen = leseZeile(zeile);
         if (std::holds_alternative<std::string>(gelesen)) {
             QUORVEL_PRUEFE(!std::get<std::string>(gelesen).empty(), "empty reason for line " + std::to_string(nummer));
             e.status = 2;
@@ -168,7 +168,7 @@ Erwartung erwarte(std::string_view skript)
         if (!b)
             continue;
         // Written back, the command reads the same.
-        const Zeile nochmal = leseZeile(alsZeile(*b));
+        const Skriptzeile nochmal = leseZeile(alsZeile(*b));
         QUORVEL_PRUEFE(std::holds_alternative<Skriptbefehl>(nochmal) && std::get<Skriptbefehl>(nochmal) == *b,
                        "'" + fuzz::zumZeigen(zeile) + "' written back as '" + fuzz::zumZeigen(alsZeile(*b)) + "'");
         if (!b->menue) {

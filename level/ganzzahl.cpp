@@ -57,7 +57,8 @@ std::optional<std::int32_t> leseDezimal(std::string_view text)
 
 std::optional<std::int32_t> leseGanzzahl(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    // Spaces only: a tab before the number makes it no number.
+    while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     if (text.starts_with("0x") || text.starts_with("0X"))
         return leseHex(text.substr(2));

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-// Leading blanks are skipped; anything else that is not exactly one number
+// Leading spaces (not tabs) are skipped; anything else that is not exactly one number
 // (trailing text, a sign before a hex prefix, more than 8 hex digits, a decimal
 // outside the 32-bit range, an empty text) gives no value.
 std::optional<std::int32_t> leseGanzzahl(std::string_view text);

@@ -211,7 +211,7 @@ std::optional<std::int64_t> skriptTakte(std::string_view skript)
     bool gestartet = false;
     while (!skript.empty()) {
         const std::size_t ende = skript.find('\n');
-        const skript::Zeile zeile = skript::leseZeile(skript.substr(0, ende));
+        const skript::Skriptzeile zeile = skript::leseZeile(skript.substr(0, ende));
         skript.remove_prefix(ende == std::string_view::npos ? skript.size() : ende + 1);
         if (std::holds_alternative<std::string>(zeile))
             return std::nullopt;

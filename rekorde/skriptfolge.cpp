@@ -40,7 +40,7 @@ GelesenesSkript leseSkript(std::string_view text, std::string_view name, const s
         const std::size_t ende = text.find('\n');
         const std::string_view zeile = text.substr(0, ende);
         text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
-        const skript::Zeile gelesen = skript::leseZeile(zeile);
+        const skript::Skriptzeile gelesen = skript::leseZeile(zeile);
         if (const auto* grund = std::get_if<std::string>(&gelesen))
             return {std::nullopt, std::string(name) + ":" + std::to_string(nummer) + ": " + *grund};
         if (const auto* befehl = std::get_if<skript::Skriptbefehl>(&gelesen))

@@ -60,7 +60,7 @@ int spieleSkript(std::istream& ein, const std::string& skriptName, const std::st
 
     std::string zeile;
     for (long nummer = 1; std::getline(ein, zeile); ++nummer) {
-        const skript::Zeile gelesen = skript::leseZeile(zeile);
+        const skript::Skriptzeile gelesen = skript::leseZeile(zeile);
         if (const auto* grund = std::get_if<std::string>(&gelesen)) {
             aus.flush();
             fehler << skriptName << ':' << nummer << ": " << *grund << '\n';

@@ -27,7 +27,7 @@ std::optional<Tasten> leseTasten(std::string_view text)
 
 bool istZahl(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
-Zeile leseTick(const std::vector<std::string_view>& w)
+Skriptzeile leseTick(const std::vector<std::string_view>& w)
 {
     Skriptbefehl befehl;
     std::size_t i = 1;
@@ -79,7 +79,7 @@ std::string_view wort(const Skriptbefehl& befehl)
     return befehl.menue ? zeileVon(*befehl.menue).skriptwort : "tick";
 }
 
-Zeile leseZeile(std::string_view text)
+Skriptzeile leseZeile(std::string_view text)
 {
     const std::vector<std::string_view> w = zeilenWoerter(text);
     if (w.empty() || w.front().starts_with('#'))

@@ -43,8 +43,8 @@ struct Skriptbefehl {
 struct Leerzeile {};
 
 // A blank or comment line, a command, or the reason the line can't be understood.
-using Zeile = std::variant<Leerzeile, Skriptbefehl, std::string>;
-Zeile leseZeile(std::string_view text);
+using Skriptzeile = std::variant<Leerzeile, Skriptbefehl, std::string>;
+Skriptzeile leseZeile(std::string_view text);
 
 // The keys as a script writes them: any of L, R, U, or "-" for none.
 std::string tastenWort(const Tasten& tasten);

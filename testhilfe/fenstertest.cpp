@@ -1,6 +1,8 @@
 // What every window test program sets up before its QApplication: the platform, a runtime folder, Qt's test folders.
 #include "fenstertest.h"
 
+#include "ui/meldungsfilter.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
@@ -16,12 +18,8 @@ Fenstertestumgebung::Fenstertestumgebung(const char* plattform)
         QFile::setPermissions(laufzeit_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit_.path()));
     }
-    static QtMessageHandler weiter = nullptr;
-    weiter = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
-            return;
-        if (weiter)
-            weiter(art, kontext, text);
+    ui::verwirfMeldungen([](QtMsgType, const char*, const QString& text) {
+        return text.startsWith(QLatin1String("This plugin does not support propagateSizeHints"));
     });
     QStandardPaths::setTestModeEnabled(true);
 }

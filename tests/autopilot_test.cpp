@@ -158,9 +158,9 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     auftrag.level = inhaltVon(OffenesLevel);
     std::vector<Teilstueck> gemeldet;
     auftrag.fortschritt = [&](const Fortschritt& f) { gemeldet.push_back(f.teil); };
-    const Ergebnis ergebnis = findeFlug(auftrag);
-    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis)) << std::get<Fehlschlag>(ergebnis).text;
-    const Flug& flug = std::get<Flug>(ergebnis);
+    const Suchergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(ergebnis)) << std::get<Fehlschlag>(ergebnis).text;
+    const Siegflug& flug = std::get<Siegflug>(ergebnis);
     ASSERT_EQ(flug.berichte.size(), 8u);
     EXPECT_EQ(flug.berichte.back().teil, (Teilstueck{5, 6}));
     ASSERT_FALSE(gemeldet.empty());
@@ -190,9 +190,9 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     EXPECT_TRUE(std::equal(gezeigt.begin(), gezeigt.end() - 1, flug.bahn.begin() + 1));
 
     // The same level gives the same flight.
-    const Ergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}, {}});
-    ASSERT_TRUE(std::holds_alternative<Flug>(nochmal));
-    EXPECT_EQ(std::get<Flug>(nochmal).schritte, flug.schritte);
+    const Suchergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}, {}});
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(nochmal));
+    EXPECT_EQ(std::get<Siegflug>(nochmal).schritte, flug.schritte);
 }
 
 // Searching each leg in bolder ways keeps the fastest flight of each leg, and it still wins.
@@ -202,22 +202,22 @@ TEST(AutopilotSuche, BestzeitFliegtSchnellerUndGewinnt)
     ordner.schreibe("offen.qv", OffenesLevel);
     Auftrag auftrag;
     auftrag.level = inhaltVon(OffenesLevel);
-    const Ergebnis erster = findeFlug(auftrag);
+    const Suchergebnis erster = findeFlug(auftrag);
     auftrag.weitereArten = artenFuerBestzeit();
-    const Ergebnis bester = findeFlug(auftrag);
-    ASSERT_TRUE(std::holds_alternative<Flug>(erster));
-    ASSERT_TRUE(std::holds_alternative<Flug>(bester)) << std::get<Fehlschlag>(bester).text;
-    const auto takte = [](const Flug& f) {
+    const Suchergebnis bester = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(erster));
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(bester)) << std::get<Fehlschlag>(bester).text;
+    const auto takte = [](const Siegflug& f) {
         std::int64_t n = 0;
         for (const Tastenschritt& s : f.schritte)
             n += s.takte;
         return n;
     };
-    const Flug& flug = std::get<Flug>(bester);
+    const Siegflug& flug = std::get<Siegflug>(bester);
     // The first leg starts from the same place either way: the fastest of all searches is kept.
-    EXPECT_LT(flug.berichte.front().takte, std::get<Flug>(erster).berichte.front().takte);
+    EXPECT_LT(flug.berichte.front().takte, std::get<Siegflug>(erster).berichte.front().takte);
     EXPECT_NE(flug.berichte.front().art, Suchart{}) << "a bolder search found it";
-    EXPECT_LT(takte(flug), takte(std::get<Flug>(erster)));
+    EXPECT_LT(takte(flug), takte(std::get<Siegflug>(erster)));
     std::int64_t summe = 0;
     for (const Beinbericht& b : flug.berichte)
         summe += b.takte;
@@ -281,7 +281,7 @@ TEST(AutopilotSuche, NenntDieStreckeDieNichtGehtUndWarum)
         Auftrag auftrag;
         auftrag.level = inhaltVon(fall.level);
         auftrag.budget.zeit = std::chrono::seconds(60);
-        const Ergebnis ergebnis = findeFlug(auftrag);
+        const Suchergebnis ergebnis = findeFlug(auftrag);
         ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
         const Fehlschlag& f = std::get<Fehlschlag>(ergebnis);
         EXPECT_EQ(f.teil, fall.teil);
@@ -297,7 +297,7 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
     // A stop request during the first leg ends the search there.
     std::stop_source halt;
     Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token(), {}};
-    Ergebnis ergebnis = findeFlug(auftrag);
+    Suchergebnis ergebnis = findeFlug(auftrag);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).teil, (Teilstueck{0, 2}));
@@ -330,9 +330,9 @@ TEST(AutopilotSuche, WegpunkteFuehrenDenFlug)
     Auftrag auftrag;
     auftrag.level = inhaltVon(OffenesLevel);
     auftrag.wege[2] = {{650, 100}};
-    const Ergebnis ergebnis = findeFlug(auftrag);
-    ASSERT_TRUE(std::holds_alternative<Flug>(ergebnis));
-    const std::vector<Punkt>& bahn = std::get<Flug>(ergebnis).bahn;
+    const Suchergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(ergebnis));
+    const std::vector<Punkt>& bahn = std::get<Siegflug>(ergebnis).bahn;
     EXPECT_TRUE(std::any_of(bahn.begin(), bahn.end(),
                             [](Punkt p) { return std::abs(p.left - 650) <= 6 && std::abs(p.top - 100) <= 6; }));
 }

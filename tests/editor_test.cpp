@@ -280,7 +280,7 @@ TEST(EditorDatei, wasKeinLevelSeinKannWirdAbgewiesen)
 // A solver that never finds anything until it is cancelled.
 class EndloserLoeser final : public Loeser {
 public:
-    Pruefergebnis pruefe(const Pruefauftrag&, const std::function<void(const Fortschritt&)>& fortschritt,
+    Pruefergebnis pruefe(const Pruefauftrag&, const std::function<void(const Prueffortschritt&)>& fortschritt,
                          std::stop_token halt) override
     {
         for (std::uint64_t zustaende = 0; !halt.stop_requested(); zustaende += 500) {

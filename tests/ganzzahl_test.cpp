@@ -31,12 +31,13 @@ TEST_P(GanzzahlTest, liestWieEinLevelmacherErwartet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, GanzzahlTest, ::testing::Values(
-    Fall{"31", 31}, Fall{"-20", -20}, Fall{"+7", 7}, Fall{"  42", 42}, Fall{"\t42", 42}, Fall{"0", 0},
+    Fall{"31", 31}, Fall{"-20", -20}, Fall{"+7", 7}, Fall{"  42", 42}, Fall{"0", 0},
     Fall{"007", 7}, Fall{"-0", 0},
     Fall{"0x1F", 31}, Fall{"0X1f", 31}, Fall{"$1F", 31}, Fall{"x1F", 31}, Fall{"X1F", 31},
     Fall{"$FFFFFFFF", -1}, Fall{"$80000000", INT32_MIN}, Fall{"$7FFFFFFF", INT32_MAX}, Fall{"0x00000001", 1},
     Fall{"2147483647", INT32_MAX}, Fall{"-2147483648", INT32_MIN},
-    // Anything else gives the default.
+    // Anything else gives the default; only spaces may come before the number, not tabs.
+    Fall{"\t42", std::nullopt}, Fall{" \t42", std::nullopt}, Fall{"\t$1F", std::nullopt},
     Fall{"2147483648", std::nullopt}, Fall{"-2147483649", std::nullopt}, Fall{"99999999999999999999", std::nullopt},
     Fall{"abc", std::nullopt}, Fall{"", std::nullopt}, Fall{"  ", std::nullopt}, Fall{"12abc", std::nullopt},
     Fall{"1 2", std::nullopt}, Fall{"1.5", std::nullopt}, Fall{"-", std::nullopt}, Fall{"+", std::nullopt},

@@ -64,7 +64,7 @@ TEST(Loesbarkeit, mitgelieferteSiegflugeGewinnen)
             eintrag.path().parent_path() / (eintrag.path().stem().string() + "-sieg.txt");
         const auto folge = leseSiegFolge(leseDatei(skript));
         ASSERT_TRUE(std::holds_alternative<std::vector<Tastenschritt>>(folge)) << skript;
-        const Flug flug = fliegeNach(eintrag.path().string(), std::get<std::vector<Tastenschritt>>(folge));
+        const Flugbahn flug = fliegeNach(eintrag.path().string(), std::get<std::vector<Tastenschritt>>(folge));
         EXPECT_TRUE(flug.gewonnen) << eintrag.path();
         EXPECT_EQ(flug.abstuerze, 0) << eintrag.path();
         ASSERT_GT(flug.bahn.size(), 100u);
@@ -78,7 +78,7 @@ TEST(Loesbarkeit, mitgelieferteSiegflugeGewinnen)
 TEST(Loesbarkeit, flugOhneTastenGewinntNicht)
 {
     const std::filesystem::path level = std::filesystem::path(QUORVEL_LEVELS_DIR) / "01-weite.qv";
-    const Flug flug = fliegeNach(level.string(), {{{}, 200}});
+    const Flugbahn flug = fliegeNach(level.string(), {{{}, 200}});
     EXPECT_FALSE(flug.gewonnen);
     EXPECT_EQ(flug.bahn.size(), 200u);
     EXPECT_EQ(flug.bahn.front(), (Punkt{363, 4})) << "the first tick lets the taxi fall from rest";

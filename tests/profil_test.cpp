@@ -58,11 +58,18 @@ TEST(LevelInhalt, zeilenformen)
         "Left=\"14'\n"                 // quotes that don't match stay and make it no number
         "top\n"                        // no '=': the key with no value
         "[ 4 ]\n"                      // blanks inside the brackets
-        "Left=15\n");
+        "Left=15\n"
+        "[5]\n"
+        "Left=\t16\n"                 // a tab before the value is the line's blank
+        "top=\"\t17\"\n"            // inside the quotes it is the value's: no number, the default
+        "[6]\n"
+        "Left=\" 18\"\n");           // spaces before a number are allowed
     EXPECT_EQ(pad(l, 2), (Punkt{12, 13}));
     EXPECT_EQ(l.bitmap, " mit blank.bmp ");
     EXPECT_EQ(pad(l, 3), (Punkt{5, 5}));
     EXPECT_EQ(pad(l, 4), (Punkt{15, 5}));
+    EXPECT_EQ(pad(l, 5), (Punkt{16, 5}));
+    EXPECT_EQ(pad(l, 6).left, 18);
 }
 
 TEST(LevelInhalt, beiDoppeltenZaehltDasErste)

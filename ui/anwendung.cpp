@@ -25,7 +25,7 @@ QString anwendungsTitel(const QString& programmPfad)
 void richteAnwendungEin(QApplication& anwendung)
 {
     assert(QApplication::instance() == &anwendung);
-    installiereMeldungsfilter();
+    verwirfMeldungen(istKlangsystemMeldung);
     anwendung.setStyle(new MenueStil);
     // Wayland's app id and the docks' match with the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvel.quorvel"));

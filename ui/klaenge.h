@@ -1,4 +1,4 @@
-// The game's three sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
+// The game's sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
 #pragma once
 
 #include <QObject>

@@ -124,12 +124,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const autopilot::Ergebnis ergebnis = autopilot::findeFlug(auftrag);
+    const autopilot::Suchergebnis ergebnis = autopilot::findeFlug(auftrag);
     if (const auto* fehl = std::get_if<autopilot::Fehlschlag>(&ergebnis)) {
         std::cerr << "the autopilot cannot win " << aufruf->level << ": " << fehl->text << '\n';
         return 1;
     }
-    const auto& flug = std::get<autopilot::Flug>(ergebnis);
+    const auto& flug = std::get<autopilot::Siegflug>(ergebnis);
     if (aufruf->bericht)
         for (const autopilot::Beinbericht& b : flug.berichte)
             std::cerr << autopilot::beschreibe(b.teil) << ": " << b.takte << " ticks; " << b.stand.erweitert
