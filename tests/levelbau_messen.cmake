@@ -1,5 +1,6 @@
 # quorvel-levelbau --messen: the difficulty table of the shipped levels has a row for each level, in
-# the campaign's order, and a level without its par flight is an error.
+# the campaign's order, and the difficulty rises along the campaign (so its chapters rise too); a
+# level without its par flight is an error.
 #
 #   cmake -DLEVELBAU=... -DLEVELS=levels_folder -DORDNER=WORK_FOLDER -P levelbau_messen.cmake
 foreach(name LEVELBAU LEVELS ORDNER)
@@ -20,10 +21,29 @@ list(LENGTH zeilen gelesen)
 if(NOT gelesen EQUAL anzahl)
     message(FATAL_ERROR "${anzahl} levels, but ${gelesen} rows of the table:\n${tabelle}")
 endif()
-string(FIND "${tabelle}" "| 1 | `01-weite`" erste)
-if(erste EQUAL -1)
-    message(FATAL_ERROR "the table does not begin with the campaign's first level:\n${tabelle}")
-endif()
+# The difficulty, the last column, never falls from one level of the campaign to the next.
+set(vorige 0)
+set(vorigeZeile "")
+foreach(zeile IN LISTS zeilen)
+    string(REGEX MATCH "\\| ([0-9.]+) \\|$" _ "${zeile}")
+    if(CMAKE_MATCH_1 LESS vorige)
+        message(FATAL_ERROR "the campaign gets easier:${vorigeZeile}${zeile}\nlevels/kampagne.txt is to list the levels by rising difficulty")
+    endif()
+    set(vorige ${CMAKE_MATCH_1})
+    set(vorigeZeile "${zeile}")
+endforeach()
+# The rows follow levels/kampagne.txt.
+file(STRINGS ${LEVELS}/kampagne.txt kampagne REGEX "^[^;]")
+set(nummer 0)
+foreach(basisname IN LISTS kampagne)
+    string(STRIP "${basisname}" basisname)
+    list(GET zeilen ${nummer} zeile)
+    math(EXPR nummer "${nummer} + 1")
+    string(FIND "${zeile}" "| ${nummer} | `${basisname}`" stelle)
+    if(stelle EQUAL -1)
+        message(FATAL_ERROR "row ${nummer} is not ${basisname}, the campaign's level ${nummer}:\n${tabelle}")
+    endif()
+endforeach()
 
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
