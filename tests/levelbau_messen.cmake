@@ -33,7 +33,7 @@ foreach(zeile IN LISTS zeilen)
     set(vorigeZeile "${zeile}")
 endforeach()
 # The rows follow levels/kampagne.txt.
-file(STRINGS ${LEVELS}/kampagne.txt kampagne REGEX "^[^;]")
+file(STRINGS ${LEVELS}/kampagne.txt kampagne ENCODING UTF-8 REGEX "^[^;]")
 set(nummer 0)
 foreach(basisname IN LISTS kampagne)
     string(STRIP "${basisname}" basisname)

@@ -6,7 +6,7 @@
 #
 # --par searches every level's par flight again (slow: minutes per level). The par flight is the
 # fastest flight the autopilot finds within a generous budget ($QUORVEL_PAR_ZEIT seconds, default
-# 300); CTest's level_par_NAME fails when a level changed and its par flight no longer wins.
+# 150); CTest's level_par_NAME fails when a level changed and its par flight no longer wins.
 # The tools come from BUILD_FOLDER, or from $QUORVEL_LEVELBAU and $QUORVEL_AUTOPILOT.
 set -eu
 cd "$(dirname "$0")/../.."
@@ -18,7 +18,7 @@ fi
 bau=${1:-build}
 levelbau=${QUORVEL_LEVELBAU:-$bau/tools/levelbau/quorvel-levelbau}
 autopilot=${QUORVEL_AUTOPILOT:-$bau/tools/quorvel-autopilot}
-parZeit=${QUORVEL_PAR_ZEIT:-300}
+parZeit=${QUORVEL_PAR_ZEIT:-150}
 for werkzeug in "$levelbau" "$autopilot"; do
     [ -x "$werkzeug" ] || { echo "missing $werkzeug: build it first (cmake --build $bau)" >&2; exit 1; }
 done
