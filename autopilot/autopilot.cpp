@@ -13,7 +13,7 @@ namespace {
 // the foot also touches a pad with a lower number, that pad takes the landing.
 class Padkarten {
 public:
-    Padkarten(const Karte& karte, Simulator& sim) : karte_(karte), sim_(sim) {}
+    Padkarten(const Karte& karte, Simulator& sim, const Wache& wache) : karte_(karte), sim_(sim), wache_(wache) {}
 
     struct Pad {
         std::size_t beruehrt = 0;  // places where the taxi's foot touches the pad
@@ -28,10 +28,11 @@ public:
             Pad& pad = eintrag->second;
             const std::vector<Punkt> stellen = Karte::landestellen(sim_.pad(n));
             pad.beruehrt = stellen.size();
+            wache_.pruefe();
             for (const Punkt p : stellen)
                 if (zaehlt(p, n))
                     pad.zaehlt.push_back(p);
-            pad.hin = karte_.entfernungen(pad.zaehlt);
+            pad.hin = karte_.entfernungen(pad.zaehlt, wache_);
         }
         return eintrag->second;
     }
@@ -43,6 +44,14 @@ public:
         const std::vector<Punkt>& stellen = zu(von).zaehlt;
         return std::any_of(stellen.begin(), stellen.end(),
                            [&](Punkt p) { return karte_.frei(p) && weiter.bei(p) != Entfernungen::Unerreichbar; });
+    }
+
+    std::uint64_t bytes() const
+    {
+        std::uint64_t summe = 0;
+        for (const auto& [n, pad] : pads_)
+            summe += pad.hin.bytes() + pad.zaehlt.capacity() * sizeof(Punkt);
+        return summe;
     }
 
 private:
@@ -58,12 +67,14 @@ private:
 
     const Karte& karte_;
     Simulator& sim_;
+    const Wache& wache_;
     std::map<int, Pad> pads_;
 };
 
 // The guide of the leg to pad ziel, through those waypoints that lie in free space
 // connected to the pad (others are left out).
-Leitweg leitwegZu(const Karte& karte, Padkarten& padkarten, int ziel, const std::vector<Punkt>& wegpunkte)
+Leitweg leitwegZu(const Karte& karte, Padkarten& padkarten, int ziel, const std::vector<Punkt>& wegpunkte,
+                  const Wache& wache)
 {
     Leitweg lw;
     lw.hin = padkarten.zu(ziel).hin;
@@ -84,7 +95,7 @@ Leitweg leitwegZu(const Karte& karte, Padkarten& padkarten, int ziel, const std:
             continue;
         Leitweg::Etappe e;
         e.wegpunkt = *w;
-        e.hin = karte.entfernungen({*w});
+        e.hin = karte.entfernungen({*w}, wache);
         e.rest = rest + bis;
         rest = e.rest;
         rueckwaerts.push_back(std::move(e));
@@ -98,6 +109,16 @@ std::string sekundenText(std::chrono::milliseconds ms)
 {
     const auto n = ms.count();
     return std::to_string(n / 1000) + (n % 1000 == 0 ? "" : "." + std::to_string(1000 + n % 1000).substr(1)) + " s";
+}
+
+std::string megabyteText(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+std::uint64_t bytesVon(const Leitweg& leitweg)
+{
+    std::uint64_t summe = leitweg.hin.bytes();
+    for (const Leitweg::Etappe& e : leitweg.etappen)
+        summe += e.hin.bytes();
+    return summe;
 }
 
 std::string punktText(Punkt p) { return "(" + std::to_string(p.left) + ", " + std::to_string(p.top) + ")"; }
@@ -118,7 +139,7 @@ std::string grundText(const Fehlgrund& f, const Teilstueck& teil, const Budget& 
     case Grund::ZeitAus:
         return "the time budget of " + sekundenText(budget.zeit) + " ended after " + wieWeit;
     case Grund::SpeicherAus:
-        return "the memory budget of " + std::to_string(budget.speicherBytes >> 20) + " MB ended after " + wieWeit;
+        return "the memory budget of " + megabyteText(budget.speicherBytes) + " ended after " + wieWeit;
     case Grund::Abgebrochen: return "the search was cancelled after " + wieWeit;
     case Grund::Fehler: return f.text;
     }
@@ -177,36 +198,44 @@ std::string beschreibe(const Teilstueck& teil)
            std::to_string(teil.nach);
 }
 
-Suchergebnis findeFlug(const Auftrag& auftrag)
+namespace {
+
+// The whole route, leg by leg; teil follows the leg at work. Throws Angehalten when the wache
+// stops a stage outside the legs' searches (those end by themselves).
+Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck& teil)
 {
-    const auto frist = std::chrono::steady_clock::now() + auftrag.budget.zeit;
     std::unique_ptr<Simulator> sim;
     try {
-        sim = std::make_unique<Simulator>(auftrag.level);
+        sim = std::make_unique<Simulator>(auftrag.level, wache);
     } catch (const std::exception& fehler) {
-        return Fehlschlag{{0, 2}, Grund::Fehler, fehler.what()};
+        return Fehlschlag{teil, Grund::Fehler, fehler.what()};
     }
-    if (auftrag.halt.stop_requested())
-        return Fehlschlag{{0, sim->start().ziel}, Grund::Abgebrochen, beschreibe({0, sim->start().ziel}) + ": the search was cancelled before it began"};
-    const Karte karte(*sim);
+    const Karte karte(*sim, wache);
     const Flugwerte werte = misseFlugwerte();
-    Padkarten padkarten(karte, *sim);
+    Padkarten padkarten(karte, *sim, wache);
 
     Siegflug flug;
     Flugzustand jetzt = sim->start();
-    Teilstueck teil{0, jetzt.ziel};
+    teil = {0, jetzt.ziel};
     // Eight legs at most; the guard only keeps a broken route from running on.
     for (int nummer = 1; nummer <= 8; ++nummer) {
         teil.nach = jetzt.ziel;
         const auto wege = auftrag.wege.find(teil.nach);
-        const Leitweg leitweg =
-            leitwegZu(karte, padkarten, teil.nach, wege == auftrag.wege.end() ? std::vector<Punkt>{} : wege->second);
-        Suchgrenzen grenzen{frist, auftrag.budget.speicherBytes, auftrag.halt, {}};
+        const Leitweg leitweg = leitwegZu(karte, padkarten, teil.nach,
+                                          wege == auftrag.wege.end() ? std::vector<Punkt>{} : wege->second, wache);
+        if (const auto fehl = pruefeZiel(padkarten.zu(teil.nach), teil))
+            return *fehl;
+        // The memory budget holds everything the search keeps: the obstacles' picture, the map,
+        // the distances, and the states of this leg.
+        const std::uint64_t belegt = sim->bytes() + karte.bytes() + padkarten.bytes() + bytesVon(leitweg);
+        if (belegt >= auftrag.budget.speicherBytes)
+            return Fehlschlag{teil, Grund::SpeicherAus,
+                              beschreibe(teil) + ": the memory budget of " + megabyteText(auftrag.budget.speicherBytes) +
+                                  " ended before the search began: the map of the level takes " + megabyteText(belegt)};
+        Suchgrenzen grenzen{wache.frist(), auftrag.budget.speicherBytes - belegt, auftrag.halt, {}};
         if (auftrag.fortschritt)
             grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
 
-        if (const auto fehl = pruefeZiel(padkarten.zu(teil.nach), teil))
-            return *fehl;
         auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
             return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};
@@ -245,6 +274,26 @@ Suchergebnis findeFlug(const Auftrag& auftrag)
         teil.von = teil.nach;
     }
     return Fehlschlag{teil, Grund::Fehler, "the route did not end after eight legs"};
+}
+
+} // namespace
+
+Suchergebnis findeFlug(const Auftrag& auftrag)
+{
+    const Wache wache(std::chrono::steady_clock::now() + auftrag.budget.zeit, auftrag.halt);
+    Teilstueck teil{0, ErstesPad};
+    if (auftrag.halt.stop_requested())
+        return Fehlschlag{teil, Grund::Abgebrochen, beschreibe(teil) + ": the search was cancelled before it began"};
+    try {
+        return fliegeRoute(auftrag, wache, teil);
+    } catch (const Angehalten& angehalten) {
+        if (angehalten.abgebrochen)
+            return Fehlschlag{teil, Grund::Abgebrochen,
+                              beschreibe(teil) + ": the search was cancelled while the level was being mapped"};
+        return Fehlschlag{teil, Grund::ZeitAus,
+                          beschreibe(teil) + ": the time budget of " + sekundenText(auftrag.budget.zeit) +
+                              " ended while the level was being mapped"};
+    }
 }
 
 std::string skriptText(const Siegflug& flug, const std::string& levelImSkript)

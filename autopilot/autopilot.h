@@ -21,7 +21,7 @@ using Wege = std::map<int, std::vector<Punkt>>;
 
 struct Budget {
     std::chrono::milliseconds zeit{60'000};  // for the whole route
-    std::uint64_t speicherBytes = 1024ull << 20; // for the states of one leg
+    std::uint64_t speicherBytes = 1024ull << 20; // for the map, its distances and the states of one leg
 };
 
 // A leg of the route: from pad von (0: the start at the top) to pad nach.

@@ -6,15 +6,17 @@
 
 namespace quorvel::autopilot {
 
-Karte::Karte(Simulator& simulator)
-    : frei_(static_cast<std::size_t>(Raster::Breite) * Raster::Hoehe)
+Karte::Karte(Simulator& simulator, const Wache& wache)
+    : frei_(Raster::Stellen)
 {
-    for (int top = Raster::MinTop; top <= Raster::MaxTop; ++top)
+    for (int top = Raster::MinTop; top <= Raster::MaxTop; ++top) {
+        wache.pruefe();
         for (int left = Raster::MinLeft; left <= Raster::MaxLeft; ++left)
             frei_[Raster::index({left, top})] = simulator.frei({left, top});
+    }
 }
 
-Entfernungen Karte::entfernungen(const std::vector<Punkt>& quellen) const
+Entfernungen Karte::entfernungen(const std::vector<Punkt>& quellen, const Wache& wache) const
 {
     std::vector<std::uint32_t> d(frei_.size(), Entfernungen::Unerreichbar);
     using Eintrag = std::pair<std::uint32_t, std::uint32_t>; // distance, index
@@ -26,7 +28,9 @@ Entfernungen Karte::entfernungen(const std::vector<Punkt>& quellen) const
         }
     static constexpr int Schritte[8][3] = {{1, 0, 5}, {-1, 0, 5}, {0, 1, 5}, {0, -1, 5},
                                            {1, 1, 7}, {1, -1, 7}, {-1, 1, 7}, {-1, -1, 7}};
-    while (!offen.empty()) {
+    for (std::uint32_t schritt = 1; !offen.empty(); ++schritt) {
+        if (schritt % 16384 == 0)
+            wache.pruefe();
         const auto [entfernung, i] = offen.top();
         offen.pop();
         if (entfernung != d[i])

@@ -4,6 +4,13 @@
 // as a FesterLevel, so no file is read while searching and an edit of the real file can't
 // disturb a running search; the flight state is written into the game before each tick and
 // read back after it.
+//
+// The tick walks every obstacle up to the level's count, which makes a tick on a level of a
+// million obstacles a million times dearer. So the game gets the level with one obstacle, the
+// whole playfield, and the Hindernisbild tells before each tick whether the level's own obstacles
+// hit the taxi where it stands: the count is set to 0 (the playfield counts) when they do, to -1
+// (none counts) when they don't. The tick checks obstacles only where the taxi already overlaps
+// the playfield, so the playfield hits exactly when the picture says so.
 #include "simulator.h"
 
 #include "game/spiel.h"
@@ -54,6 +61,17 @@ private:
 };
 
 
+// The level as the pilot's game gets it: the pads and the picture, one obstacle over the whole playfield.
+LevelInhalt ohneHindernisse(const LevelInhalt& level)
+{
+    LevelInhalt spielLevel;
+    spielLevel.pads = level.pads;
+    spielLevel.bitmap = level.bitmap;
+    spielLevel.anzahl = 0;
+    spielLevel.hindernisse = {Hindernis{0, Spielfeld}};
+    return spielLevel;
+}
+
 // The lowest pad whose rectangle the taxi's foot touches: the one a sinking taxi meets first.
 int padUnterFuss(const Anzeige& a, Punkt taxi)
 {
@@ -66,15 +84,16 @@ int padUnterFuss(const Anzeige& a, Punkt taxi)
 } // namespace
 
 struct Simulator::Spielraum {
-    explicit Spielraum(const LevelInhalt& level) : umgebung(level) {}
+    Spielraum(const LevelInhalt& level, const Wache& wache) : hindernisse(level, wache), umgebung(ohneHindernisse(level)) {}
+    Hindernisbild hindernisse;
     SimulatorUmgebung umgebung;
     Spiel spiel{umgebung};
     Anzeige gestartet; // the window as "Spiel starten" left it; a win resets the playfield
     Flugzustand start;
 };
 
-Simulator::Simulator(const LevelInhalt& level)
-    : s_(std::make_unique<Spielraum>(level))
+Simulator::Simulator(const LevelInhalt& level, const Wache& wache)
+    : s_(std::make_unique<Spielraum>(level, wache))
 {
     s_->spiel.ladeLevel();
     s_->spiel.starteSpiel();
@@ -91,6 +110,8 @@ Flugzustand Simulator::start() const { return s_->start; }
 
 Punkt Simulator::pad(int n) const { return s_->gestartet.pad(n); }
 
+std::uint64_t Simulator::bytes() const { return s_->hindernisse.bytes(); }
+
 Taktausgang Simulator::takt(Flugzustand& f, const Tasten& tasten)
 {
     Spiel& spiel = s_->spiel;
@@ -105,6 +126,7 @@ Taktausgang Simulator::takt(Flugzustand& f, const Tasten& tasten)
     z.unterwegs = f.unterwegs;
     z.takte = f.takte;
     z.dauer = f.dauer;
+    z.hoechsterHindernisIndex = s_->hindernisse.beruehrt(f.taxi) ? 0 : -1;
     spiel.anzeige().taxi = f.taxi;
     const Punkt vorher = f.taxi;
     const bool sinkt = f.geschwY > 0;

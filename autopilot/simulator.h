@@ -1,6 +1,8 @@
 // The pilot's one door to the rules: a flight state stepped through the game's own tick.
 #pragma once
 
+#include "hindernisbild.h"
+
 #include "game/geometrie.h"
 #include "game/levelinhalt.h"
 #include "level/dateiumgebung.h"
@@ -50,8 +52,9 @@ struct Taktausgang {
 // Not thread-safe; one per search.
 class Simulator {
 public:
-    // Throws std::runtime_error when the level can't be handed to the game.
-    explicit Simulator(const LevelInhalt& level);
+    // Throws std::runtime_error when the level can't be handed to the game, Angehalten when the
+    // wache stops it while it indexes the obstacles.
+    explicit Simulator(const LevelInhalt& level, const Wache& wache = {});
     ~Simulator();
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
@@ -67,6 +70,9 @@ public:
 
     // Where the level put pad n (2..9).
     Punkt pad(int n) const;
+
+    // What the simulator holds beyond a game on an empty level: the obstacles' picture.
+    std::uint64_t bytes() const;
 
 private:
     struct Spielraum;

@@ -140,12 +140,11 @@ public:
         while (!offen_.empty()) {
             const std::uint32_t i = offen_.top().knoten;
             offen_.pop();
-            if (stand_.erweitert % 64 == 0) {
-                if (stand_.erweitert % 1024 == 0 && grenzen_.melde)
-                    grenzen_.melde(stand());
-                if (auto halt = pruefeGrenzen())
-                    return *halt;
-            }
+            if (stand_.erweitert % 1024 == 0 && grenzen_.melde)
+                grenzen_.melde(stand());
+            // An expansion flies dozens of ticks: the clock is cheap beside it.
+            if (auto halt = pruefeGrenzen())
+                return *halt;
             ++stand_.erweitert;
             if (auto gefunden = erweitere(i))
                 return *gefunden;

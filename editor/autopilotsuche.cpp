@@ -34,7 +34,9 @@ Pruefergebnis AutopilotSuche::pruefe(const Pruefauftrag& auftrag,
     }
     Loesung loesung;
     loesung.folge = std::get<autopilot::Siegflug>(ergebnis).schritte;
-    const Flugbahn flug = fliegeNach(auftrag.level, loesung.folge);
+    const Flugbahn flug = fliegeNach(auftrag.level, loesung.folge, halt);
+    if (halt.stop_requested())
+        return Abgebrochen{};
     if (!flug.gewonnen)
         return KeineLoesung{"der gefundene Flug gewinnt im Spiel nicht", 0, flug.bahn.empty() ? std::nullopt : std::optional(flug.bahn.back())};
     loesung.bahn = flug.bahn;

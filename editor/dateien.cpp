@@ -2,9 +2,12 @@
 #include "dateien.h"
 
 #include "level/datei.h"
+#include "level/atomar.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cstring>
+#include <filesystem>
 
 namespace quorvel::editor {
 
@@ -29,21 +32,26 @@ std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
 
 bool schreibeAtomar(const QString& pfad, const std::string& bytes, QString& fehler)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehler = datei.errorString();
-        return false;
+    // A level reached through a symbolic link is saved where the link leads, as an editor does.
+    std::filesystem::path ziel = QFile::encodeName(pfad).toStdString();
+    std::error_code kein;
+    if (std::filesystem::is_symlink(ziel, kein))
+        if (const std::filesystem::path wohin = std::filesystem::canonical(ziel, kein); !kein)
+            ziel = wohin;
+    const std::optional<Schreibfehler> f = schreibeDatei(ziel, bytes);
+    if (!f)
+        return true;
+    using S = Schreibfehler::Schritt;
+    const QString grund = QString::fromLocal8Bit(std::strerror(f->fehler));
+    switch (f->schritt) {
+    case S::KeineDatei: fehler = QStringLiteral("An dieser Stelle steht keine gewöhnliche Datei."); return false;
+    case S::Anlegen: fehler = QStringLiteral("Im Ordner lässt sich keine Datei anlegen (%1).").arg(grund); break;
+    case S::Schreiben: fehler = QStringLiteral("Das Schreiben scheitert (%1).").arg(grund); break;
+    case S::Sichern: fehler = QStringLiteral("Das Sichern auf den Datenträger scheitert (%1).").arg(grund); break;
+    case S::Ersetzen: fehler = QStringLiteral("Die alte Datei lässt sich nicht ersetzen (%1).").arg(grund); break;
     }
-    if (datei.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        fehler = datei.errorString();
-        datei.cancelWriting();
-        return false;
-    }
-    if (!datei.commit()) {
-        fehler = datei.errorString();
-        return false;
-    }
-    return true;
+    fehler += QStringLiteral(" Die Datei ist unverändert.");
+    return false;
 }
 
 } // namespace quorvel::editor

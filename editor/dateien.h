@@ -15,7 +15,9 @@ inline constexpr std::uint64_t MaxLevelGroesse = 16u << 20;
 // The file's bytes, or nothing with the reason in fehler (German, for a box).
 std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler);
 
-// Writes bytes to pfad through a temporary file that replaces it only when complete.
+// Writes bytes to pfad through a temporary file that replaces it only when complete (every write,
+// the flush and the rename checked); a link is followed to its file. False with the reason in
+// fehler (German, for a box): the file is then as it was.
 bool schreibeAtomar(const QString& pfad, const std::string& bytes, QString& fehler);
 
 } // namespace quorvel::editor

@@ -27,7 +27,7 @@ constexpr std::int64_t MaxTakte = 20 * 60 * 30;
 
 } // namespace
 
-Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge)
+Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge, std::stop_token halt)
 {
     FlugUmgebung umgebung(levelPfad);
     Spiel spiel(umgebung);
@@ -38,7 +38,7 @@ Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschrit
     for (const Tastenschritt& schritt : folge) {
         umgebung.tasten = schritt.tasten;
         for (std::int64_t i = 0; i < schritt.takte && !umgebung.gewonnen; ++i) {
-            if (static_cast<std::int64_t>(flug.bahn.size()) >= MaxTakte)
+            if (static_cast<std::int64_t>(flug.bahn.size()) >= MaxTakte || halt.stop_requested())
                 break;
             spiel.tick();
             flug.bahn.push_back(umgebung.gewonnen ? umgebung.landung : spiel.anzeige().taxi);

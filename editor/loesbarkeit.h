@@ -62,12 +62,13 @@ std::string siegSkript(const std::string& levelName, const std::vector<Tastensch
 std::variant<std::vector<Tastenschritt>, std::string> leseSiegFolge(std::string_view skript);
 
 // folge flown on the level file at levelPfad under the game's own rules, from the start
-// until the win or the keys end. The picture plays no part.
+// until the win or the keys end, or soon after a stop is requested through halt (then not
+// won). The picture plays no part.
 struct Flugbahn {
     std::vector<Punkt> bahn; // the taxi's place after every tick; after the last, where it landed to win
     bool gewonnen = false;
     int abstuerze = 0;
 };
-Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge);
+Flugbahn fliegeNach(const std::string& levelPfad, const std::vector<Tastenschritt>& folge, std::stop_token halt = {});
 
 } // namespace quorvel::editor

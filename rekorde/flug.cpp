@@ -63,23 +63,34 @@ bool istDatum(std::string_view t)
     return true;
 }
 
-// Calls f(key, value) for each "# Key: value" line of the header, the comment lines at the top.
+// Calls f(key, value) for each "# Key: value" line of the header, the comment lines at the top;
+// false when the header does not end within KopfGrenze. Only the first KopfGrenze bytes and
+// whether the text goes on after them count.
 template <typename F>
-void fuerKopfzeilen(std::string_view text, F&& f)
+bool fuerKopfzeilen(std::string_view text, F&& f)
 {
+    const bool laenger = text.size() > KopfGrenze;
+    text = text.substr(0, KopfGrenze);
     while (!text.empty()) {
         const std::size_t ende = text.find('\n');
+        if (ende == std::string_view::npos && laenger) {
+            // A line the limit cuts: it ends the header only if what is seen of it shows it is no part of it.
+            const std::string_view sichtbar = trimmeZeile(text);
+            return !sichtbar.empty() && !sichtbar.starts_with('#');
+        }
         const std::string_view zeile = trimmeZeile(text.substr(0, ende));
         text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
         if (zeile.empty())
             continue;
         if (!zeile.starts_with('#'))
-            return;
+            return true;
         const std::string_view inhalt = trimmeZeile(zeile.substr(1));
         const std::size_t doppelpunkt = inhalt.find(':');
         if (doppelpunkt != std::string_view::npos)
             f(trimmeZeile(inhalt.substr(0, doppelpunkt)), trimmeZeile(inhalt.substr(doppelpunkt + 1)));
     }
+    // The limit falls right after a line's end: what follows it is not seen.
+    return !laenger;
 }
 
 } // namespace
@@ -137,7 +148,7 @@ std::optional<Kopf> leseKopf(std::string_view text)
         return std::nullopt;
     Kopf kopf;
     bool hatAusgang = false;
-    fuerKopfzeilen(text, [&](std::string_view schluessel, std::string_view wert) {
+    const bool endet = fuerKopfzeilen(text, [&](std::string_view schluessel, std::string_view wert) {
         if (schluessel == Level)
             kopf.level = std::string(wert);
         else if (schluessel == Sha && istSha(wert))
@@ -154,7 +165,7 @@ std::optional<Kopf> leseKopf(std::string_view text)
         else if (schluessel == Geprueft)
             kopf.geprueft = wert == "ja";
     });
-    if (kopf.datum.empty() || !hatAusgang)
+    if (!endet || kopf.datum.empty() || !hatAusgang)
         return std::nullopt;
     return kopf;
 }
@@ -162,11 +173,11 @@ std::optional<Kopf> leseKopf(std::string_view text)
 std::optional<std::string> leseLevelSha(std::string_view text)
 {
     std::optional<std::string> sha;
-    fuerKopfzeilen(text, [&](std::string_view schluessel, std::string_view wert) {
+    const bool endet = fuerKopfzeilen(text, [&](std::string_view schluessel, std::string_view wert) {
         if (schluessel == Sha && istSha(wert))
             sha = std::string(wert);
     });
-    return sha;
+    return endet ? sha : std::nullopt;
 }
 
 } // namespace quorvel::rekorde

@@ -46,11 +46,19 @@ inline constexpr std::string_view FlugKennung = "# Quorvel-Flug";
 // that was broken off. Precondition: skript::istLadepfad(flug.levelPfad).
 std::string skriptText(const Flug& flug);
 
-// The header of a script's text. Nothing unless it starts with FlugKennung and names at least a
-// date and a result that can be read; a line that can't be read counts as missing.
+// A header is the blank and comment lines at the top of the text. It ends where the first line
+// that is neither shows its first other character; that must be within the first KopfGrenze
+// bytes (or the text ends there): a longer header is no header. So whoever reads the first
+// KopfGrenze + 1 bytes of a file reads its header as whoever reads it whole.
+inline constexpr std::size_t KopfGrenze = 4096;
+
+// The header of a script's text. Nothing unless it starts with FlugKennung, ends within
+// KopfGrenze, and names at least a date and a result that can be read; a line that can't be
+// read counts as missing.
 std::optional<Kopf> leseKopf(std::string_view text);
 
-// The SHA-256 line of a script's header, if it has one (also a script not recorded by the game).
+// The SHA-256 line of a script's header, if it has one (also a script not recorded by the game);
+// the header as leseKopf finds it.
 std::optional<std::string> leseLevelSha(std::string_view text);
 
 // A level name that can stand in a comment line: control characters become '?'.

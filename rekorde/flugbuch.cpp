@@ -1,10 +1,11 @@
 // The store of recorded games in one folder: the last 50 and every personal best, each a replay script written atomically.
 #include "flugbuch.h"
 
-#include "atomar.h"
 #include "nachspielen.h"
 #include "sha256.h"
 
+#include "game/physik.h"
+#include "level/atomar.h"
 #include "level/datei.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <charconv>
 #include <map>
 #include <set>
 #include <system_error>
@@ -21,8 +23,14 @@ namespace {
 
 constexpr std::string_view Vorsilbe = "flug-";
 constexpr std::string_view Endung = ".txt";
-// The header is at the top; this much of a file is read to find it.
-constexpr std::size_t KopfGroesse = 4096;
+// A number of the store has at most this many digits; a longer one is no name the store gave.
+constexpr std::size_t FolgeStellen = 15;
+// The list of checked wins holds a line per kept best; more than this is no list of ours.
+constexpr std::uint64_t MaxPruefDatei = 1u << 20;
+constexpr std::string_view PruefKennung = "# Quorvel: checked wins";
+// A win is checked by playing it, tick by tick: one that claims to have taken longer than a day
+// of play is not played (and holds no best), so that no record can hold up the game.
+constexpr std::int64_t MaxPruefTakte = 24 * 60 * 60 * TakteProSekunde;
 
 std::optional<Kopf> leseKopfVon(const std::filesystem::path& pfad)
 {
@@ -30,16 +38,42 @@ std::optional<Kopf> leseKopfVon(const std::filesystem::path& pfad)
     const Dateideskriptor datei = oeffneRegulaereDatei(pfad.string(), groesse);
     if (datei.fd() < 0)
         return std::nullopt;
-    std::array<std::uint8_t, KopfGroesse> puffer{};
+    // One byte past the header's limit: leseKopf sees whether the file goes on.
+    std::array<std::uint8_t, KopfGrenze + 1> puffer{};
     const std::size_t n = liesAb(datei.fd(), puffer);
     return leseKopf(std::string_view(reinterpret_cast<const char*>(puffer.data()), n));
 }
 
-// Newest first; of the same date, the one written later (its name is longer or greater).
+bool nurZiffern(std::string_view text, std::size_t anzahl)
+{
+    return text.size() == anzahl && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The store's number in a name "flug-N-YYYYMMDD-HHMMSS-mmm[-k].txt"; 0 for any other name (the
+// older "flug-YYYYMMDD-HHMMSS-mmm.txt" among them).
+std::uint64_t folgeAus(std::string_view name)
+{
+    if (!name.starts_with(Vorsilbe) || !name.ends_with(Endung))
+        return 0;
+    name = name.substr(Vorsilbe.size(), name.size() - Vorsilbe.size() - Endung.size());
+    std::vector<std::string_view> teile;
+    for (std::size_t strich; (strich = name.find('-')) != std::string_view::npos; name.remove_prefix(strich + 1))
+        teile.push_back(name.substr(0, strich));
+    teile.push_back(name);
+    if (teile.size() < 4 || teile[0].empty() || teile[0].size() > FolgeStellen || !nurZiffern(teile[0], teile[0].size()) ||
+        !nurZiffern(teile[1], 8) || !nurZiffern(teile[2], 6) || !nurZiffern(teile[3], 3))
+        return 0;
+    std::uint64_t folge = 0;
+    std::from_chars(teile[0].data(), teile[0].data() + teile[0].size(), folge);
+    return folge;
+}
+
+// Newest first: by the store's number; of the older names without one, the one written later
+// (its name is longer or greater, as the date in it counts).
 bool neuerAls(const Eintrag& a, const Eintrag& b)
 {
-    if (a.kopf.datum != b.kopf.datum)
-        return a.kopf.datum > b.kopf.datum;
+    if (a.folge != b.folge)
+        return a.folge > b.folge;
     const std::string na = a.datei.filename().string(), nb = b.datei.filename().string();
     if (na.size() != nb.size())
         return na.size() > nb.size();
@@ -51,17 +85,15 @@ bool zaehltAlsBest(const Kopf& k)
     return k.ergebnis.ausgang == Ausgang::Gewonnen && k.geprueft && !k.sha256.empty();
 }
 
-// The flights holding a best, per level; fluege newest first.
+// The flights holding a best, per level; siege newest first, each a checked win.
 struct Beste {
     const Eintrag* geld = nullptr;
     const Eintrag* zeit = nullptr;
 };
-std::map<std::string, Beste> besteJeLevel(const std::vector<Eintrag>& fluege)
+std::map<std::string, Beste> besteJeLevel(const std::vector<Eintrag>& siege)
 {
     std::map<std::string, Beste> beste;
-    for (auto it = fluege.rbegin(); it != fluege.rend(); ++it) {
-        if (!zaehltAlsBest(it->kopf))
-            continue;
+    for (auto it = siege.rbegin(); it != siege.rend(); ++it) {
         Beste& b = beste[it->kopf.sha256];
         if (!b.geld || it->kopf.ergebnis.geld > b.geld->kopf.ergebnis.geld)
             b.geld = &*it;
@@ -71,10 +103,13 @@ std::map<std::string, Beste> besteJeLevel(const std::vector<Eintrag>& fluege)
     return beste;
 }
 
-// "2025-06-01T10:20:30.123Z" -> "flug-20250601-102030-123"
-std::string dateinameAus(const std::string& datum)
+// 7, "2025-06-01T10:20:30.123Z" -> "flug-000007-20250601-102030-123"
+std::string dateinameAus(std::uint64_t folge, const std::string& datum)
 {
-    std::string name(Vorsilbe);
+    std::string nummer = std::to_string(folge);
+    if (nummer.size() < 6)
+        nummer.insert(0, 6 - nummer.size(), '0');
+    std::string name = std::string(Vorsilbe) + nummer + "-";
     for (const char c : datum) {
         if (c >= '0' && c <= '9')
             name += c;
@@ -82,6 +117,16 @@ std::string dateinameAus(const std::string& datum)
             name += '-';
     }
     return name;
+}
+
+// The highest number the store gave a file in the folder, whatever the file holds.
+std::uint64_t hoechsteFolge(const std::filesystem::path& ordner)
+{
+    std::uint64_t hoechste = 0;
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
+        hoechste = std::max(hoechste, folgeAus(it->path().filename().string()));
+    return hoechste;
 }
 
 } // namespace
@@ -110,8 +155,23 @@ bool bestaetigeSieg(const Flug& flug)
     GelesenesSkript skript = leseSkript(skriptText(flug), "flug", {});
     if (!skript.folge)
         return false;
-    const std::optional<Flug> nachgespielt = spieleNach(std::move(*skript.folge));
+    if (k.ergebnis.takte > MaxPruefTakte)
+        return false;
+    const std::optional<Flug> nachgespielt = spieleNach(std::move(*skript.folge), k.ergebnis.takte + 1);
     return nachgespielt && nachgespielt->kopf.ergebnis == k.ergebnis;
+}
+
+bool bestaetigeSieg(const std::string_view text, const std::filesystem::path& pfad)
+{
+    const std::optional<Kopf> k = leseKopf(text);
+    if (!k || k->ergebnis.ausgang != Ausgang::Gewonnen || k->sha256.empty() || k->ergebnis.takte > MaxPruefTakte)
+        return false;
+    GelesenesSkript skript = leseSkript(text, pfad.string(), pfad.parent_path());
+    if (!skript.folge)
+        return false;
+    // The recorder notes the SHA-256 of the level file as the game starts: the same means the same level.
+    const std::optional<Flug> nachgespielt = spieleNach(std::move(*skript.folge), k->ergebnis.takte + 1);
+    return nachgespielt && nachgespielt->kopf.ergebnis == k->ergebnis && nachgespielt->kopf.sha256 == k->sha256;
 }
 
 Flugbuch::Flugbuch(std::filesystem::path ordner, Uhr uhr, Schreiber schreiber)
@@ -138,21 +198,25 @@ Flugbuch::Speicherung Flugbuch::speichere(Flug flug)
         return s;
     }
     const std::vector<Eintrag> bisher = fluege();
-    const std::string stamm = dateinameAus(flug.kopf.datum);
-    std::filesystem::path datei = ordner_ / (stamm + std::string(Endung));
-    for (int n = 2; std::filesystem::exists(datei, fehler); ++n)
-        datei = ordner_ / (stamm + "-" + std::to_string(n) + std::string(Endung));
-    if (const std::optional<std::string> grund = schreiber_(datei, skriptText(flug))) {
+    std::uint64_t folge = hoechsteFolge(ordner_) + 1;
+    std::filesystem::path datei;
+    do
+        datei = ordner_ / (dateinameAus(folge++, flug.kopf.datum) + std::string(Endung));
+    while (std::filesystem::exists(datei, fehler));
+    const std::string text = skriptText(flug);
+    if (const std::optional<std::string> grund = schreiber_(datei, text)) {
         s.fehler = *grund;
         return s;
     }
     if (zaehltAlsBest(flug.kopf)) {
-        const std::map<std::string, Beste> beste = besteJeLevel(bisher);
+        const std::vector<Eintrag> siege = bestaetigteSiege(bisher);
+        merkeGeprueft(sha256(text));
+        const std::map<std::string, Beste> beste = besteJeLevel(siege);
         const auto it = beste.find(flug.kopf.sha256);
         s.neuesGeld = it == beste.end() || flug.kopf.ergebnis.geld > it->second.geld->kopf.ergebnis.geld;
         s.neueZeit = it == beste.end() || flug.kopf.ergebnis.takte < it->second.zeit->kopf.ergebnis.takte;
     }
-    s.eintrag = Eintrag{datei, flug.kopf};
+    s.eintrag = Eintrag{datei, flug.kopf, folge - 1};
     raeumeAuf(datei);
     return s;
 }
@@ -166,7 +230,7 @@ std::vector<Eintrag> Flugbuch::fluege() const
         if (!name.starts_with(Vorsilbe) || !name.ends_with(Endung))
             continue;
         if (std::optional<Kopf> kopf = leseKopfVon(it->path()))
-            liste.push_back({it->path(), std::move(*kopf)});
+            liste.push_back({it->path(), std::move(*kopf), folgeAus(name)});
     }
     std::sort(liste.begin(), liste.end(), neuerAls);
     return liste;
@@ -174,12 +238,10 @@ std::vector<Eintrag> Flugbuch::fluege() const
 
 std::vector<Bestleistung> Flugbuch::bestleistungen() const
 {
-    const std::vector<Eintrag> alle = fluege();
+    const std::vector<Eintrag> siege = bestaetigteSiege(fluege());
     std::vector<Bestleistung> liste;
-    const std::map<std::string, Beste> beste = besteJeLevel(alle);
-    for (const Eintrag& e : alle) {
-        if (!zaehltAlsBest(e.kopf))
-            continue;
+    const std::map<std::string, Beste> beste = besteJeLevel(siege);
+    for (const Eintrag& e : siege) {
         const Beste& b = beste.at(e.kopf.sha256);
         Bestleistung best{e, b.geld == &e, b.zeit == &e};
         if (best.meistesGeld || best.schnellsterSieg)
@@ -198,8 +260,8 @@ std::optional<Eintrag> Flugbuch::letzterFlug() const
 
 std::optional<Eintrag> Flugbuch::schnellsterSieg(std::string_view sha256) const
 {
-    const std::vector<Eintrag> alle = fluege();
-    const std::map<std::string, Beste> beste = besteJeLevel(alle);
+    const std::vector<Eintrag> siege = bestaetigteSiege(fluege());
+    const std::map<std::string, Beste> beste = besteJeLevel(siege);
     const auto it = beste.find(std::string(sha256));
     if (it == beste.end())
         return std::nullopt;
@@ -212,7 +274,8 @@ void Flugbuch::raeumeAuf(const std::filesystem::path& neu) const
     std::set<std::filesystem::path> behalten{neu};
     for (std::size_t i = 0; i < alle.size() && i < LetzteFluege; ++i)
         behalten.insert(alle[i].datei);
-    for (const auto& [sha, b] : besteJeLevel(alle)) {
+    const std::vector<Eintrag> siege = bestaetigteSiege(alle);
+    for (const auto& [sha, b] : besteJeLevel(siege)) {
         behalten.insert(b.geld->datei);
         behalten.insert(b.zeit->datei);
     }
@@ -229,6 +292,69 @@ void Flugbuch::raeumeAuf(const std::filesystem::path& neu) const
             std::filesystem::last_write_time(it->path(), zeitFehler) < frist && !zeitFehler)
             std::filesystem::remove(it->path(), zeitFehler);
     }
+}
+
+void Flugbuch::ladeGeprueft() const
+{
+    if (geprueft_)
+        return;
+    geprueft_.emplace();
+    const Dateiinhalt liste = leseDatei((ordner_ / PruefDatei).string(), MaxPruefDatei);
+    std::string_view rest = liste.bytes;
+    if (liste.fehler != Dateiinhalt::Fehler::Keiner || !rest.starts_with(PruefKennung))
+        return;
+    while (!rest.empty()) {
+        const std::size_t ende = rest.find('\n');
+        const std::string_view zeile = rest.substr(0, ende);
+        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+        if (zeile.size() == 64 && zeile.find_first_not_of("0123456789abcdef") == std::string_view::npos)
+            geprueft_->insert(std::string(zeile));
+    }
+}
+
+void Flugbuch::schreibeGeprueft() const
+{
+    std::string text = std::string(PruefKennung) + "\n";
+    for (const std::string& s : *geprueft_)
+        text += s + "\n";
+    // Only a time saver: a list that can't be written means wins are played once more next time.
+    schreiber_(ordner_ / PruefDatei, text);
+}
+
+std::vector<Eintrag> Flugbuch::bestaetigteSiege(const std::vector<Eintrag>& fluege) const
+{
+    ladeGeprueft();
+    std::vector<Eintrag> siege;
+    std::set<std::string> bestaetigt;
+    for (const Eintrag& e : fluege) {
+        if (!zaehltAlsBest(e.kopf))
+            continue;
+        const Dateiinhalt datei = leseDatei(e.datei.string(), Skriptfolge::MaxGroesse);
+        if (datei.fehler != Dateiinhalt::Fehler::Keiner)
+            continue;
+        std::string sha = sha256(datei.bytes);
+        if (abgelehnt_.contains(sha))
+            continue;
+        if (!geprueft_->contains(sha) && !bestaetigeSieg(datei.bytes, e.datei)) {
+            abgelehnt_.insert(std::move(sha));
+            continue;
+        }
+        bestaetigt.insert(std::move(sha));
+        siege.push_back(e);
+    }
+    // The list holds the checked wins in the folder: those found now, no others.
+    if (bestaetigt != *geprueft_) {
+        *geprueft_ = std::move(bestaetigt);
+        schreibeGeprueft();
+    }
+    return siege;
+}
+
+void Flugbuch::merkeGeprueft(const std::string& sha) const
+{
+    ladeGeprueft();
+    if (geprueft_->insert(sha).second)
+        schreibeGeprueft();
 }
 
 } // namespace quorvel::rekorde

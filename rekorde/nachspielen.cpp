@@ -8,8 +8,9 @@
 
 namespace quorvel::rekorde {
 
-std::optional<Flug> spieleNach(Skriptfolge folge)
+std::optional<Flug> spieleNach(Skriptfolge folge, const std::int64_t hoechstens)
 {
+    std::int64_t perioden = 0;
     skript::StilleWelt welt;
     Flugschreiber schreiber(welt);
     Spiel spiel(schreiber);
@@ -23,6 +24,8 @@ std::optional<Flug> spieleNach(Skriptfolge folge)
             spiel.fuehreAus(*befehl->menue);
             schreiber.nachBefehl(*befehl->menue);
         } else {
+            if (++perioden > hoechstens)
+                return std::nullopt;
             welt.tasten = befehl->tasten;
             schreiber.vorTakt();
             spiel.tick();

@@ -1,5 +1,6 @@
 // The autopilot: its simulator flies exactly like the game, and its search wins, fails with the right leg, stops.
 #include "autopilot/autopilot.h"
+#include "autopilot/karte.h"
 #include "autopilot/simulator.h"
 #include "replay/lauf.h"
 #include "level/levelleser.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -138,6 +141,122 @@ TEST(AutopilotSimulator, KenntFreieStellenUndDieHarteLandung)
     const Taktausgang aus = sim.takt(hart, {});
     EXPECT_EQ(aus.ausgang, Ausgang::Absturz);
     EXPECT_EQ(aus.pad, 2);
+}
+
+// The pilot's game sees the level's obstacles through their picture, built once: for every position on
+// the field, a taxi at rest there must crash in the pilot's game exactly when it crashes in a game
+// loaded with the whole level. The shipped levels, and levels made to meet every rule of the walk
+// over the obstacles.
+TEST(AutopilotSimulator, SiehtDieHindernisseWieDasSpiel)
+{
+    const std::string pads = "[2]\nLeft=300\ntop=200\n";
+    struct Fall {
+        const char* name;
+        std::string level;
+    };
+    std::vector<Fall> faelle{
+        {"the test level: a skipped index, an inverted obstacle", Probelevel},
+        {"obstacles beyond the count are not checked",
+         pads + "[Kollision]\nAnzahl=1\n0_l=100\n0_t=100\n0_r=200\n0_b=200\n2_l=400\n2_t=100\n2_r=500\n2_b=200\n"},
+        {"a count beyond the last obstacle: the point", pads + "[Kollision]\nAnzahl=3\n0_l=100\n0_t=100\n0_r=200\n0_b=200\n"},
+        {"a negative count: no obstacle", pads + "[Kollision]\nAnzahl=-1\n0_l=100\n0_t=100\n0_r=200\n0_b=200\n"},
+        {"no [Kollision]: the count 0 and no key, the point", pads},
+        {"edges at the limits of 32 bits",
+         pads + "[Kollision]\nAnzahl=2\n0_l=-2147483648\n0_t=490\n0_r=2147483647\n0_b=2147483647\n"
+                "1_l=740\n1_t=-2147483648\n1_r=2147483647\n1_b=10\n2_l=2147483647\n2_t=0\n2_r=-2147483648\n2_b=5\n"},
+        {"one-pixel obstacles at the field's corners",
+         pads + "[Kollision]\nAnzahl=3\n0_l=0\n0_t=0\n0_r=1\n0_b=1\n1_l=749\n1_t=499\n1_r=750\n1_b=500\n"
+                "2_l=-30\n2_t=-30\n2_r=-24\n2_b=-14\n3_l=749\n3_t=0\n3_r=760\n3_b=1\n"},
+    };
+    for (const auto& eintrag : std::filesystem::directory_iterator(QUORVEL_LEVELS_DIR))
+        if (eintrag.path().extension() == ".qv") {
+            std::ifstream datei(eintrag.path());
+            faelle.push_back({"", std::string(std::istreambuf_iterator<char>(datei), {})});
+            faelle.back().name = "shipped";
+            faelle.back().level.insert(0, "; " + eintrag.path().filename().string() + "\n");
+        }
+
+    // The game with the whole level, held in memory: a file would be looked at every tick.
+    struct Zeuge final : Umgebung {
+        std::shared_ptr<FesterLevel> level;
+        bool explodiert = false;
+        void spieleKlang(Klang) override {}
+        void zeigeExplosion() override { explodiert = true; }
+        void friere(int) override {}
+        void zeigeMeldung(const std::string&) override {}
+        void zeigeGewinnfenster() override {}
+        void zeigeFehler(const std::string&) override {}
+        bool gedrueckt(Pfeil) override { return false; }
+        std::optional<std::string> waehleLevel() override { return level->pfad(); }
+        std::shared_ptr<Levelquelle> oeffneLevel(const std::string&) override { return level; }
+        BildErgebnis ladeHintergrund(const std::string&, const std::string&) override { return {std::make_shared<Bild>(), ""}; }
+        void beende() override {}
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + ": " + fall.level.substr(0, fall.level.find('\n')));
+        Zeuge umgebung;
+        umgebung.level = std::make_shared<FesterLevel>("level.qv", std::make_shared<const LevelInhalt>(inhaltVon(fall.level)));
+        Spiel spiel(umgebung);
+        spiel.ladeLevel();
+        spiel.starteSpiel();
+        const Anzeige gestartet = spiel.anzeige();
+        Simulator sim(inhaltVon(fall.level));
+        int abweichungen = 0, frei = 0;
+        for (int top = Raster::MinTop - 1; top <= Raster::MaxTop + 1; ++top)
+            for (int left = Raster::MinLeft - 1; left <= Raster::MaxLeft + 1; ++left) {
+                spiel.anzeige() = gestartet;
+                spiel.anzeige().taxi = {left, top};
+                spiel.zustand().leben = Spiel::StartLeben;
+                spiel.zustand().geschwX = spiel.zustand().geschwY = 0;
+                spiel.zustand().gelandet = false;
+                umgebung.explodiert = false;
+                spiel.tick();
+                const bool imSpielFrei = !umgebung.explodiert;
+                frei += imSpielFrei;
+                if (sim.frei({left, top}) != imSpielFrei && ++abweichungen <= 5)
+                    ADD_FAILURE() << "at (" << left << ", " << top << ") the game says " << (imSpielFrei ? "free" : "crash");
+            }
+        EXPECT_EQ(abweichungen, 0);
+        EXPECT_GT(frei, 0) << "the case must leave some room";
+    }
+}
+
+// Every stage before the legs' searches stops when asked or out of time: the obstacles'
+// picture, the map, the distances on it.
+TEST(AutopilotSimulator, JedeStufeHaeltAn)
+{
+    LevelInhalt viele = inhaltVon(OffenesLevel);
+    for (std::int32_t i = 1; i <= 70000; ++i)
+        viele.hindernisse.push_back({i, {i % 700, 300, i % 700 + 2, 302}});
+    viele.anzahl = 70000;
+    std::stop_source gestoppt;
+    gestoppt.request_stop();
+    const Wache halt(std::chrono::steady_clock::time_point::max(), gestoppt.get_token());
+    const Wache vorbei(std::chrono::steady_clock::now() - std::chrono::seconds(1), {});
+    for (const Wache* wache : {&halt, &vorbei}) {
+        const bool abgebrochen = wache == &halt;
+        SCOPED_TRACE(abgebrochen ? "a stop request" : "the deadline passed");
+        const auto pruefe = [&](const char* stufe, const std::function<void()>& tue) {
+            try {
+                tue();
+                ADD_FAILURE() << stufe << " did not stop";
+            } catch (const Angehalten& a) {
+                EXPECT_EQ(a.abgebrochen, abgebrochen) << stufe;
+            }
+        };
+        pruefe("the obstacles' picture", [&] { Hindernisbild(viele, *wache); });
+        Simulator sim(viele);
+        pruefe("the map", [&] { Karte(sim, *wache); });
+        const Karte karte(sim, Wache{});
+        pruefe("the distances", [&] { karte.entfernungen({{100, 100}}, *wache); });
+    }
+
+    // And the search as a whole names the stage, the leg and the budget.
+    Auftrag auftrag{viele, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    const Suchergebnis ergebnis = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).text,
+              "from the start to pad 2: the time budget of 0 s ended while the level was being mapped");
 }
 
 std::string spieleAb(const TempOrdner& ordner, const std::string& skript)
@@ -318,10 +437,16 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
               std::string::npos)
         << std::get<Fehlschlag>(ergebnis).text;
 
-    Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), 1 << 10}, {}, {}, {}};
-    ergebnis = findeFlug(ohneSpeicher);
-    ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
-    EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::SpeicherAus);
+    // The memory budget counts the map and its distances too: 1 KB ends before any state,
+    // 3.5 MB (the map and the first leg's distances fit) within the search.
+    for (const auto& [bytes, text] : {std::pair<std::uint64_t, const char*>{1 << 10, "ended before the search began"},
+                                      {7 << 19, "from the start to pad 2: the memory budget of 3 MB ended after"}}) {
+        Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), bytes}, {}, {}, {}};
+        ergebnis = findeFlug(ohneSpeicher);
+        ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
+        EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::SpeicherAus);
+        EXPECT_NE(std::get<Fehlschlag>(ergebnis).text.find(text), std::string::npos) << std::get<Fehlschlag>(ergebnis).text;
+    }
 }
 
 TEST(AutopilotSuche, WegpunkteFuehrenDenFlug)

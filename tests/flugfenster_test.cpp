@@ -1,5 +1,5 @@
 // Records in the real main window on Qt's offscreen platform: games recorded as they are played, bests and their notice, write failures, watching, the ghost, the command line.
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
 #include "rekorde/nachspielen.h"
@@ -292,7 +292,7 @@ TEST_F(FlugFensterTest, SchreibfehlerHaeltDasSpielNichtAn)
     oeffne([&voll](const fs::path& pfad, std::string_view text) -> std::optional<std::string> {
         if (voll)
             return "cannot write " + pfad.string() + ": " + std::strerror(ENOSPC);
-        return rekorde::schreibeAtomar(pfad, text);
+        return schreibeAtomar(pfad, text);
     });
     spieleMitTasten(Levels + QStringLiteral("/04-stapel-sieg.txt"));
     EXPECT_TRUE(fenster->gewinnfenster().isVisible());

@@ -53,4 +53,5 @@ add_test(NAME levelbau_messen
 # The autopilot: its simulator against the game's own tick, its search on small levels.
 add_executable(autopilot_test autopilot_test.cpp testumgebung.cpp)
 target_link_libraries(autopilot_test PRIVATE quorvel_autopilot quorvel_replay quorvel_tempordner GTest::gtest_main)
+target_compile_definitions(autopilot_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
 gtest_discover_tests(autopilot_test)

@@ -1,5 +1,5 @@
 // Records of played games without a window: the recorder, the script it writes, the store with its bests and limits, write failures, the ghost.
-#include "rekorde/atomar.h"
+#include "level/atomar.h"
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
 #include "rekorde/geist.h"
@@ -316,7 +316,7 @@ TEST_F(FlugbuchTest, SiegWirdGeprueftGespeichertUndIstBestleistung)
     const Flugbuch::Speicherung s = buch.speichere(flug);
     ASSERT_TRUE(s.eintrag) << s.fehler;
     EXPECT_TRUE(s.neuesGeld && s.neueZeit) << "the first win of a level is both bests";
-    EXPECT_EQ(s.eintrag->datei, ordner.pfad() / "fluege" / "flug-20250601-000000-000.txt");
+    EXPECT_EQ(s.eintrag->datei, ordner.pfad() / "fluege" / "flug-000001-20250601-000000-000.txt");
     EXPECT_TRUE(s.eintrag->kopf.geprueft);
     const std::string text = liesDatei(s.eintrag->datei);
     EXPECT_EQ(leseKopf(text), s.eintrag->kopf);
@@ -391,7 +391,9 @@ TEST_F(FlugbuchTest, BehaeltDieLetzten50UndJedeBestleistung)
     EXPECT_EQ(fluege.back().datei, best.eintrag->datei) << "the best stays, however old";
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(fs::exists(gespeichert[static_cast<std::size_t>(i)]));
-    EXPECT_EQ(dateienIn(ordner.pfad() / "fluege").size(), 51u) << "nothing else is left in the folder";
+    std::set<std::string> namen = dateienIn(ordner.pfad() / "fluege");
+    EXPECT_EQ(namen.erase(std::string(Flugbuch::PruefDatei)), 1u) << "the list of checked wins";
+    EXPECT_EQ(namen.size(), 51u) << "nothing else is left in the folder";
 
 }
 

@@ -1,4 +1,4 @@
-// The player's choices of the extras, kept with QSettings in the XDG config folder; a file that can't be read or written leaves the game at its defaults.
+// The player's choices of the extras, kept in an INI file in the XDG config folder; a file that can't be read or written leaves the game at its defaults.
 #pragma once
 
 #include <QHash>
@@ -14,13 +14,22 @@ namespace quorvel::ui {
 // game as it comes: every extra off.
 
 // Reads the file once, at construction; every choice is then kept in memory and
-// written through at once. A file that exists but can't be read, or that QSettings
-// finds malformed, is never written (the player may still want what is in it):
-// the game plays with the defaults and remembers its choices only until it ends.
+// written through at once, as QSettings' INI format writes it: "[anzeige]" and
+// "groesse=2" for anzeige/groesse, keys without a group under "[General]".
+// Only a regular file of at most MaxGroesse bytes is read, opened without waiting
+// (a FIFO never holds up the start), and only a regular file or a new one is
+// written, atomically and with every write checked. A file that exists but can't
+// be read or is malformed, is larger than that, or is no regular file (a link, a
+// folder, a device, a FIFO; a link to a regular file is read but not written) is
+// never written: the game plays with the defaults (or what the link's file says)
+// and remembers its choices only until it ends, saying so in one line on stderr.
 // A write that fails (a folder that is a file, a full disk, no permission) leaves
 // the choice in memory; the game goes on.
 class Einstellungen {
 public:
+    // A settings file is a few hundred bytes; a larger one is no file of the game's.
+    static constexpr qint64 MaxGroesse = 64 * 1024;
+
     // datei empty: no file, the defaults, choices in memory only.
     explicit Einstellungen(QString datei);
 
@@ -43,11 +52,13 @@ public:
 
 private:
     QVariant wert(const char* schluessel) const;
+    void melde(const QString& grund);
 
     const QString datei_;
     QHash<QString, QVariant> werte_;
     bool lesbar_ = false;
     bool schreibfehler_ = false;
+    bool gemeldet_ = false;
 };
 
 } // namespace quorvel::ui

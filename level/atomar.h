@@ -1,0 +1,42 @@
+// Writing a whole file atomically: a temporary file beside it, flushed to disk, then renamed over it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Writes all of text to the open file; 0, or the errno of the failure (ENOSPC on a full disk).
+int schreibeAlles(int fd, std::string_view text);
+
+// Why a whole file could not be written: the step that failed and its errno.
+struct Schreibfehler {
+    enum class Schritt {
+        KeineDatei, // pfad is there but no regular file (a link, a folder, a device, a FIFO): left alone
+        Anlegen,    // no temporary file in the folder
+        Schreiben,  // write() failed: a full disk, a file size limit, an I/O error
+        Sichern,    // fsync() or close() failed: the data may never have reached the disk
+        Ersetzen,   // rename() over pfad failed
+    };
+    Schritt schritt = Schritt::Schreiben;
+    int fehler = 0;      // errno
+    std::string text;    // in English: "cannot write PATH: No space left on device"
+};
+
+// Makes pfad hold exactly text: written to a temporary file in the same folder, every write,
+// the fsync and the close checked, renamed over pfad, and the folder fsync'ed. Whatever happens,
+// pfad holds either its old contents byte for byte or the whole new ones, and no temporary
+// file is left behind. Only a regular file (or none) at pfad is replaced: anything else there
+// (a symbolic link too: it is not followed) is refused and left as it is. The new file keeps
+// the permissions of the one it replaces; a new one gets 0666 less the umask.
+std::optional<Schreibfehler> schreibeDatei(const std::filesystem::path& pfad, std::string_view text);
+
+// schreibeDatei with only the reason's text: nothing on success.
+std::optional<std::string> schreibeAtomar(const std::filesystem::path& pfad, std::string_view text);
+
+// The temporary files schreibeAtomar makes start with this; a crash may leave one behind.
+inline constexpr std::string_view TempVorsilbe = ".quorvel-tmp-";
+
+} // namespace quorvel
