@@ -248,7 +248,7 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
             const auto jetztZeit = std::chrono::steady_clock::now();
             const auto suchenNoch = static_cast<long>((8 - nummer) * weitere + (weitere - i));
             Suchgrenzen eigene = grenzen;
-            eigene.frist = jetztZeit + std::max(frist - jetztZeit, std::chrono::steady_clock::duration{}) / suchenNoch;
+            eigene.frist = jetztZeit + std::max(wache.frist() - jetztZeit, std::chrono::steady_clock::duration{}) / suchenNoch;
             auto anders = sucheTeilstrecke(*sim, jetzt, leitweg, werte, eigene, auftrag.weitereArten[i]);
             if (auto* t = std::get_if<Teilstrecke>(&anders); t && takteVon(*t) < takteVon(strecke)) {
                 strecke = std::move(*t);

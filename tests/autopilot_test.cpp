@@ -252,7 +252,7 @@ TEST(AutopilotSimulator, JedeStufeHaeltAn)
     }
 
     // And the search as a whole names the stage, the leg and the budget.
-    Auftrag auftrag{viele, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    Auftrag auftrag{viele, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}, {}};
     const Suchergebnis ergebnis = findeFlug(auftrag);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).text,
