@@ -1,6 +1,8 @@
 // Level files and winning scripts on disk: read whole from regular files only, written atomically.
 #pragma once
 
+#include "leveldokument.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,9 +10,6 @@
 #include <string>
 
 namespace quorvel::editor {
-
-// More than any level needs; a larger file is refused rather than cut.
-inline constexpr std::uint64_t MaxLevelGroesse = 16u << 20;
 
 // The file's bytes, or nothing with the reason in fehler (German, for a box).
 std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler);
