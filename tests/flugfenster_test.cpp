@@ -7,6 +7,7 @@
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
 #include "ui/aufnahme.h"
+#include "ui/beendesignale.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/extrasmenue.h"
@@ -43,7 +44,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -273,6 +277,25 @@ TEST_F(FlugFensterTest, VerlorenAbgebrochenUndGeschlossen)
     EXPECT_EQ(fluege[1].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
     EXPECT_TRUE(liesDatei(fluege[1].datei).ends_with("start\ntick 1 U\nabort\n"));
     EXPECT_EQ(fluege[0].kopf.ergebnis.ausgang, rekorde::Ausgang::Abgebrochen);
+}
+
+// SIGTERM and SIGHUP, sent for real to this process, close the window as its close button does:
+// the running game is kept as broken off.
+TEST_F(FlugFensterTest, BeendesignaleSchliessenWieDasFenster)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        oeffne();
+        const Beendesignale signale(*fenster);
+        starte(Levels + QStringLiteral("/04-stapel.qv"));
+        takt({false, false, true});
+        ASSERT_EQ(::kill(::getpid(), signal), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->isVisible(); }, 5000)) << "the window stays open";
+        const std::vector<rekorde::Eintrag> fluege = buch().fluege();
+        ASSERT_FALSE(fluege.empty());
+        EXPECT_EQ(fluege[0].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
+        EXPECT_TRUE(liesDatei(fluege[0].datei).ends_with("start\ntick 1 U\nabort\n"));
+    }
 }
 
 // A write into a full disk or a folder that can't be made loses no record, shows nothing, and

@@ -2,6 +2,7 @@
 // "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden"; "quorvel --ansehen SCRIPT" watches a
 // recorded flight; "quorvel --help" lists the options.
 #include "anwendung.h"
+#include "beendesignale.h"
 #include "extras.h"
 #include "hauptfenster.h"
 #include "spielablauf.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
     richteAnwendungEin(anwendung);
     Hauptfenster fenster(anwendungsTitel(QCoreApplication::applicationFilePath()));
     fenster.extras().wendeAn(auswertung.optionen);
+    // SIGTERM and SIGHUP (a logout, kill) close the window: the running game is recorded as broken off.
+    const Beendesignale signale(fenster);
     fenster.show();
     if (const QString level = auswertung.optionen.levelDatei; !level.isEmpty()) {
         // Once the window is on screen, so that an error box opens over it.
