@@ -298,6 +298,35 @@ TEST_F(FlugFensterTest, BeendesignaleSchliessenWieDasFenster)
     }
 }
 
+// A level whose path no script can name is played, and the player is told that it is not recorded;
+// an ordinary path right after is recorded again, without the notice.
+TEST_F(FlugFensterTest, PfadMitZeilenumbruchWirdNichtStillUebergangen)
+{
+    const QString level = QStringLiteral("[2]\nLeft=300\ntop=400\n[Kollision]\nAnzahl=0\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n");
+    for (const QString& name : {QStringLiteral("zwei\nZeilen.qv"), QStringLiteral("leer.qv ")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pfad = ordner.filePath(name);
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(level.toUtf8());
+        datei.close();
+        starte(pfad);
+        EXPECT_TRUE(fenster->extras().aufnahme().meldung().isVisible());
+        EXPECT_TRUE(fenster->extras().aufnahme().meldung().text().contains(QStringLiteral("nicht aufgezeichnet")));
+        EXPECT_FALSE(fenster->extras().aufnahme().letzterFehler().isEmpty());
+        takt();
+        befehl(Befehl::Spielabbrechen).trigger();
+        fenster->extras().aufnahme().speichereAusstehende();
+        EXPECT_TRUE(buch().fluege().empty());
+        fenster->extras().aufnahme().meldung().hide();
+    }
+    starte(Levels + QStringLiteral("/04-stapel.qv"));
+    EXPECT_FALSE(fenster->extras().aufnahme().meldung().isVisible());
+    befehl(Befehl::Spielabbrechen).trigger();
+    fenster->extras().aufnahme().speichereAusstehende();
+    EXPECT_EQ(buch().fluege().size(), 1u);
+}
+
 // A write into a full disk or a folder that can't be made loses no record, shows nothing, and
 // the game goes on: the next game starts, and is written once writing works again.
 TEST_F(FlugFensterTest, SchreibfehlerHaeltDasSpielNichtAn)

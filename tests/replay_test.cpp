@@ -160,8 +160,9 @@ TEST(Replay, ueberlangeZeilen)
         const Lauf lauf = spiele(f.skript);
         EXPECT_EQ(lauf.status, f.status) << lauf.fehler.substr(0, 200);
         EXPECT_EQ(lauf.zeilen.size(), f.zeilen);
-        if (f.status == 2)
+        if (f.status == 2) {
             EXPECT_EQ(lauf.fehler, "skript.txt:2: the line is longer than 65536 bytes\n");
+        }
     }
 }
 

@@ -185,6 +185,10 @@
         <source>Der Level „%1“ lässt sich nicht mehr lesen (%2): der Flug lässt sich nicht zeigen.</source>
         <translation>The level “%1” can&apos;t be read any more (%2): the flight can&apos;t be shown.</translation>
     </message>
+    <message>
+        <source>Dieses Spiel wird nicht aufgezeichnet: der Pfad des Levels enthält einen Zeilenumbruch oder beginnt oder endet mit einem Leerzeichen, so lässt er sich in keinem Skript nennen.</source>
+        <translation>This game is not recorded: the level&apos;s path contains a line break or begins or ends with a blank, so no script can name it.</translation>
+    </message>
 </context>
 <context>
     <name>Gewinnfenster</name>
