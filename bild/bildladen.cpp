@@ -1,13 +1,12 @@
 // Loading a background picture: decoder by extension, regular files only, bmp and ico checked before Qt, cropping to the playfield.
 #include "bildladen.h"
 
+#include "bildpruefung.h"
 #include "bmp_pruefen.h"
-#include "ico_pruefen.h"
 #include "jpeg_lesen.h"
 
 #include "game/geometrie.h"
 #include "level/datei.h"
-#include "level/profil.h"
 
 #include <QFile>
 #include <QImage>
@@ -34,30 +33,6 @@ constexpr int sichtHoehe = SpielfeldHoehe;
 
 // Qt's allocation limit for one decoded picture, in megabytes.
 constexpr int qtGrenzeMB = static_cast<int>(bmpGrenzeBytes / (1024 * 1024));
-
-enum class Bildart { bmp, ico, jpeg, metafile, unbekannt };
-
-// The text after the last dot of the file's own name (not of a folder), as written.
-std::string_view endungVon(const std::string_view pfad)
-{
-    const std::size_t schraeg = pfad.rfind('/');
-    const std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);
-    const std::size_t punkt = name.rfind('.');
-    return punkt == std::string_view::npos ? std::string_view{} : name.substr(punkt + 1);
-}
-
-Bildart artZurEndung(const std::string_view endung)
-{
-    if (gleichOhneFall(endung, "bmp"))
-        return Bildart::bmp;
-    if (gleichOhneFall(endung, "ico"))
-        return Bildart::ico;
-    if (gleichOhneFall(endung, "jpg") || gleichOhneFall(endung, "jpeg"))
-        return Bildart::jpeg;
-    if (gleichOhneFall(endung, "wmf") || gleichOhneFall(endung, "emf"))
-        return Bildart::metafile;
-    return Bildart::unbekannt;
-}
 
 BildErgebnis fehler(std::string text)
 {
@@ -99,50 +74,13 @@ BildErgebnis ladeMitQt(const Dateideskriptor& datei, const char* const format,
     return sichtbarerTeil(ganz, fehlertext);
 }
 
-BildErgebnis ladeBmp(const Dateideskriptor& datei, const std::uint64_t groesse)
+// Our own checks first, then Qt's reader.
+BildErgebnis ladeMitPruefung(const Dateideskriptor& datei, const std::uint64_t groesse, const Bildart art,
+                             const char* const format)
 {
-    constexpr const char* ungueltig = "Bitmap image is not valid";
-    // Qt's reader takes pixel data cut short or starting past the end without complaint,
-    // so the headers are checked against the file's length first.
-    std::vector<std::uint8_t> anfang(static_cast<std::size_t>(
-        std::min<std::uint64_t>(groesse, bmpKopfBytes)));
-    if (liesAb(datei.fd(), anfang) != anfang.size())
-        return fehler(ungueltig);
-    switch (pruefeBmpKopf(anfang, groesse)) {
-    case BmpBefund::gueltig:
-        return ladeMitQt(datei, "bmp", ungueltig);
-    case BmpBefund::zuGross:
-        return fehler("Bitmap image is too large");
-    case BmpBefund::ungueltig:
-        break;
-    }
-    return fehler(ungueltig);
-}
-
-BildErgebnis ladeIco(const Dateideskriptor& datei, const std::uint64_t groesse)
-{
-    constexpr const char* ungueltig = "Icon image is not valid";
-    // Qt hands a PNG inside an icon to libpng, which takes a chunk's declared length in memory
-    // before it finds the data missing; so the chunks are checked against the data first.
-    std::vector<std::uint8_t> kopf(icoKopfBytes);
-    if (liesAb(datei.fd(), kopf) == kopf.size()) {
-        const std::optional<IcoEintrag> eintrag = ersterIcoEintrag(kopf);
-        if (eintrag && eintrag->ab < groesse) {
-            // Qt reads the declared length, or up to the end of a shorter file.
-            const std::uint64_t laenge = std::min(eintrag->laenge, groesse - eintrag->ab);
-            std::vector<std::uint8_t> signatur(static_cast<std::size_t>(std::min<std::uint64_t>(laenge, 8)));
-            if (liesAb(datei.fd(), signatur, eintrag->ab) != signatur.size())
-                return fehler(ungueltig);
-            if (istPng(signatur)) {
-                if (laenge > bmpGrenzeBytes)
-                    return fehler(ungueltig);
-                std::vector<std::uint8_t> png(static_cast<std::size_t>(laenge));
-                if (liesAb(datei.fd(), png, eintrag->ab) != png.size() || !pngChunksImRahmen(png))
-                    return fehler(ungueltig);
-            }
-        }
-    }
-    return ladeMitQt(datei, "ico", ungueltig);
+    if (std::optional<std::string> grund = pruefeVorDemDekodieren(datei, art, groesse))
+        return fehler(std::move(*grund));
+    return ladeMitQt(datei, format, ungueltigText(art).c_str());
 }
 
 BildErgebnis ladeJpeg(Dateideskriptor& datei, const std::string& pfad)
@@ -193,13 +131,13 @@ BildErgebnis ladeHintergrundbild(const std::string& pfad)
 
     switch (art) {
     case Bildart::bmp:
-        return ladeBmp(datei, groesse);
+        return ladeMitPruefung(datei, groesse, art, "bmp");
     case Bildart::ico:
-        return ladeIco(datei, groesse);
+        return ladeMitPruefung(datei, groesse, art, "ico");
     case Bildart::jpeg:
         return ladeJpeg(datei, pfad);
     case Bildart::metafile:
-        return fehler("Metafile pictures (.wmf, .emf) are not supported");
+        return fehler(ungueltigText(art));
     case Bildart::unbekannt:
         break;
     }

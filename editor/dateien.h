@@ -1,6 +1,8 @@
 // Level files and winning scripts on disk: read whole from regular files only, written atomically.
 #pragma once
 
+#include "leveldokument.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,11 +10,6 @@
 #include <string>
 
 namespace quorvel::editor {
-
-// The largest level the editor opens: every edit reads the whole level again, which takes
-// about a tenth of a second at this size (some 6 000 obstacles; the shipped levels are under
-// 1 KB). A larger file is refused, saying so, rather than cut; the game itself loads larger ones.
-inline constexpr std::uint64_t MaxLevelGroesse = 256u << 10;
 
 // The file's bytes, or nothing with the reason in fehler (German, for a box).
 std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler);

@@ -8,6 +8,7 @@
 #include "programme.h"
 #include "pruefer.h"
 
+#include "level/profil.h"
 #include "sprites/sprites.h"
 
 #include <QActionGroup>
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -260,6 +262,17 @@ void EditorFenster::baueSeitenleiste()
 {
     auto* inhalt = new QWidget;
     auto* spalte = new QVBoxLayout(inhalt);
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("LevelName"));
+    name_->setPlaceholderText(QStringLiteral("Name in der Levelwahl"));
+    name_->setMaxLength(static_cast<int>(MaxWertLaenge));
+    connect(name_, &QLineEdit::editingFinished, this, [this] {
+        const std::string name = name_->text().toStdString();
+        if (name != dokument_.name() && LevelDokument::istGueltigerBildname(name))
+            aendere(QStringLiteral("Name ändern"), [&name](LevelDokument& d) { d.setzeName(name); });
+    });
+    spalte->addWidget(new QLabel(QStringLiteral("<b>Name</b>")));
+    spalte->addWidget(name_);
     problemZahl_ = new QLabel;
     problemZahl_->setObjectName(QStringLiteral("ProblemZahl"));
     problemliste_ = new QListWidget;
@@ -317,6 +330,8 @@ void EditorFenster::aktualisiere()
     ansicht_->zeige(dokument_.inhalt().pads, dokument_.hindernisse());
     zeigeProbleme();
     zeigeAuswahl();
+    if (!name_->hasFocus())
+        name_->setText(QString::fromStdString(dokument_.name()));
     if (loesung_ && dokument_.bytes() != geprueft_)
         vergissLoesung(QStringLiteral("Der Level hat sich seit der Prüfung geändert (F6 prüft neu)."));
     setzeTitel();
@@ -377,7 +392,9 @@ QString EditorFenster::levelName() const
 
 void EditorFenster::setzeTitel()
 {
-    setWindowTitle(QStringLiteral("%1[*] – Quorvel-Editor").arg(levelName()));
+    const QString name = QString::fromStdString(dokument_.name());
+    setWindowTitle(name.isEmpty() ? QStringLiteral("%1[*] – Quorvel-Editor").arg(levelName())
+                                  : QStringLiteral("%1 (%2)[*] – Quorvel-Editor").arg(name, levelName()));
     setWindowModified(!stapel_.isClean());
 }
 

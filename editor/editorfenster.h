@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QSpinBox;
 class QTemporaryDir;
@@ -106,6 +107,7 @@ private:
 
     Levelansicht* ansicht_ = nullptr;
     QListWidget* problemliste_ = nullptr;
+    QLineEdit* name_ = nullptr; // [Info] Name=, the level's name in the game's level chooser
     QLabel* problemZahl_ = nullptr;
     QLabel* pruefText_ = nullptr;
     QLabel* mausOrt_ = nullptr;

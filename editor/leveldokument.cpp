@@ -1,6 +1,7 @@
 // A level file as the editor holds it: its bytes as lines, the game's values and the lines they stand on.
 #include "leveldokument.h"
 
+#include "level/levelinfo.h"
 #include "level/profil.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ public:
             beginne(orte.levelAbschnitt, Art::Level);
         } else if (gleichOhneFall(name, "Kollision")) {
             beginne(orte.kollisionAbschnitt, Art::Kollision);
+        } else if (gleichOhneFall(name, "Info")) {
+            beginne(orte.infoAbschnitt, Art::Info);
         }
     }
 
@@ -64,6 +67,10 @@ public:
             if (gleichOhneFall(schluessel, "Bitmap"))
                 merke(orte.bitmap);
             return;
+        case Art::Info:
+            if (gleichOhneFall(schluessel, "Name"))
+                merke(orte.infoName);
+            return;
         case Art::Kollision:
             if (gleichOhneFall(schluessel, "Anzahl")) {
                 merke(orte.anzahl);
@@ -78,7 +85,7 @@ public:
     Fundorte orte;
 
 private:
-    enum class Art { Keiner, Pad, Level, Kollision };
+    enum class Art { Keiner, Pad, Level, Kollision, Info };
 
     void beginne(std::optional<Abschnittsort>& ort, Art art)
     {
@@ -101,7 +108,7 @@ private:
     int pad_ = 0;
 };
 
-// The value as a line must hold it so that the reader gives back exactly name:
+// The value as a line must hold it so that the reader gives back exactly name (a picture's or the level's):
 // in quotes when blanks at its ends or a pair of quotes around it would otherwise go.
 std::string wertFuerBitmap(const std::string& name, char altesZitat)
 {
@@ -317,6 +324,20 @@ void LevelDokument::setzeBitmap(const std::string& name)
     const char zitat = orte_.bitmap ? zitatIn(zeilen_[*orte_.bitmap].text) : 0;
     setzeWert(orte_.bitmap, orte_.levelAbschnitt, "Level", "Bitmap", wertFuerBitmap(name, zitat));
     assert(inhalt_.bitmap == name);
+}
+
+std::string LevelDokument::name() const
+{
+    return leseLevelInfo(bytes()).name;
+}
+
+void LevelDokument::setzeName(const std::string& name)
+{
+    assert(istGueltigerBildname(name));
+    if (this->name() == name && orte_.infoName)
+        return;
+    const char zitat = orte_.infoName ? zitatIn(zeilen_[*orte_.infoName].text) : 0;
+    setzeWert(orte_.infoName, orte_.infoAbschnitt, "Info", "Name", wertFuerBitmap(name, zitat));
 }
 
 void LevelDokument::schreibeEcke(std::int32_t index, Seite seite, std::int32_t wert)

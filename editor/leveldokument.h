@@ -15,6 +15,11 @@
 
 namespace quorvel::editor {
 
+// The largest level the editor opens: every edit reads the whole level again, which takes
+// about a tenth of a second at this size (some 6 000 obstacles; the shipped levels are under
+// 1 KB). A larger file is refused, saying so, rather than cut; the game itself loads larger ones.
+inline constexpr std::uint64_t MaxLevelGroesse = 256u << 10;
+
 // One line of the file: its bytes without the line end, and the line end as it was.
 struct Textzeile {
     std::string text;
@@ -48,6 +53,9 @@ struct Fundorte {
     // and every line of each index (later duplicates too).
     std::map<std::pair<std::int32_t, Seite>, std::size_t> ecke;
     std::map<std::int32_t, std::vector<std::size_t>> eckzeilen;
+    // The level's name for the chooser: [Info] Name=, which the game itself never reads.
+    std::optional<Abschnittsort> infoAbschnitt;
+    std::optional<std::size_t> infoName;
 };
 
 Fundorte findeOrte(const std::vector<Textzeile>& zeilen);
@@ -88,6 +96,10 @@ public:
     // A name the file can hold: no line break, no NUL, at most MaxWertLaenge characters.
     static bool istGueltigerBildname(std::string_view name);
     void setzeBitmap(const std::string& name);
+    // The level's name as the level chooser shows it ([Info] Name=); empty when it has none.
+    std::string name() const;
+    // Precondition: istGueltigerBildname(name) (the same rules hold for a name).
+    void setzeName(const std::string& name);
     void setzeHindernis(std::int32_t index, const Rechteck& r);
     // The new obstacle takes the index after Anzahl, which goes up by one; all four keys are written.
     // None when Anzahl is already the highest index there can be.

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 quelle="$PWD"
 sekunden="${1:-60}"
 bau="${QUORVEL_FUZZ_BUILD:-$quelle/build-fuzz}"
-ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript flug}"
+ziele="${QUORVEL_FUZZ_TARGETS:-profil bild level skript flug paket}"
 
 # The "fuzz" preset of CMakePresets.json: assertions stay on (no NDEBUG), so that our own
 # preconditions are checked while fuzzing too.
@@ -23,7 +23,7 @@ for ziel in $ziele; do
 done
 
 # Inputs larger than this teach nothing more about each target.
-declare -A max_laenge=([profil]=4096 [bild]=65536 [level]=65536 [skript]=32768 [flug]=32768)
+declare -A max_laenge=([profil]=4096 [bild]=65536 [level]=65536 [skript]=32768 [flug]=32768 [paket]=65536)
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0

@@ -2,7 +2,7 @@
 #include "hilfe.h"
 
 #include "bild/bildladen.h"
-#include "levelbau/bilddatei.h"
+#include "malerei/bilddatei.h"
 #include "replay/lauf.h"
 #include "skript/skript.h"
 
@@ -38,7 +38,7 @@ std::string kleineBitmap()
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x)
             rgb.insert(rgb.end(), {0x80, static_cast<std::uint8_t>(y * 20), static_cast<std::uint8_t>(x * 16)});
-    const std::vector<std::uint8_t> bmp = levelbau::bmpBytes(rgb, breite, hoehe);
+    const std::vector<std::uint8_t> bmp = malerei::bmpBytes(rgb, breite, hoehe);
     return std::string(bmp.begin(), bmp.end());
 }
 

@@ -70,8 +70,12 @@ double plus(double geschw, Erweitert schritt)
     u128 summe = u128{a.m} << Schutz;
     if (geschw != 0) {
         Normal b = normal(geschw);
-        if (b.exponent > a.exponent || (b.exponent == a.exponent && b.m > a.m))
-            std::swap(a, b); // a is the larger in magnitude
+        if (b.exponent > a.exponent || (b.exponent == a.exponent && b.m > a.m)) {
+            // a is the larger in magnitude (by hand: emscripten's libc++ can't swap a type of this file)
+            const Normal groessere = b;
+            b = a;
+            a = groessere;
+        }
         const int abstand = a.exponent - b.exponent;
         summe = u128{a.m} << Schutz;
         u128 kleine = u128{b.m} << Schutz;

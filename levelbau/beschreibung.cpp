@@ -106,7 +106,8 @@ const std::map<std::string_view, Art>& formArten()
     static const std::map<std::string_view, Art> arten{
         {"fels", Art::Fels}, {"boden", Art::Boden}, {"sims", Art::Sims},
         {"decke", Art::Decke}, {"haus", Art::Haus}, {"saeule", Art::Saeule},
-        {"rohr", Art::Rohr}, {"balken", Art::Balken}, {"container", Art::Container}};
+        {"rohr", Art::Rohr}, {"balken", Art::Balken}, {"container", Art::Container}, {"ziegel", Art::Ziegel},
+        {"metall", Art::Metall}};
     return arten;
 }
 
@@ -280,25 +281,6 @@ PilotAngaben lesePilotAngaben(std::string_view text, const std::string& quelle)
     return angaben;
 }
 
-std::optional<Thema> themaNamens(std::string_view name)
-{
-    // fels, boden, oberflaeche, sims, decke, haus, fenster, saeule, rohr, balken, container
-    static const std::map<std::string_view, Thema> themen{
-        {"fels", {{118, 104, 92}, {102, 86, 70}, {92, 138, 58}, {128, 112, 96}, {70, 62, 58}, {150, 140, 128}, {255, 214, 120}, {190, 184, 170}, {120, 130, 136}, {132, 96, 62}, {170, 70, 50}}},
-        {"wueste", {{178, 112, 62}, {196, 150, 92}, {232, 196, 130}, {170, 110, 66}, {120, 74, 46}, {214, 176, 126}, {255, 200, 110}, {226, 198, 150}, {150, 130, 110}, {150, 106, 64}, {60, 110, 150}}},
-        {"stadt", {{84, 84, 96}, {58, 58, 66}, {96, 96, 104}, {96, 92, 100}, {50, 50, 58}, {72, 78, 98}, {255, 212, 110}, {150, 150, 160}, {110, 116, 124}, {110, 84, 60}, {60, 100, 140}}},
-        {"eis", {{150, 176, 200}, {200, 214, 228}, {246, 250, 255}, {168, 196, 220}, {110, 136, 168}, {180, 196, 214}, {190, 240, 255}, {214, 230, 244}, {140, 160, 176}, {120, 100, 84}, {190, 60, 60}}},
-        {"hoehle", {{118, 100, 116}, {96, 82, 94}, {120, 150, 110}, {124, 106, 118}, {104, 88, 106}, {110, 100, 110}, {140, 255, 220}, {150, 120, 150}, {110, 110, 120}, {116, 86, 62}, {90, 120, 90}}},
-        {"vulkan", {{74, 62, 60}, {58, 46, 44}, {230, 90, 30}, {86, 70, 64}, {44, 36, 36}, {96, 80, 76}, {255, 170, 60}, {120, 96, 88}, {96, 90, 88}, {90, 64, 46}, {120, 60, 40}}},
-        {"fabrik", {{96, 90, 86}, {70, 66, 64}, {110, 104, 96}, {104, 100, 98}, {56, 54, 56}, {112, 86, 72}, {255, 190, 90}, {140, 136, 130}, {150, 112, 78}, {104, 78, 56}, {176, 88, 44}}},
-        {"mine", {{112, 88, 66}, {92, 72, 54}, {128, 108, 76}, {120, 96, 72}, {66, 52, 42}, {120, 100, 80}, {255, 200, 120}, {150, 130, 110}, {104, 100, 96}, {150, 108, 64}, {130, 80, 48}}},
-    };
-    const auto it = themen.find(name);
-    if (it == themen.end())
-        return std::nullopt;
-    return it->second;
-}
-
 std::string_view artName(Art art)
 {
     switch (art) {
@@ -311,6 +293,8 @@ std::string_view artName(Art art)
     case Art::Rohr: return "Rohr";
     case Art::Balken: return "Balken";
     case Art::Container: return "Container";
+    case Art::Ziegel: return "Ziegel";
+    case Art::Metall: return "Metall";
     }
     return "Form";
 }

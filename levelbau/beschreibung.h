@@ -1,6 +1,9 @@
 // A level's description: name, picture, sky and decoration, solid shapes, pads and the pilot's waypoints.
 #pragma once
 
+#include "malerei/formen.h"
+#include "malerei/kulisse.h"
+
 #include "game/geometrie.h"
 
 #include <array>
@@ -14,32 +17,20 @@
 
 namespace quorvel::levelbau {
 
-struct Farbe {
-    float r = 0, g = 0, b = 0; // 0 .. 255
-    friend bool operator==(const Farbe&, const Farbe&) = default;
-};
+// The painting comes from the library the editor shares.
+using malerei::Art;
+using malerei::Farbe;
+using malerei::Gestirn;
+using malerei::Huegel;
+using malerei::Thema;
+using malerei::themaNamens;
 
-// The kinds of solid shape; each is one rectangle and becomes one obstacle.
-enum class Art { Fels, Boden, Sims, Decke, Haus, Saeule, Rohr, Balken, Container };
-
+// A solid shape: one rectangle of one kind, and one obstacle.
 struct Form {
     Art art = Art::Fels;
     Rechteck rechteck;            // Right > Left, Bottom > Top
     std::optional<Farbe> farbe;   // none: the theme's colour for the kind
     int zeile = 0;                // line of the description, for messages
-};
-
-// A distant range of hills: background, never solid.
-struct Huegel {
-    Farbe farbe;
-    int basis = 0;  // y of its foot
-    int hoehe = 0;  // how far its ridge rises above the foot
-};
-
-// Sun or moon: a glowing disc in the sky.
-struct Gestirn {
-    int x = 0, y = 0, radius = 0;
-    Farbe farbe;
 };
 
 // Positions (taxi Left, Top) that the pilot passes on its way to one pad.
@@ -94,12 +85,6 @@ PilotAngaben lesePilotAngaben(std::string_view text, const std::string& quelle);
 // The waypoints of a description file for the autopilot: for a target pad, the taxi positions
 // to pass on the way there, in file order. Throws Beschreibungsfehler like the readers above.
 std::map<int, std::vector<Punkt>> leseWegpunkte(const std::string& pfad);
-
-// The theme's colour for a shape kind (and for the top layer of ground and ledges).
-struct Thema {
-    Farbe fels, boden, oberflaeche, sims, decke, haus, fenster, saeule, rohr, balken, container;
-};
-std::optional<Thema> themaNamens(std::string_view name);
 
 std::string_view artName(Art art); // German, for the level file's comments
 

@@ -1,18 +1,23 @@
-// The painters behind male(): the background with its decoration, and each kind of solid shape.
+// Painting a whole level from its description, with the painting library the editor shares.
 #pragma once
 
 #include "beschreibung.h"
-#include "leinwand.h"
+
+#include "malerei/kulisse.h"
+#include "malerei/leinwand.h"
 
 namespace quorvel::levelbau {
 
-Farbe mal(Farbe f, float k);
-Farbe zwischen(Farbe a, Farbe b, float t);
+using malerei::BildBreite;
+using malerei::BildHoehe;
+using malerei::Leinwand;
 
-// Sky or cave wall, sun or moon, stars, hills, clouds, glowing dots: never solid.
-void maleHintergrund(const Beschreibung& b, Leinwand& l);
+// The description's sky and decoration.
+malerei::Kulisse kulisseAus(const Beschreibung& beschreibung);
 
-// Paints every pixel of the shape's rectangle that lies on the picture, as solid.
-void maleForm(const Form& form, const Thema& thema, std::uint32_t samen, Leinwand& l);
+// Paints the whole picture of a level: the background, then the shapes in the description's
+// order. Each solid shape paints exactly the pixels of its rectangle that lie on the picture,
+// and nothing else does.
+Leinwand male(const Beschreibung& beschreibung);
 
 } // namespace quorvel::levelbau

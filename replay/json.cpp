@@ -1,7 +1,10 @@
 // Writing the game's state as one line of JSON.
 #include "json.h"
 
+#include "zahltext.h"
+
 #include <charconv>
+#include <version>
 #include <cmath>
 #include <cstdio>
 
@@ -89,9 +92,13 @@ std::string jsonZahl(double wert)
 {
     if (!std::isfinite(wert))
         return "null";
+#if defined(__cpp_lib_to_chars)
     char text[32];
     const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
     return std::string(text, ergebnis.ptr);
+#else
+    return kuerzesteZahl(wert); // emscripten's standard library has no floating-point to_chars
+#endif
 }
 
 std::string zustandsZeile(std::string_view befehl, std::int64_t ticks, const Spielzustand& z, const Anzeige& a,

@@ -102,7 +102,8 @@ TEST_F(EditorTest, zeigtDenLevelOhneProbleme)
     EXPECT_TRUE(fenster.probleme().empty());
     EXPECT_EQ(fenster.problemliste().count(), 0);
     EXPECT_FALSE(fenster.isWindowModified());
-    EXPECT_TRUE(fenster.windowTitle().startsWith(QStringLiteral("04-stapel.qv")));
+    EXPECT_TRUE(fenster.windowTitle().startsWith(QStringLiteral("Der Stapelturm (04-stapel.qv)")))
+        << fenster.windowTitle().toStdString() << ": the level's name from its [Info], then its file";
 
     // The playfield as the game shows it: the picture's pixel at the top-left of the field.
     const QImage bild = ansicht().grab().toImage();

@@ -927,7 +927,8 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
     };
     const Alles deutsch = sammle();
     EXPECT_EQ(deutsch.texte.at("box 0"), QStringLiteral("Quorvel | Verloren!"));
-    EXPECT_EQ(deutsch.texte.at("dialog filter"), QStringLiteral("Quorvel-Level (*.qv)"));
+    EXPECT_EQ(deutsch.texte.at("dialog filter"),
+              QStringLiteral("Quorvel-Level (*.qv);Quorvel-Levelpakete (*.qvpaket)"));
 
     extra("Englisch").trigger();
     EXPECT_TRUE(extra("Englisch").isChecked());
@@ -953,7 +954,7 @@ TEST_F(ExtrasTest, SpracheWechseltJedenSichtbarenText)
         {"Extras", "Options"},
         {"Extras/Ton", "Sound"},
         {"box 0", "Quorvel | Game over!"},
-        {"dialog filter", "Quorvel levels (*.qv)"},
+        {"dialog filter", "Quorvel levels (*.qv);Quorvel level packs (*.qvpaket)"},
         {"dialog title", "Open"},
     };
     for (const auto& [wo, text] : erwartet)

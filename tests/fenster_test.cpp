@@ -9,6 +9,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/klaenge.h"
 #include "ui/leveldialog.h"
+#include "ui/levelpaket.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
@@ -17,6 +18,8 @@
 #include "ui/wav_polster.h"
 
 #include "testhilfe/fenstertest.h"
+
+#include "paket/paket.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1013,6 +1016,50 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileMitFehlerbox)
     EXPECT_EQ(schliesser.boxen[0].symbol, schliesser.boxen[1].symbol);
 }
 
+// A level pack opened as a level (a double click, the command line, "Level laden") is installed
+// into the player's levels with a box that says where, and its first level is loaded; a pack
+// that is refused says why, and nothing is loaded.
+TEST_F(FensterTest, LevelpaketWirdInstalliertUndGeladen)
+{
+    // Qt's test folders stand for the player's: a name of this run's own, gone afterwards.
+    const std::string kennung = "fenstertest-" + QFileInfo(ordner.path()).fileName().toStdString();
+    const QString ziel = spielerLevelOrdner() + QLatin1Char('/') + QString::fromStdString(kennung);
+    struct Aufraeumen {
+        QString ordner;
+        ~Aufraeumen() { QDir(ordner).removeRecursively(); }
+    } aufraeumen{ziel};
+    paket::Paket p;
+    p.manifest.kennung = kennung;
+    p.manifest.name = "Probe";
+    const std::string levelName = kennung + ".qv";
+    p.manifest.level = {{levelName, ""}};
+    p.eintraege = {{levelName, level({{2, 351, 300}, {3, 600, 200}}).toStdString()}};
+    const QString datei = pfad(QStringLiteral("probe.QVPAKET"));
+    ASSERT_EQ(paket::schreibePaketDatei(QFile::encodeName(datei).toStdString(), p), std::nullopt);
+
+    // A file that is no pack is refused with a word why; nothing is loaded.
+    const QString kaputt = schreibeDatei(pfad(QStringLiteral("kaputt.qvpaket")), "kein Zip");
+    fenster->ablauf().ladeLevelDatei(kaputt);
+    ASSERT_EQ(schliesser.boxen.size(), 1u);
+    EXPECT_EQ(schliesser.boxen[0].titel, QStringLiteral("Quorvel"));
+    EXPECT_EQ(schliesser.boxen[0].symbol, QMessageBox::Warning);
+    EXPECT_TRUE(schliesser.boxen[0].text.startsWith(
+        QStringLiteral("„kaputt.qvpaket“ wird nicht installiert.\n\nDie Datei ist kein Levelpaket (kein lesbares Zip-Archiv): ")))
+        << schliesser.boxen[0].text.toStdString();
+    EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
+
+    schliesser.boxen.clear();
+    fenster->ablauf().ladeLevelDatei(datei);
+    ASSERT_EQ(schliesser.boxen.size(), 1u);
+    EXPECT_EQ(schliesser.boxen[0].titel, QStringLiteral("Quorvel"));
+    EXPECT_EQ(schliesser.boxen[0].symbol, QMessageBox::Information);
+    EXPECT_EQ(schliesser.boxen[0].text,
+              QStringLiteral("„Probe“ ist installiert: 1 Level in %1. Der erste wird geladen.").arg(ziel));
+    EXPECT_EQ(menue(), menueMit({"Spielstarten1"}));
+    EXPECT_EQ(anzeige().pad(3), (Punkt{600, 200}));
+    EXPECT_TRUE(QFileInfo(ziel + QLatin1Char('/') + QString::fromStdString(levelName)).isFile());
+}
+
 // The window takes its own place only where it fits on the screen. The tests
 // run on a 1920 x 1080 screen, and once more scaled by 1.5 (1280 x 720), where
 // it doesn't fit and the window manager places it (tests/CMakeLists.txt).
@@ -1143,7 +1190,7 @@ TEST(Leveldialog, EineGenannteDateiZaehltWieGewaehlt)
     EXPECT_EQ(gefragt, erwartet);
 }
 
-// The real dialog speaks German, filters level files and adds ".qv".
+// The real dialog speaks German, filters level files (level packs second) and adds ".qv".
 TEST(Leveldialog, DeutscherDialogMitFilterUndEndung)
 {
     QTemporaryDir ordner;
@@ -1175,7 +1222,8 @@ TEST(Leveldialog, DeutscherDialogMitFilterUndEndung)
         suche.start();
         const QString ergebnis = frageNachLevel(nullptr, ordner.path());
         EXPECT_EQ(titel, QStringLiteral("Öffnen"));
-        EXPECT_EQ(filter, QStringList{QStringLiteral("Quorvel-Level (*.qv)")});
+        EXPECT_EQ(filter, (QStringList{QStringLiteral("Quorvel-Level (*.qv)"),
+                                       QStringLiteral("Quorvel-Levelpakete (*.qvpaket)")}));
         EXPECT_EQ(endung, QStringLiteral("qv"));
         EXPECT_EQ(verzeichnis, QDir(ordner.path()).absolutePath());
         EXPECT_EQ(ergebnis, abbrechen ? QString() : QDir(ordner.path()).absoluteFilePath(QStringLiteral("wueste.qv")));

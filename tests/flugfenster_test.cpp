@@ -233,8 +233,11 @@ TEST_F(FlugFensterTest, GespieltesSpielWirdAufgezeichnetUndSpieltSichGleich)
 
     Bestleistungsmeldung& meldung = fenster->extras().aufnahme().meldung();
     ASSERT_TRUE(meldung.isVisible());
-    EXPECT_EQ(meldung.text(), QStringLiteral("Neue Bestleistung auf 04-stapel.qv: meistes Geld (%1), schnellster Sieg (86,20 s)")
-                                  .arg(e.kopf.ergebnis.geld));
+    EXPECT_EQ(meldung.text().toStdString(),
+              QStringLiteral("Neue Bestleistung auf Der Stapelturm: meistes Geld (%1), schnellster Sieg (86,20 s)")
+                  .arg(e.kopf.ergebnis.geld)
+                  .toStdString())
+        << "the level's name from its [Info]";
     EXPECT_TRUE(meldung.isWindow());
     EXPECT_TRUE(meldung.windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_TRUE(schliesser.texte.isEmpty()) << "no box";
@@ -673,8 +676,8 @@ TEST_F(FlugFensterTest, BestleistungslisteNeuesteZuerstMitAnsehen)
         auto* liste = dialog->findChild<QTableWidget*>(QStringLiteral("Bestleistungsliste"));
         ASSERT_TRUE(liste);
         ASSERT_EQ(liste->rowCount(), 2);
-        EXPECT_EQ(liste->item(0, 1)->text(), QStringLiteral("07-hoehle.qv"));
-        EXPECT_EQ(liste->item(1, 1)->text(), QStringLiteral("04-stapel.qv"));
+        EXPECT_EQ(liste->item(0, 1)->text(), QStringLiteral("Kristallhöhle")) << "the level's name from its [Info]";
+        EXPECT_EQ(liste->item(1, 1)->text(), QStringLiteral("Der Stapelturm"));
         EXPECT_EQ(liste->item(0, 0)->text(), datumText(neu.kopf.datum));
         EXPECT_EQ(liste->item(1, 2)->text(), QStringLiteral("meistes Geld, schnellster Sieg"));
         EXPECT_EQ(liste->item(1, 3)->text(), QString::number(alt.kopf.ergebnis.geld));
@@ -704,11 +707,12 @@ TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
     EXPECT_FALSE(extra("Geist").isChecked());
     EXPECT_TRUE(extra("Geist").isCheckable());
     const QList<QAction*> eintraege = fenster->extras().menue().menue().actions();
-    ASSERT_GE(eintraege.size(), 3);
-    EXPECT_EQ(eintraege[eintraege.size() - 3]->objectName(), QStringLiteral("Bestleistungen"));
-    EXPECT_EQ(eintraege[eintraege.size() - 3]->text(), QStringLiteral("Bestleistungen…"));
-    EXPECT_EQ(eintraege[eintraege.size() - 2]->text(), QStringLiteral("Letzten Flug ansehen"));
-    EXPECT_EQ(eintraege[eintraege.size() - 1]->text(), QStringLiteral("Geist"));
+    ASSERT_GE(eintraege.size(), 4);
+    EXPECT_EQ(eintraege[eintraege.size() - 4]->objectName(), QStringLiteral("Bestleistungen"));
+    EXPECT_EQ(eintraege[eintraege.size() - 4]->text(), QStringLiteral("Bestleistungen…"));
+    EXPECT_EQ(eintraege[eintraege.size() - 3]->text(), QStringLiteral("Letzten Flug ansehen"));
+    EXPECT_EQ(eintraege[eintraege.size() - 2]->text(), QStringLiteral("Geist"));
+    EXPECT_EQ(eintraege[eintraege.size() - 1]->text(), QStringLiteral("Geist: Autopilot"));
 
     const QString sieg = Levels + QStringLiteral("/04-stapel-sieg.txt");
     speichereSieg(buch(), sieg);

@@ -1,8 +1,8 @@
 // The level generator: shipped levels are reproduced from their descriptions, pictures and obstacles agree, bad descriptions are refused.
 #include "levelbau/beschreibung.h"
-#include "levelbau/bilddatei.h"
-#include "levelbau/leinwand.h"
 #include "levelbau/leveltext.h"
+#include "levelbau/malen.h"
+#include "malerei/bilddatei.h"
 
 #include "bild/bildladen.h"
 #include "level/levelinfo.h"
@@ -24,6 +24,8 @@ namespace quorvel::levelbau {
 namespace {
 
 namespace fs = std::filesystem;
+using malerei::bmpBytes;
+using malerei::jpegBytes;
 
 const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
 
@@ -109,6 +111,10 @@ pad 9  500 471
 TEST(Levelbau, GeneratorMalsGenauDieHindernisse)
 {
     erwarteDeckung(leseBeschreibung(KleineBeschreibung, "probe.txt"), "probe");
+    // Brick and metal, the styles the editor paints in too, over the picture's edge.
+    erwarteDeckung(leseBeschreibung(std::string(KleineBeschreibung) + "ziegel 600 320 760 400\nmetall 330 60 420 180 #808890\n",
+                                    "probe.txt"),
+                   "probe");
     for (const fs::path& pfad : beschreibungen())
         erwarteDeckung(leseBeschreibung(lies(pfad), pfad.filename().string()), pfad.stem().string());
 }

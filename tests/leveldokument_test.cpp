@@ -360,6 +360,29 @@ TEST(LevelDokument, fehlenderSchluesselHinterDemLetztenEintragSeinesAbschnitts)
     EXPECT_EQ(d.bytes(), "[2]\nLeft=1\ntop=50\n; zu [3]\n\n[3]\nLeft=2\n[2]\ntop=9\n");
 }
 
+// The level's name for the chooser: written where the reader of [Info] takes it, the rest untouched.
+TEST(LevelDokument, nameSteht)
+{
+    struct Fall {
+        const char* vorher;
+        std::string name;
+        const char* nachher;
+    };
+    const Fall faelle[] = {
+        {"[2]\nLeft=1\n", "Weites Land", "[2]\nLeft=1\n\n[Info]\nName=Weites Land\n"},
+        {"[info]\nautor=ich\n[Info]\nName=zweite\n", "Neu", "[info]\nautor=ich\nName=Neu\n[Info]\nName=zweite\n"},
+        {"[Info]\n NAME = 'Alt'\nName=B\n", "Neu", "[Info]\n NAME ='Neu'\nName=B\n"},
+        {"[Info]\nName=Alt\n", " blank ", "[Info]\nName=\" blank \"\n"},
+    };
+    for (const Fall& f : faelle) {
+        LevelDokument d(f.vorher);
+        d.setzeName(f.name);
+        EXPECT_EQ(d.bytes(), f.nachher) << f.vorher;
+        EXPECT_EQ(d.name(), f.name);
+        EXPECT_EQ(LevelDokument(d.bytes()).inhalt(), LevelDokument(f.vorher).inhalt()) << "the game reads the same";
+    }
+}
+
 TEST(LevelDokument, hoechsteAnzahlNimmtKeinHindernisMehr)
 {
     LevelDokument d("[Kollision]\nAnzahl=2147483647\n");

@@ -3,6 +3,7 @@
 #   PROGRAMME  replay programs joined with "|"     EMULATOR  the cross build's emulator, "|"-joined
 #   SKRIPT     the script, relative to QUELLEN     SKRIPT_SHA, AUSGABE_SHA  the recorded prefixes
 #   AUSGABE    where the outputs are kept for a look (AUSGABE.1.jsonl, ...)
+#   OHNE_PROGRAMM_UEBERSPRINGEN  ON: a missing program skips the check ("no web build") instead of failing
 foreach(wert PROGRAMME SKRIPT QUELLEN AUSGABE)
     if("${${wert}}" STREQUAL "")
         message(FATAL_ERROR "replay_ausgabe_pruefen.cmake needs -D${wert}=...")
@@ -10,6 +11,15 @@ foreach(wert PROGRAMME SKRIPT QUELLEN AUSGABE)
 endforeach()
 string(REPLACE "|" ";" programme "${PROGRAMME}")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+# A program built apart (the web build's runner) may be missing: then the check is skipped.
+if(OHNE_PROGRAMM_UEBERSPRINGEN)
+    foreach(programm IN LISTS programme)
+        if(NOT EXISTS "${programm}")
+            message("no web build: ${programm} is missing (cmake --preset web && cmake --build --preset web)")
+            return()
+        endif()
+    endforeach()
+endif()
 
 file(SHA256 "${QUELLEN}/${SKRIPT}" skript_sha)
 string(SUBSTRING "${skript_sha}" 0 16 skript_sha)

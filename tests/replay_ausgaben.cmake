@@ -45,4 +45,15 @@ foreach(skript IN LISTS quorvel_aufgezeichnet)
                      -DSKRIPT_SHA=${skript_sha} -DAUSGABE_SHA=${ausgabe_sha}
                      -DAUSGABE=${CMAKE_CURRENT_BINARY_DIR}/replay-ausgaben/${name}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/replay_ausgabe_pruefen.cmake)
+    # The same rules compiled to WebAssembly, run by node (tests/web.cmake): skipped without a web build.
+    if(quorvel_web_replay)
+        add_test(NAME replay_ausgabe_web_${name}
+                 COMMAND ${CMAKE_COMMAND}
+                         "-DPROGRAMME=${quorvel_web_replay}" "-DEMULATOR=${quorvel_node}" -DOHNE_PROGRAMM_UEBERSPRINGEN=ON
+                         -DSKRIPT=${skript} -DQUELLEN=${PROJECT_SOURCE_DIR}
+                         -DSKRIPT_SHA=${skript_sha} -DAUSGABE_SHA=${ausgabe_sha}
+                         -DAUSGABE=${CMAKE_CURRENT_BINARY_DIR}/replay-ausgaben-web/${name}
+                         -P ${CMAKE_CURRENT_SOURCE_DIR}/replay_ausgabe_pruefen.cmake)
+        set_tests_properties(replay_ausgabe_web_${name} PROPERTIES SKIP_REGULAR_EXPRESSION "no web build")
+    endif()
 endforeach()

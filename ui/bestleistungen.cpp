@@ -1,12 +1,20 @@
 // The personal bests shown to the player: the list dialog with a button to watch each, and the short notice of a new best.
 #include "bestleistungen.h"
 
+#include "levelorte.h"
+#include "medaillen.h"
+
 #include "game/physik.h"
+#include "kampagne/parbuch.h"
+#include "level/datei.h"
+#include "level/levelinfo.h"
+#include "skript/skript.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +28,22 @@ namespace {
 QString alsText(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The level a record's script loads first: its "load" line comes right after the header.
+std::optional<std::string> geladenerLevel(const std::filesystem::path& skript)
+{
+    constexpr std::uint64_t Anfang = 16u << 10;
+    const std::string text = leseDatei(skript.string(), Anfang, Uebergroesse::Anfang).bytes;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t ende = rest.find('\n');
+        const skript::Skriptzeile zeile = skript::leseZeile(rest.substr(0, ende));
+        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+        if (const auto* befehl = std::get_if<skript::Skriptbefehl>(&zeile))
+            return befehl->menue == Befehl::Levelladen ? befehl->pfad : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 QString welcheText(bool geld, bool zeit)
@@ -49,6 +73,14 @@ QString datumText(const std::string& datum)
     return zeit.toLocalTime().toString(QCoreApplication::translate("Flug", "dd.MM.yyyy HH:mm"));
 }
 
+QString levelName(const rekorde::Eintrag& eintrag)
+{
+    if (const std::optional<std::string> level = geladenerLevel(eintrag.datei))
+        if (const std::string name = leseLevelInfoDatei(*level).name; !name.empty())
+            return alsText(name);
+    return alsText(eintrag.kopf.level);
+}
+
 std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rekorde::Bestleistung>& beste)
 {
     QDialog dialog(eltern);
@@ -75,7 +107,7 @@ std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rek
         for (int zeile = 0; zeile < static_cast<int>(beste.size()); ++zeile) {
             const rekorde::Bestleistung& b = beste[static_cast<std::size_t>(zeile)];
             const rekorde::Kopf& k = b.eintrag.kopf;
-            const QStringList spalten{datumText(k.datum), alsText(k.level),
+            const QStringList spalten{datumText(k.datum), levelName(b.eintrag),
                                       welcheText(b.meistesGeld, b.schnellsterSieg),
                                       QString::number(k.ergebnis.geld), zeitText(k.ergebnis.takte)};
             for (int spalte = 0; spalte < spalten.size(); ++spalte)
@@ -110,8 +142,17 @@ QString bestleistungsText(const rekorde::Flugbuch::Speicherung& gespeichert)
         teile << QCoreApplication::translate("Flug", "meistes Geld (%1)").arg(k.ergebnis.geld);
     if (gespeichert.neueZeit)
         teile << QCoreApplication::translate("Flug", "schnellster Sieg (%1)").arg(zeitText(k.ergebnis.takte));
-    return QCoreApplication::translate("Flug", "Neue Bestleistung auf %1: %2")
-        .arg(alsText(k.level), teile.join(QStringLiteral(", ")));
+    QString text = QCoreApplication::translate("Flug", "Neue Bestleistung auf %1: %2")
+                       .arg(levelName(*gespeichert.eintrag), teile.join(QStringLiteral(", ")));
+    // A new fastest win may earn a medal against the level's par flight, when that is known.
+    if (gespeichert.neueZeit)
+        if (const std::optional<std::string> level = geladenerLevel(gespeichert.eintrag->datei)) {
+            kampagne::Parbuch par(QFile::encodeName(parOrdner()).toStdString());
+            if (const std::optional<std::int64_t> parTakte = par.takteMitDatei(*level, k.sha256))
+                text += QCoreApplication::translate("Flug", " – Medaille: %1")
+                            .arg(medaillenName(kampagne::medailleFuer(k.ergebnis.takte, parTakte)));
+        }
+    return text;
 }
 
 Bestleistungsmeldung::Bestleistungsmeldung()

@@ -19,6 +19,9 @@ namespace quorvel::ui {
 QString zeitText(std::int64_t takte);
 // A record's date (UTC, as the header writes it) in local time, "01.06.2025 12:20".
 QString datumText(const std::string& datum);
+// A record's level as the player knows it: the [Info] name of the level file its script loads,
+// else the file name the header keeps.
+QString levelName(const rekorde::Eintrag& eintrag);
 
 // "Extras → Bestleistungen…": one row per flight holding a best, newest first, with date, level,
 // which best it holds, Geld, time and a button "Ansehen". Modal; the game goes on meanwhile.
@@ -46,7 +49,9 @@ private:
     QTimer uhr_;
 };
 
-// The notice's text: "Neue Bestleistung auf 01-weite.qv: meistes Geld (21), schnellster Sieg (201,85 s)".
+// The notice's text: "Neue Bestleistung auf Weites Land: meistes Geld (21), schnellster Sieg (201,85 s)", and
+// for a new fastest win the medal it earns against the level's par flight when that is known
+// (" – Medaille: Gold").
 QString bestleistungsText(const rekorde::Flugbuch::Speicherung& gespeichert);
 
 } // namespace quorvel::ui

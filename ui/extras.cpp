@@ -8,6 +8,7 @@
 #include "geistflug.h"
 #include "groesse.h"
 #include "hauptfenster.h"
+#include "levelweg.h"
 #include "qt_umgebung.h"
 #include "sprache.h"
 #include "startoptionen.h"
@@ -38,6 +39,12 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
     , einstellungen_(std::move(einstellungen))
     , menue_(std::make_unique<Extrasmenue>(*fenster.menuBar(), *einstellungen_))
 {
+    // The level chooser first; it asks the records (made below) for the bests when it opens.
+    levelweg_ = std::make_unique<Levelweg>(fenster, *menue_, [this] {
+        aufnahme_->speichereAusstehende();
+        return aufnahme_->flugbuch().bestleistungen();
+    }, [this] { zuschauen_->beende(); });
+    menue_->menue().addSeparator();
     groesse_ = std::make_unique<Groesse>(fenster, *menue_, *einstellungen_);
 
     // Ton: the item keeps its setting; the sounds follow it.
@@ -64,7 +71,12 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
     aufnahme_ = std::make_unique<Aufnahme>(fenster.ablauf(), fenster);
     zuschauen_ = std::make_unique<Zuschauen>(fenster.ablauf(), fenster.umgebung(), *aufnahme_, fenster, pause, titel,
                                              *menue_);
-    geistflug_ = std::make_unique<Geistflug>(fenster.ablauf(), *aufnahme_, fenster.spielansicht(), *menue_);
+    geistflug_ = std::make_unique<Geistflug>(
+        fenster.ablauf(), *aufnahme_, fenster.spielansicht(), *menue_,
+        [this](const std::string& sha256, const std::string& level) -> std::optional<std::string> {
+            kampagne::Parbuch& par = levelweg_->parbuch();
+            return par.takteMitDatei(level, sha256) ? par.skript(sha256) : std::nullopt;
+        });
 
     // Pause bei Fokusverlust: after the watch has noted the focus, so that this pause holds it.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {

@@ -23,6 +23,7 @@ class Gamepad;
 class Geistflug;
 class Groesse;
 class Hauptfenster;
+class Levelweg;
 class Sprache;
 class Zuschauen;
 struct Startoptionen;
@@ -32,6 +33,7 @@ struct Startoptionen;
 // settings, or the command line) asks for it. Each extra adds its items to the
 // Extras menu with their handlers when it is made, so the order in which they are
 // made here is the menu's order:
+//   Levelwahl… (Ctrl+Shift+L)        Levelweg: the level chooser, "Nochmal", "Nächstes Level"
 //   Größe 1x to 4x, Vollbild (F11)   Groesse
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
@@ -40,7 +42,7 @@ struct Startoptionen;
 //   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
 //   every game recorded              Aufnahme
 //   Bestleistungen…, Letzten Flug    Zuschauen: watching a recorded flight
-//   Geist                            Geistflug
+//   Geist, Geist: Autopilot          Geistflug: the best, or the par flight on a level not won yet
 class Extras final : public QObject {
 public:
     // titel: the caption of the boxes of the extras.
@@ -65,6 +67,7 @@ public:
     Aufnahme& aufnahme() { return *aufnahme_; }
     Zuschauen& zuschauen() { return *zuschauen_; }
     Geistflug& geistflug() { return *geistflug_; }
+    Levelweg& levelweg() { return *levelweg_; }
 
 private:
     void verloreneFokusPause();
@@ -72,6 +75,7 @@ private:
     Hauptfenster& fenster_;
     std::unique_ptr<Einstellungen> einstellungen_;
     std::unique_ptr<Extrasmenue> menue_;
+    std::unique_ptr<Levelweg> levelweg_;
     QAction* fokuspause_ = nullptr;
     std::unique_ptr<Groesse> groesse_;
     std::unique_ptr<Sprache> sprache_;

@@ -7,13 +7,18 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace quorvel::ui {
 
-// Its setting: whether the ghost flies the best (false).
+// Its settings: whether the ghost flies the best (false), and whether it flies the autopilot's
+// par flight on a level without a best (false).
 namespace schluessel {
 inline constexpr char Geist[] = "rekorde/geist";
+inline constexpr char GeistAutopilot[] = "rekorde/geistAutopilot";
 } // namespace schluessel
 
 class Aufnahme;
@@ -22,11 +27,16 @@ class Spielansicht;
 
 // Off by default; switched on, it flies from the next "Spiel starten" of a level with a
 // recorded win, one tick with every tick of the player's game, until its flight or the
-// player's game ends. It never touches the player's game.
+// player's game ends. It never touches the player's game. "Geist: Autopilot", also off by
+// default, lets it fly the level's par flight instead while the player has no win there yet:
+// a race against the machine.
 class Geistflug final : public QObject, public Spielablauf::Beobachter {
 public:
-    // Adds "Geist" to the Extras menu, on or off as the settings say.
-    Geistflug(Spielablauf& ablauf, Aufnahme& aufnahme, Spielansicht& ansicht, Extrasmenue& menue);
+    // The par flight's script of a level (its SHA-256, its file), when one is known.
+    using Parskript = std::function<std::optional<std::string>(const std::string& sha256, const std::string& level)>;
+
+    // Adds "Geist" and "Geist: Autopilot" to the Extras menu, on or off as the settings say.
+    Geistflug(Spielablauf& ablauf, Aufnahme& aufnahme, Spielansicht& ansicht, Extrasmenue& menue, Parskript par);
     ~Geistflug() override;
 
     void nachBefehl(Befehl befehl) override;
@@ -34,6 +44,10 @@ public:
 
     void setzeGeist(bool an);
     bool geistAn() const { return geistAn_; }
+    void setzeAutopilot(bool an);
+    bool autopilotAn() const { return autopilotAn_; }
+    // Whether the ghost flying now flies the par flight.
+    bool fliegtPar() const { return geist_ && fliegtPar_; }
     const rekorde::Geist* geist() const { return geist_.get(); }
 
 private:
@@ -43,7 +57,10 @@ private:
     Spielablauf& ablauf_;
     Aufnahme& aufnahme_;
     Spielansicht& ansicht_;
+    Parskript par_;
     bool geistAn_ = false;
+    bool autopilotAn_ = false;
+    bool fliegtPar_ = false;
     std::unique_ptr<rekorde::Geist> geist_;
 };
 

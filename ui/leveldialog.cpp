@@ -44,7 +44,9 @@ QString zeigeDialog(QWidget* eltern, const QString& ordner)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QCoreApplication::translate("Leveldialog", "Quorvel-Level (*.qv)"));
+    // The level files first, as the dialog opens; level packs are installed when opened.
+    dialog.setNameFilters({QCoreApplication::translate("Leveldialog", "Quorvel-Level (*.qv)"),
+                           QCoreApplication::translate("Leveldialog", "Quorvel-Levelpakete (*.qvpaket)")});
     dialog.setDefaultSuffix(QStringLiteral("qv"));
     dialog.setDirectory(ordner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -32,7 +32,8 @@ private:
     Frage frage_;
 };
 
-// The game's open dialog: filter "Quorvel-Level (*.qv)", default suffix "qv",
+// The game's open dialog: filter "Quorvel-Level (*.qv)" (and a second one for level packs),
+// default suffix "qv",
 // Qt's own dialog so that it speaks German like the rest of the game.
 QString frageNachLevel(QWidget* eltern, const QString& ordner);
 

@@ -1,11 +1,14 @@
 // The desktop game quorvel: reads its command line, sets up the application and runs the main window until it is closed.
 // "quorvel LEVEL.qv" loads that level at start, as if it was picked in "Level laden"; "quorvel --ansehen SCRIPT" watches a
-// recorded flight; "quorvel --help" lists the options.
+// recorded flight; "quorvel --levelwahl" opens the level chooser; "quorvel --paket-installieren PAKET" installs a level
+// pack; "quorvel --help" lists the options.
 #include "anwendung.h"
 #include "beendesignale.h"
 #include "extras.h"
 #include "hauptfenster.h"
+#include "levelpaket.h"
 #include "spielablauf.h"
+#include "levelweg.h"
 #include "startoptionen.h"
 #include "zuschauen.h"
 
@@ -37,6 +40,11 @@ int main(int argc, char* argv[])
         roh.append(QString::fromLocal8Bit(argv[i]));
     if (const std::optional<Startauswertung> antwort = hilfeOderVersion(roh))
         return gibAus(*antwort);
+    // Installing a level pack needs no display either.
+    if (const std::optional<Startauswertung> auftrag = paketAuftrag(roh))
+        return auftrag->art == Startauswertung::Art::PaketInstallieren
+                   ? installiereAusBefehlszeile(auftrag->optionen.paket)
+                   : gibAus(*auftrag);
 
     QApplication anwendung(argc, argv);
     // Qt has taken its own options out of the arguments.
@@ -53,6 +61,8 @@ int main(int argc, char* argv[])
         // Once the window is on screen, so that an error box opens over it.
         QTimer::singleShot(0, &fenster, [&fenster, level] { fenster.ablauf().ladeLevelDatei(level); });
     }
+    if (auswertung.optionen.levelwahl)
+        QTimer::singleShot(0, &fenster, [&fenster] { fenster.extras().levelweg().oeffne(); });
     if (const QString skript = auswertung.optionen.ansehen; !skript.isEmpty()) {
         const int tempo = auswertung.optionen.tempo;
         QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.extras().zuschauen().seheAn(skript, tempo); });

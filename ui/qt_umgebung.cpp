@@ -1,6 +1,8 @@
 // The game's surroundings over Qt: sounds, the explosion's repaint, the freeze, boxes, win window, keys, file dialog.
 #include "qt_umgebung.h"
 
+#include "levelpaket.h"
+
 #include "gewinnfenster.h"
 #include "spielansicht.h"
 #include "tastatur.h"
@@ -17,9 +19,12 @@
 namespace quorvel::ui {
 namespace {
 
-void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, const std::string& text)
+void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, const std::string& text,
+              const std::function<void(QMessageBox&)>& vorher = {})
 {
     QMessageBox box(symbol, titel, QString::fromStdString(text), QMessageBox::Ok, &eltern);
+    if (vorher)
+        vorher(box);
     box.exec();
 }
 
@@ -31,7 +36,10 @@ QtUmgebung::QtUmgebung(QWidget& fenster, Tastatur& tastatur, Gewinnfenster& gewi
     , tastatur_(tastatur)
     , gewinnfenster_(gewinnfenster)
     , titel_(std::move(titel))
-    , leveldialog_(levelOrdner(), [this](const QString& ordner) { return frageNachLevel(&fenster_, ordner); })
+    , leveldialog_(levelOrdner(), [this](const QString& ordner) {
+        // A level pack picked is installed, and its first level is the one picked.
+        return levelAusPaket(&fenster_, titel_, frageNachLevel(&fenster_, ordner)).value_or(QString());
+    })
 {
     dateiwahl = [this] { return leveldialog_.waehle(); };
     beenden = [this] {
@@ -62,12 +70,14 @@ void QtUmgebung::zeigeMeldung(const std::string& text)
 {
     assert(spielansicht_);
     spielansicht_->update();
-    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, meldungText(text).toStdString());
+    zeigeBox(fenster_, QMessageBox::NoIcon, titel_, meldungText(text).toStdString(), vorMeldung);
 }
 
 void QtUmgebung::zeigeGewinnfenster()
 {
     gewinnfenster_.zeige();
+    if (nachGewinnfenster)
+        nachGewinnfenster();
 }
 
 void QtUmgebung::zeigeFehler(const std::string& text)

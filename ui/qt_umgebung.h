@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace quorvel::ui {
@@ -41,6 +42,8 @@ public:
     Klaenge& klaenge() { return klaenge_; }
     Frost& frost() { return frost_; }
     Leveldialog& leveldialog() { return leveldialog_; }
+    const QString& titel() const { return titel_; }
+    QWidget& fenster() const { return fenster_; }
 
     // Replaceable for tests: the file dialog behind "Level laden" (by default
     // the game's open dialog with its folder memory), the length of the crash
@@ -53,6 +56,12 @@ public:
     // ignored), and the crash freeze is shortened by the watch's speed-up.
     std::function<bool(Pfeil)> tastenquelle;
     int zeitraffer = 1;
+
+    // For an extra that follows how games end (the level chooser's "Nochmal"): the loss box
+    // ("Verloren!", the game's only message) just before it opens, to add buttons of its own
+    // (the box says which one closed it), and the win window just after it was shown.
+    std::function<void(QMessageBox& box)> vorMeldung;
+    std::function<void()> nachGewinnfenster;
 
 private:
     QWidget& fenster_;

@@ -1,6 +1,7 @@
 // The game in the window: the rules, the recorder between them and their world, the game timer; one command or tick at a time.
 #include "spielablauf.h"
 
+#include "levelpaket.h"
 #include "qt_umgebung.h"
 #include "taktprotokoll.h"
 
@@ -45,7 +46,11 @@ void Spielablauf::ladeLevelDatei(const QString& pfad)
             umgebung_.zeigeFehler(fehlerboxText("Cannot open file " + QFile::encodeName(datei).toStdString()));
             return std::nullopt; // as if the dialog was cancelled
         }
-        return umgebung_.leveldialog().nimm(datei);
+        // A level pack is installed, and its first level loaded.
+        const std::optional<QString> level = levelAusPaket(&umgebung_.fenster(), umgebung_.titel(), datei);
+        if (!level)
+            return std::nullopt;
+        return umgebung_.leveldialog().nimm(*level);
     });
 }
 

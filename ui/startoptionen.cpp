@@ -1,4 +1,4 @@
-// The game's command line: --help, --version, --zoom N, --fullscreen and the level file, read with QCommandLineParser.
+// The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
 #include "startoptionen.h"
 
 #include "quorvel/version.h"
@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cassert>
 
 namespace quorvel::ui {
@@ -27,9 +28,16 @@ struct Optionen {
                                QStringLiteral("Watch the flight of a replay script, such as a recorded game, "
                                               "in the window; Esc or any menu command stops it."),
                                QStringLiteral("SCRIPT")};
+    QCommandLineOption levelwahl{QStringLiteral("levelwahl"),
+                                 QStringLiteral("Open the level chooser (Extras → Levelwahl…) at start: the levels "
+                                                "chapter by chapter with bests and medals.")};
     QCommandLineOption tempo{QStringLiteral("tempo"),
                              QStringLiteral("Watch it N times as fast (1 to %1, default 1).").arg(GroesstesTempo),
                              QStringLiteral("N")};
+    QCommandLineOption paket{QStringLiteral("paket-installieren"),
+                             QStringLiteral("Install a level pack (.qvpaket) into your levels, print where its levels "
+                                            "went and end; needs no display."),
+                             QStringLiteral("PACK")};
 };
 
 void richteEin(QCommandLineParser& parser, const Optionen& o)
@@ -41,8 +49,10 @@ void richteEin(QCommandLineParser& parser, const Optionen& o)
     parser.addOption(o.version);
     parser.addOption(o.zoom);
     parser.addOption(o.vollbild);
+    parser.addOption(o.levelwahl);
     parser.addOption(o.ansehen);
     parser.addOption(o.tempo);
+    parser.addOption(o.paket);
     parser.addPositionalArgument(QStringLiteral("LEVEL"),
                                  QStringLiteral("A level file (.qv) to load at start, as if picked with \"Level laden\"."),
                                  QStringLiteral("[LEVEL]"));
@@ -108,7 +118,14 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
                               .arg(parser.value(o.tempo)));
         a.optionen.tempo = n;
     }
+    if (parser.isSet(o.paket))
+        return fehler(QStringLiteral("--paket-installieren goes alone."));
     const QStringList level = parser.positionalArguments();
+    a.optionen.levelwahl = parser.isSet(o.levelwahl);
+    if (a.optionen.levelwahl && parser.isSet(o.ansehen))
+        return fehler(QStringLiteral("--levelwahl and --ansehen go one at a time."));
+    if (!level.isEmpty() && a.optionen.levelwahl)
+        return fehler(QStringLiteral("--levelwahl chooses the level: no level file with it."));
     if (!level.isEmpty() && parser.isSet(o.ansehen))
         return fehler(QStringLiteral("--ansehen plays the level its script names: no level file with it."));
     if (level.size() > 1)
@@ -126,6 +143,28 @@ std::optional<Startauswertung> hilfeOderVersion(const QStringList& argumente)
     richteEin(parser, o);
     parser.parse(argumente); // Qt's own options are unknown here: no error yet
     return beantworte(parser, o);
+}
+
+std::optional<Startauswertung> paketAuftrag(const QStringList& argumente)
+{
+    assert(!argumente.isEmpty() && "the program's name comes first");
+    const bool gegeben = std::any_of(argumente.begin() + 1, argumente.end(), [](const QString& a) {
+        return a.startsWith(QStringLiteral("--paket-installieren"))
+            || a.startsWith(QStringLiteral("-paket-installieren"));
+    });
+    if (!gegeben)
+        return std::nullopt;
+    const Optionen o;
+    QCommandLineParser parser;
+    richteEin(parser, o);
+    if (!parser.parse(argumente))
+        return fehler(parser.errorText());
+    const bool allein = parser.optionNames().size() == 1 && parser.positionalArguments().isEmpty();
+    if (!allein || parser.values(o.paket).size() != 1)
+        return fehler(QStringLiteral("--paket-installieren goes alone, with one pack."));
+    Startauswertung a{Startauswertung::Art::PaketInstallieren, {}, {}};
+    a.optionen.paket = parser.value(o.paket);
+    return a;
 }
 
 } // namespace quorvel::ui

@@ -1,4 +1,4 @@
-// The game's command line: --help, --version, --zoom N, --fullscreen and the level file, read with QCommandLineParser.
+// The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
 #pragma once
 
 #include <QString>
@@ -17,13 +17,15 @@ struct Startoptionen {
     QString levelDatei;        // LEVEL.qv: loaded at start as if picked in "Level laden"; empty: none
     QString ansehen;           // --ansehen SCRIPT: the recorded flight watched at start; empty: none
     int tempo = 1;             // --tempo N: watched N times as fast, 1 to GroesstesTempo
+    QString paket;             // --paket-installieren PAKET: the level pack to install, then end
+    bool levelwahl = false;    // --levelwahl: the level chooser opens at start
 };
 
 // The outcome of reading the command line: start the game, or print a text and end.
 struct Startauswertung {
-    enum class Art { Starten, Hilfe, Version, Fehler };
+    enum class Art { Starten, Hilfe, Version, Fehler, PaketInstallieren };
     Art art = Art::Starten;
-    Startoptionen optionen;   // with Starten
+    Startoptionen optionen;   // with Starten and PaketInstallieren
     QString text;             // with Hilfe and Version for standard output, with Fehler for standard error
 };
 
@@ -39,5 +41,9 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente);
 // Only --help and --version, before the application exists (it needs a display):
 // arguments that only the application knows (Qt's -platform ...) are no error here.
 std::optional<Startauswertung> hilfeOderVersion(const QStringList& argumente);
+
+// --paket-installieren, which needs no display either: the pack to install, or what is wrong
+// with the command line; nothing when the option is not given.
+std::optional<Startauswertung> paketAuftrag(const QStringList& argumente);
 
 } // namespace quorvel::ui

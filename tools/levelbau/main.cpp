@@ -6,10 +6,10 @@
 // .bmp); -o picks another folder. The same description always gives the same
 // bytes.
 #include "levelbau/beschreibung.h"
-#include "levelbau/bilddatei.h"
-#include "levelbau/leinwand.h"
 #include "levelbau/leveltext.h"
+#include "levelbau/malen.h"
 #include "level/atomar.h"
+#include "malerei/bilddatei.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,8 +50,8 @@ void baue(const fs::path& pfad, const fs::path& ordnerVorgabe)
     const std::string bildname = name + "." + b.bildtyp;
     const Leinwand leinwand = male(b);
     const std::vector<std::uint8_t> rgb = leinwand.rgb();
-    const std::vector<std::uint8_t> bild = b.bildtyp == "bmp" ? bmpBytes(rgb, BildBreite, BildHoehe)
-                                                             : jpegBytes(rgb, BildBreite, BildHoehe, b.qualitaet);
+    const std::vector<std::uint8_t> bild = b.bildtyp == "bmp" ? quorvel::malerei::bmpBytes(rgb, BildBreite, BildHoehe)
+                                                             : quorvel::malerei::jpegBytes(rgb, BildBreite, BildHoehe, b.qualitaet);
     schreibe(ordner / bildname, std::string(bild.begin(), bild.end()));
     schreibe(ordner / (name + ".qv"), levelText(b, bildname, quelle));
     std::cout << (ordner / (name + ".qv")).string() << ": " << b.name << ", " << b.formen.size() << " obstacles\n";

@@ -106,6 +106,14 @@
         <source>Geist</source>
         <translation>Ghost</translation>
     </message>
+    <message>
+        <source>Geist: Autopilot</source>
+        <translation>Ghost: autopilot</translation>
+    </message>
+    <message>
+        <source>Levelwahl…</source>
+        <translation>Choose level…</translation>
+    </message>
 </context>
 <context>
     <name>Flug</name>
@@ -189,6 +197,10 @@
         <source>Dieses Spiel wird nicht aufgezeichnet: der Pfad des Levels enthält einen Zeilenumbruch oder beginnt oder endet mit einem Leerzeichen, so lässt er sich in keinem Skript nennen.</source>
         <translation>This game is not recorded: the level&apos;s path contains a line break or begins or ends with a blank, so no script can name it.</translation>
     </message>
+    <message>
+        <source> – Medaille: %1</source>
+        <translation> – medal: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gewinnfenster</name>
@@ -202,6 +214,203 @@
     <message>
         <source>Quorvel-Level (*.qv)</source>
         <translation>Quorvel levels (*.qv)</translation>
+    </message>
+    <message>
+        <source>Quorvel-Levelpakete (*.qvpaket)</source>
+        <translation>Quorvel level packs (*.qvpaket)</translation>
+    </message>
+</context>
+<context>
+    <name>Levelpaket</name>
+    <message>
+        <source>Die Datei ist kein Levelpaket (kein lesbares Zip-Archiv): %1</source>
+        <translation>The file is no level pack (no readable zip archive): %1</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist verschlüsselt.</source>
+        <translation>The entry “%1” is encrypted.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ hat einen absoluten Pfad.</source>
+        <translation>The entry “%1” has an absolute path.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ will mit „..“ aus seinem Ordner hinaus.</source>
+        <translation>The entry “%1” climbs out of its folder with “..”.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist ein Ordner oder liegt in einem; ein Paket enthält nur Dateien.</source>
+        <translation>The entry “%1” is a folder or lies in one; a pack holds plain files only.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist eine Verknüpfung; ein Paket enthält nur Dateien.</source>
+        <translation>The entry “%1” is a link; a pack holds plain files only.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist ein Gerät, eine FIFO oder ein Socket; ein Paket enthält nur Dateien.</source>
+        <translation>The entry “%1” is a device, FIFO or socket; a pack holds plain files only.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ hat einen Namen, den keine Leveldatei haben darf.</source>
+        <translation>The entry “%1” has a name no level file may have.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ steht zweimal im Paket.</source>
+        <translation>The entry “%1” is in the pack twice.</translation>
+    </message>
+    <message>
+        <source>Das Paket hat mehr als %1 Einträge.</source>
+        <translation>The pack has more than %1 entries.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist entpackt zu groß.</source>
+        <translation>The entry “%1” unpacks to too many bytes.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist entpackt größer als %1 Bytes.</source>
+        <translation>The pack unpacks to more than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Dem Paket fehlt seine Beschreibung paket.ini.</source>
+        <translation>The pack has no paket.ini.</translation>
+    </message>
+    <message>
+        <source>Die Beschreibung paket.ini des Pakets ist fehlerhaft: %1</source>
+        <translation>The pack's paket.ini is faulty: %1</translation>
+    </message>
+    <message>
+        <source>Das Paket hat das Format %1 einer neueren Quorvel-Version.</source>
+        <translation>The pack is of format %1, made by a later Quorvel.</translation>
+    </message>
+    <message>
+        <source>Der Level „%1“ fehlt im Paket.</source>
+        <translation>The level “%1” is missing from the pack.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Levels „%1“ fehlt im Paket.</source>
+        <translation>The picture of the level “%1” is missing from the pack.</translation>
+    </message>
+    <message>
+        <source>Schreiben nicht möglich: %1</source>
+        <translation>Cannot write: %1</translation>
+    </message>
+    <message>
+        <source>Ein Paket ist schon als „%1“ installiert.</source>
+        <translation>A pack is installed as “%1” already.</translation>
+    </message>
+    <message>
+        <source>Ein Level namens „%1“ ist schon installiert.</source>
+        <translation>A level named “%1” is installed already.</translation>
+    </message>
+    <message>
+        <source>„%1“ wird nicht installiert.</source>
+        <translation>“%1” is not installed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ ist installiert: %n Level in %2. Der erste wird geladen.</source>
+        <translation>
+            <numerusform>“%1” is installed: %n level in %2. It is loaded now.</numerusform>
+            <numerusform>“%1” is installed: %n levels in %2. The first is loaded now.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Levelwahl</name>
+    <message>
+        <source>Nochmal</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Noch nicht gewonnen</source>
+        <translation>Not won yet</translation>
+    </message>
+    <message>
+        <source>Geld %1 · %2</source>
+        <translation>Money %1 · %2</translation>
+    </message>
+    <message>
+        <source>Autopilot: –</source>
+        <translation>Autopilot: –</translation>
+    </message>
+    <message>
+        <source>Autopilot: %1</source>
+        <translation>Autopilot: %1</translation>
+    </message>
+    <message>
+        <source>Eigene Levels</source>
+        <translation>Your levels</translation>
+    </message>
+    <message>
+        <source>Weitere Levels</source>
+        <translation>More levels</translation>
+    </message>
+    <message>
+        <source>%1 von %2 gewonnen</source>
+        <translation>%1 of %2 won</translation>
+    </message>
+    <message>
+        <source>Noch keine Levels hier.</source>
+        <translation>No levels here yet.</translation>
+    </message>
+    <message>
+        <source>Noch keine eigenen Levels: lege .qv-Dateien in %1 ab, oder spiele sie einmal mit „Level laden“.</source>
+        <translation>No levels of your own yet: put .qv files into %1, or play them once with “Load level”.</translation>
+    </message>
+    <message>
+        <source>Levelwahl</source>
+        <translation>Choose level</translation>
+    </message>
+    <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>von %1</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>Medaille: %1</source>
+        <translation>Medal: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ gewonnen!</source>
+        <translation>“%1” won!</translation>
+    </message>
+    <message>
+        <source>„%1“ gewonnen! Medaille: %2</source>
+        <translation>“%1” won! Medal: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ verloren.</source>
+        <translation>“%1” lost.</translation>
+    </message>
+    <message>
+        <source>„%1“ abgebrochen.</source>
+        <translation>“%1” aborted.</translation>
+    </message>
+    <message>
+        <source>Nächstes Level: %1</source>
+        <translation>Next level: %1</translation>
+    </message>
+    <message>
+        <source>Levelwahl…</source>
+        <translation>Choose level…</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 
 // rgb holds breite * hoehe pixels of red, green, blue, row by row from the top.
 std::vector<std::uint8_t> jpegBytes(const std::vector<std::uint8_t>& rgb, int breite, int hoehe, int qualitaet = 92);
 std::vector<std::uint8_t> bmpBytes(const std::vector<std::uint8_t>& rgb, int breite, int hoehe);
 
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cmath>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 
 std::size_t Leinwand::index(int x, int y)
 {
@@ -33,4 +33,4 @@ std::vector<std::uint8_t> Leinwand::rgb() const
     return bytes;
 }
 
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 
 // Scatters up to three integers and a seed into 32 well-spread bits: a hash.
 constexpr std::uint32_t streue(std::uint32_t samen, std::int32_t a, std::int32_t b = 0, std::int32_t c = 0)
@@ -66,4 +66,4 @@ inline float fraktal(std::uint32_t samen, float x, float y)
     return summe / gesamt;
 }
 
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

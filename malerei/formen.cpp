@@ -1,12 +1,13 @@
-// Painting the solid shapes: rock, ground, ledge, cave ceiling, building, pillar, pipe, beam and container, each inside its rectangle.
-#include "malen.h"
+// Painting the solid shapes: rock, ground, ledge, ceiling, building, pillar, pipe, beam, container, brick and metal.
+#include "formen.h"
 #include "streuung.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 namespace {
 
 // Where a pixel lies in its shape: picture position, offset from the corner, size.
@@ -206,29 +207,103 @@ Farbe container(const Ort& o, Farbe farbe, std::uint32_t s)
     return mal(farbe, k * (1.0f - 0.15f * static_cast<float>(o.v) / std::max(1, o.h)));
 }
 
+// A brick wall: staggered bricks of slightly different colour in light mortar, each lit on its top.
+Farbe ziegel(const Ort& o, Farbe stein, std::uint32_t s)
+{
+    constexpr int Breite = 22, Hoehe = 9, Fuge = 2;
+    const int reihe = o.v / Hoehe;
+    const int versatz = (reihe % 2) * (Breite / 2);
+    const int spalte = (o.u + versatz) / Breite;
+    const int bu = (o.u + versatz) % Breite, bv = o.v % Hoehe;
+    const float fein = fraktal(s + 5, o.x / 3.0f, o.y / 3.0f);
+    float k;
+    Farbe f;
+    if (bu < Fuge || bv < Fuge) {
+        f = zwischen(stein, Farbe{206, 200, 188}, 0.55f);
+        k = 0.78f + 0.25f * fein;
+        if (bv == 0 || bu == 0)
+            k *= 0.82f; // the joint's shadow under the brick above
+    } else {
+        f = stein;
+        k = 0.8f + 0.32f * anteil(s + 7, spalte, reihe) + 0.18f * (fein - 0.5f);
+        if (bv == Fuge)
+            k *= 1.16f;
+        else if (bv == Hoehe - 1)
+            k *= 0.82f;
+        if (bu == Fuge)
+            k *= 1.07f;
+        else if (bu == Breite - 1)
+            k *= 0.85f;
+        if (anteil(s + 11, o.x, o.y) < 0.04f)
+            k *= 0.86f; // grit
+    }
+    if (o.v < 2)
+        k *= 1.2f;
+    if (o.u < 2)
+        k *= 1.08f;
+    if (o.rechts() < 3)
+        k *= 0.74f;
+    if (o.unten() < 3)
+        k *= 0.7f;
+    return mal(f, k);
+}
+
+// Riveted metal plates: brushed, with bevelled seams and a rivet in each corner of a plate.
+Farbe metall(const Ort& o, Farbe blech, std::uint32_t s)
+{
+    constexpr int Breite = 40, Hoehe = 28;
+    const int pu = o.u % Breite, pv = o.v % Hoehe;
+    float k = 0.86f + 0.2f * rauschen(s + 3, o.x / 40.0f, o.y / 1.6f) + 0.06f * (anteil(s + 9, o.x, o.y) - 0.5f);
+    k *= 1.1f - 0.22f * std::min(1.0f, static_cast<float>(o.v) / 160.0f);
+    if (pu == 0 || pv == 0)
+        k *= 0.5f; // the seam
+    else if (pu == 1 || pv == 1)
+        k *= 1.22f; // the next plate's lit edge
+    else if (pu == Breite - 1 || pv == Hoehe - 1)
+        k *= 0.78f;
+    for (const int nu : {5, Breite - 5})
+        for (const int nv : {5, Hoehe - 5}) {
+            const float du = static_cast<float>(pu - nu), dv = static_cast<float>(pv - nv);
+            if (du * du + dv * dv <= 2.6f)
+                k = du + dv < 0.0f ? 1.5f : (du + dv > 0.5f ? 0.55f : 1.15f);
+        }
+    if (o.v < 2)
+        k *= 1.3f;
+    if (o.u < 2)
+        k *= 1.15f;
+    if (o.rechts() < 2)
+        k *= 0.6f;
+    if (o.unten() < 2)
+        k *= 0.55f;
+    return mal(blech, k);
+}
+
 } // namespace
 
-void maleForm(const Form& form, const Thema& thema, std::uint32_t samen, Leinwand& l)
+void maleForm(Art art, const Rechteck& r, Farbe grund, const Thema& thema, std::uint32_t samen, Leinwand& l)
 {
-    const Rechteck& r = form.rechteck;
+    assert(r.right > r.left && r.bottom > r.top && "a shape is a rectangle the right way round");
+    assert(r.left >= -100000 && r.top >= -100000 && r.right <= 100000 && r.bottom <= 100000);
     const int w = r.right - r.left, h = r.bottom - r.top;
     for (int y = std::max(0, r.top); y < std::min(BildHoehe, r.bottom); ++y)
         for (int x = std::max(0, r.left); x < std::min(BildBreite, r.right); ++x) {
             const Ort o{x, y, x - r.left, y - r.top, w, h};
             Farbe f;
-            switch (form.art) {
-            case Art::Fels: f = gestein(o, form.farbe.value_or(thema.fels), samen); break;
-            case Art::Boden: f = schicht(o, form.farbe.value_or(thema.boden), thema.oberflaeche, samen, 5, false); break;
-            case Art::Sims: f = schicht(o, form.farbe.value_or(thema.sims), thema.oberflaeche, samen, 3, true); break;
-            case Art::Decke: f = decke(o, form.farbe.value_or(thema.decke), samen); break;
-            case Art::Haus: f = haus(o, form.farbe.value_or(thema.haus), thema.fenster, samen); break;
-            case Art::Saeule: f = saeule(o, form.farbe.value_or(thema.saeule), samen); break;
-            case Art::Rohr: f = rohr(o, form.farbe.value_or(thema.rohr), samen); break;
-            case Art::Balken: f = balken(o, form.farbe.value_or(thema.balken), samen); break;
-            case Art::Container: f = container(o, form.farbe.value_or(thema.container), samen); break;
+            switch (art) {
+            case Art::Fels: f = gestein(o, grund, samen); break;
+            case Art::Boden: f = schicht(o, grund, thema.oberflaeche, samen, 5, false); break;
+            case Art::Sims: f = schicht(o, grund, thema.oberflaeche, samen, 3, true); break;
+            case Art::Decke: f = decke(o, grund, samen); break;
+            case Art::Haus: f = haus(o, grund, thema.fenster, samen); break;
+            case Art::Saeule: f = saeule(o, grund, samen); break;
+            case Art::Rohr: f = rohr(o, grund, samen); break;
+            case Art::Balken: f = balken(o, grund, samen); break;
+            case Art::Container: f = container(o, grund, samen); break;
+            case Art::Ziegel: f = ziegel(o, grund, samen); break;
+            case Art::Metall: f = metall(o, grund, samen); break;
             }
             l.setzeFest(x, y, f);
         }
 }
 
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

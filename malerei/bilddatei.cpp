@@ -10,7 +10,7 @@
 
 #include <jpeglib.h>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 namespace {
 
 struct Fehlerbehandlung {
@@ -111,4 +111,4 @@ std::vector<std::uint8_t> bmpBytes(const std::vector<std::uint8_t>& rgb, int bre
     return d;
 }
 
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

@@ -1,16 +1,16 @@
 // The background of a level picture: sky gradient or cave wall, sun or moon, stars, hills, clouds, glow.
-#include "malen.h"
+#include "kulisse.h"
 #include "streuung.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 namespace {
 
 constexpr Farbe Weiss{255, 255, 255};
 
-void maleHimmel(const Beschreibung& b, Leinwand& l)
+void maleHimmel(const Kulisse& b, Leinwand& l)
 {
     for (int y = 0; y < BildHoehe; ++y) {
         const float t = static_cast<float>(y) / (BildHoehe - 1);
@@ -23,7 +23,7 @@ void maleHimmel(const Beschreibung& b, Leinwand& l)
     }
 }
 
-void maleWand(const Beschreibung& b, Farbe wand, Leinwand& l)
+void maleWand(const Kulisse& b, Farbe wand, Leinwand& l)
 {
     for (int y = 0; y < BildHoehe; ++y)
         for (int x = 0; x < BildBreite; ++x) {
@@ -53,7 +53,7 @@ void maleGestirn(const Gestirn& g, std::uint32_t samen, Leinwand& l)
         }
 }
 
-void maleSterne(const Beschreibung& b, Leinwand& l)
+void maleSterne(const Kulisse& b, Leinwand& l)
 {
     Zufallsfolge z(b.samen + 51);
     for (int i = 0; i < b.sterne; ++i) {
@@ -69,7 +69,7 @@ void maleSterne(const Beschreibung& b, Leinwand& l)
     }
 }
 
-void maleHuegel(const Beschreibung& b, Leinwand& l)
+void maleHuegel(const Kulisse& b, Leinwand& l)
 {
     for (std::size_t i = 0; i < b.huegel.size(); ++i) {
         const Huegel& h = b.huegel[i];
@@ -88,7 +88,7 @@ void maleHuegel(const Beschreibung& b, Leinwand& l)
     }
 }
 
-void maleWolken(const Beschreibung& b, Leinwand& l)
+void maleWolken(const Kulisse& b, Leinwand& l)
 {
     Zufallsfolge z(b.samen + 71);
     const Farbe hell = zwischen(b.himmelUnten, Weiss, 0.7f);
@@ -110,7 +110,7 @@ void maleWolken(const Beschreibung& b, Leinwand& l)
     }
 }
 
-void maleGlimmer(const Beschreibung& b, Leinwand& l)
+void maleGlimmer(const Kulisse& b, Leinwand& l)
 {
     Zufallsfolge z(b.samen + 91);
     for (int i = 0; i < b.glimmer; ++i) {
@@ -129,7 +129,7 @@ void maleGlimmer(const Beschreibung& b, Leinwand& l)
 
 } // namespace
 
-void maleHintergrund(const Beschreibung& b, Leinwand& l)
+void maleKulisse(const Kulisse& b, Leinwand& l)
 {
     // A cave's wall covers the whole picture: no sky behind it.
     if (b.wand) {
@@ -145,4 +145,4 @@ void maleHintergrund(const Beschreibung& b, Leinwand& l)
     maleGlimmer(b, l);
 }
 
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

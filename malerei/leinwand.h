@@ -1,14 +1,14 @@
 // The level picture being painted: 750 x 500 colours and the mask of pixels that solid shapes cover.
 #pragma once
 
-#include "beschreibung.h"
+#include "farbe.h"
 
 #include "game/geometrie.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace quorvel::levelbau {
+namespace quorvel::malerei {
 
 inline constexpr int BildBreite = SpielfeldBreite;
 inline constexpr int BildHoehe = SpielfeldHoehe;
@@ -20,6 +20,7 @@ public:
     static bool innen(int x, int y) { return x >= 0 && y >= 0 && x < BildBreite && y < BildHoehe; }
 
     bool fest(int x, int y) const { return fest_[index(x, y)] != 0; }
+    Farbe farbe(int x, int y) const { return pixel_[index(x, y)]; }
 
     // Background: sky, hills, clouds, stars. It never marks a pixel solid.
     void setze(int x, int y, Farbe f) { pixel_[index(x, y)] = f; }
@@ -41,8 +42,4 @@ private:
     std::vector<std::uint8_t> fest_;
 };
 
-// Paints the whole picture of a level. Each solid shape paints exactly the
-// pixels of its rectangle that lie on the picture, and nothing else does.
-Leinwand male(const Beschreibung& beschreibung);
-
-} // namespace quorvel::levelbau
+} // namespace quorvel::malerei

@@ -1,0 +1,112 @@
+// Making a level pack from level files on disk: the files read whole, pictures named so that the pack can hold them.
+#include "paketbau.h"
+
+#include "leveldokument.h"
+
+#include "level/bildpfad.h"
+#include "level/datei.h"
+
+#include <filesystem>
+
+namespace quorvel::editor {
+namespace {
+
+namespace fs = std::filesystem;
+using Art = Paketbaufehler::Art;
+
+// Pictures and scripts are refused above this size; the pack would refuse them too.
+constexpr std::uint64_t MaxDateiGroesse = paket::Grenzen{}.bytesJeEintrag;
+
+std::optional<std::string> lies(const fs::path& pfad, std::uint64_t max)
+{
+    Dateiinhalt inhalt = leseDatei(pfad.string(), max);
+    if (inhalt.fehler != Dateiinhalt::Fehler::Keiner)
+        return std::nullopt;
+    return std::move(inhalt.bytes);
+}
+
+// Adds a file the pack may already hold under that name: the same bytes are kept once, other
+// bytes of one name get a name of their own before them. The name the file has in the pack.
+std::string fuegeHinzu(paket::Paket& p, std::string name, std::string bytes, const std::string& vorsilbe)
+{
+    for (int versuch = 0;; ++versuch) {
+        const paket::Eintrag* da = p.eintrag(name);
+        if (!da || da->bytes == bytes)
+            break;
+        name = vorsilbe + (versuch ? std::to_string(versuch + 1) + "-" : "") + name;
+    }
+    if (!p.eintrag(name))
+        p.eintraege.push_back({name, std::move(bytes)});
+    return name;
+}
+
+} // namespace
+
+std::string beschreibe(const Paketbaufehler& f)
+{
+    switch (f.art) {
+    case Art::LevelUnlesbar: return f.datei + " can't be read as a level";
+    case Art::BildFehlt: return "the picture " + f.datei + " is missing or can't be read";
+    case Art::NameDoppelt: return "two levels are named " + f.datei;
+    case Art::Paket: return paket::beschreibe(f.paket);
+    }
+    return f.datei;
+}
+
+std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std::string>& levelPfade,
+                                                          const std::string& kennung, const std::string& name,
+                                                          const std::string& autor)
+{
+    paket::Paket p;
+    p.manifest.kennung = kennung;
+    p.manifest.name = name;
+    p.manifest.autor = autor;
+    for (const std::string& pfad : levelPfade) {
+        const fs::path level(pfad);
+        const std::string datei = level.filename().string();
+        std::optional<std::string> bytes = lies(level, MaxLevelGroesse);
+        if (!bytes)
+            return Paketbaufehler{Art::LevelUnlesbar, pfad};
+        if (p.eintrag(datei))
+            return Paketbaufehler{Art::NameDoppelt, datei};
+        LevelDokument dokument(*bytes);
+        if (const std::string bitmap = dokument.inhalt().bitmap; !bitmap.empty()) {
+            const std::string bild = bildPfad(pfad, bitmap);
+            std::optional<std::string> bildBytes = istDatei(bild) ? lies(bild, MaxDateiGroesse) : std::nullopt;
+            if (!bildBytes)
+                return Paketbaufehler{Art::BildFehlt, bild};
+            const std::string imPaket = fuegeHinzu(p, fs::path(bild).filename().string(), std::move(*bildBytes),
+                                                   level.stem().string() + "-");
+            if (imPaket != bitmap) {
+                dokument.setzeBitmap(imPaket);
+                bytes = dokument.bytes();
+            }
+        }
+        p.eintraege.push_back({datei, std::move(*bytes)});
+        p.manifest.level.push_back({datei, ""});
+        for (const char* endung : {"-sieg.txt", "-par.txt"}) {
+            const fs::path skript = level.parent_path() / (level.stem().string() + endung);
+            if (!istDatei(skript.string()))
+                continue;
+            std::optional<std::string> skriptBytes = lies(skript, MaxDateiGroesse);
+            if (!skriptBytes)
+                return Paketbaufehler{Art::LevelUnlesbar, skript.string()};
+            p.eintraege.push_back({skript.filename().string(), std::move(*skriptBytes)});
+        }
+    }
+    return p;
+}
+
+std::optional<Paketbaufehler> schreibeLevelpaket(const std::string& pfad, const std::vector<std::string>& levelPfade,
+                                                 const std::string& name, const std::string& autor)
+{
+    std::variant<paket::Paket, Paketbaufehler> p = baueLevelpaket(
+        levelPfade, paket::kennungAus(fs::path(pfad).stem().string()), name, autor);
+    if (auto* fehler = std::get_if<Paketbaufehler>(&p))
+        return *fehler;
+    if (std::optional<paket::Paketfehler> fehler = paket::schreibePaketDatei(pfad, std::get<paket::Paket>(p)))
+        return Paketbaufehler{Art::Paket, "", *fehler};
+    return std::nullopt;
+}
+
+} // namespace quorvel::editor

@@ -1,0 +1,205 @@
+// Level packs as zip archives through libarchive: every entry checked before its bytes are kept, written alike.
+#include "paket.h"
+
+#include "level/datei.h"
+#include "level/levelleser.h"
+#include "level/atomar.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <array>
+#include <memory>
+
+namespace quorvel::paket {
+namespace {
+
+using Art = Paketfehler::Art;
+
+struct ArchivFrei {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+struct SchreiberFrei {
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+struct EintragFrei {
+    void operator()(archive_entry* e) const { archive_entry_free(e); }
+};
+
+std::string fehlertext(archive* a)
+{
+    const char* text = archive_error_string(a);
+    return text ? text : "unreadable";
+}
+
+// Why an entry of this path and kind may not be unpacked; nothing when it may.
+std::optional<Art> pruefeEintrag(std::string_view pfad, archive_entry* e)
+{
+    if (pfad.starts_with('/') || pfad.starts_with('\\') || (pfad.size() >= 2 && pfad[1] == ':'))
+        return Art::Absolut;
+    for (std::string_view rest = pfad; !rest.empty();) {
+        const std::size_t ende = rest.find_first_of("/\\");
+        if (rest.substr(0, ende) == "..")
+            return Art::Aufwaerts;
+        rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+    }
+    const auto art = archive_entry_filetype(e);
+    if (art == AE_IFLNK || archive_entry_hardlink(e) || archive_entry_symlink(e))
+        return Art::Verknuepfung;
+    if (art == AE_IFDIR || pfad.find_first_of("/\\") != std::string_view::npos)
+        return Art::Unterordner;
+    if (art != AE_IFREG)
+        return Art::Geraet;
+    if (!istEintragsname(pfad))
+        return Art::Dateiname;
+    if (archive_entry_is_encrypted(e))
+        return Art::Verschluesselt;
+    return std::nullopt;
+}
+
+// The entries and the manifest's text, every entry checked and within the limits.
+std::variant<Paket, Paketfehler> entpacke(archive* a, const Grenzen& grenzen)
+{
+    Paket paket;
+    std::optional<std::string> manifest;
+    std::uint64_t gesamt = 0;
+    std::size_t anzahl = 0;
+    std::array<char, 1 << 16> puffer{};
+    for (;;) {
+        archive_entry* e = nullptr;
+        const int stand = archive_read_next_header(a, &e);
+        if (stand == ARCHIVE_EOF)
+            break;
+        if (stand < ARCHIVE_WARN)
+            return Paketfehler{Art::KeinArchiv, fehlertext(a)};
+        if (++anzahl > grenzen.eintraege)
+            return Paketfehler{Art::ZuVieleEintraege, std::to_string(grenzen.eintraege)};
+        const char* roh = archive_entry_pathname(e);
+        const std::string pfad = roh ? roh : "";
+        if (const std::optional<Art> art = pruefeEintrag(pfad, e))
+            return Paketfehler{*art, pfad};
+        if (pfad == ManifestName ? manifest.has_value() : paket.eintrag(pfad) != nullptr)
+            return Paketfehler{Art::Doppelt, pfad};
+        // The sizes in the archive may lie: only the bytes that come out count.
+        std::string bytes;
+        for (;;) {
+            const la_ssize_t n = archive_read_data(a, puffer.data(), puffer.size());
+            if (n == 0)
+                break;
+            if (n < 0)
+                return Paketfehler{Art::KeinArchiv, fehlertext(a)};
+            bytes.append(puffer.data(), static_cast<std::size_t>(n));
+            gesamt += static_cast<std::uint64_t>(n);
+            if (bytes.size() > grenzen.bytesJeEintrag)
+                return Paketfehler{Art::EintragZuGross, pfad};
+            if (gesamt > grenzen.bytesGesamt)
+                return Paketfehler{Art::ZuGross, std::to_string(grenzen.bytesGesamt)};
+        }
+        if (pfad == ManifestName)
+            manifest = std::move(bytes);
+        else
+            paket.eintraege.push_back({pfad, std::move(bytes)});
+    }
+    if (!manifest)
+        return Paketfehler{Art::KeinManifest, ""};
+    std::variant<Manifest, Paketfehler> gelesen = leseManifest(*manifest, grenzen);
+    if (auto* f = std::get_if<Paketfehler>(&gelesen))
+        return *f;
+    paket.manifest = std::get<Manifest>(std::move(gelesen));
+    for (const Paketlevel& l : paket.manifest.level) {
+        const Eintrag* level = paket.eintrag(l.datei);
+        if (!level)
+            return Paketfehler{Art::LevelFehlt, l.datei};
+        const std::string bild = bildname(*level);
+        if (!bild.empty() && !paket.eintrag(bild))
+            return Paketfehler{Art::BildFehlt, l.datei};
+    }
+    return paket;
+}
+
+la_ssize_t haengeAn(archive*, void* ziel, const void* bytes, size_t anzahl)
+{
+    static_cast<std::string*>(ziel)->append(static_cast<const char*>(bytes), anzahl);
+    return static_cast<la_ssize_t>(anzahl);
+}
+
+// Every entry bears this date (2000-01-01), so that the same pack gives the same bytes.
+constexpr time_t Datum = 946684800;
+
+} // namespace
+
+std::string bildname(const Eintrag& level) { return leseLevelInhalt(level.bytes).bitmap; }
+
+std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, const Grenzen& grenzen)
+{
+    const std::unique_ptr<archive, ArchivFrei> a(archive_read_new());
+    if (!a)
+        return Paketfehler{Art::KeinArchiv, "out of memory"};
+    archive_read_support_format_zip(a.get());
+    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+        return Paketfehler{Art::KeinArchiv, fehlertext(a.get())};
+    return entpacke(a.get(), grenzen);
+}
+
+std::variant<Paket, Paketfehler> lesePaketDatei(const std::string& pfad, const Grenzen& grenzen)
+{
+    std::uint64_t groesse = 0;
+    const Dateideskriptor datei = oeffneRegulaereDatei(pfad, groesse);
+    if (datei.fd() < 0)
+        return Paketfehler{Art::KeinArchiv, pfad + " is no file that can be read"};
+    if (groesse > grenzen.bytesGesamt)
+        return Paketfehler{Art::ZuGross, std::to_string(grenzen.bytesGesamt)};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(groesse));
+    if (liesAb(datei.fd(), bytes) != bytes.size())
+        return Paketfehler{Art::KeinArchiv, pfad + " can't be read whole"};
+    return lesePaket(bytes, grenzen);
+}
+
+std::variant<std::string, Paketfehler> schreibePaket(const Paket& paket)
+{
+    std::vector<const Eintrag*> dateien;
+    const Eintrag manifest{std::string(ManifestName), manifestText(paket.manifest)};
+    dateien.push_back(&manifest);
+    for (const Eintrag& e : paket.eintraege) {
+        if (!istEintragsname(e.name))
+            return Paketfehler{Art::Dateiname, e.name};
+        dateien.push_back(&e);
+    }
+    std::string ziel;
+    const std::unique_ptr<archive, SchreiberFrei> a(archive_write_new());
+    if (!a || archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
+        archive_write_set_options(a.get(), "zip:compression=deflate") != ARCHIVE_OK ||
+        archive_write_open(a.get(), &ziel, nullptr, haengeAn, nullptr) != ARCHIVE_OK)
+        return Paketfehler{Art::Schreiben, a ? fehlertext(a.get()) : "out of memory"};
+    for (const Eintrag* d : dateien) {
+        const std::unique_ptr<archive_entry, EintragFrei> e(archive_entry_new());
+        archive_entry_set_pathname(e.get(), d->name.c_str());
+        archive_entry_set_filetype(e.get(), AE_IFREG);
+        archive_entry_set_perm(e.get(), 0644);
+        archive_entry_set_size(e.get(), static_cast<la_int64_t>(d->bytes.size()));
+        archive_entry_set_mtime(e.get(), Datum, 0);
+        if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK ||
+            archive_write_data(a.get(), d->bytes.data(), d->bytes.size()) != static_cast<la_ssize_t>(d->bytes.size()))
+            return Paketfehler{Art::Schreiben, fehlertext(a.get())};
+    }
+    if (archive_write_close(a.get()) != ARCHIVE_OK)
+        return Paketfehler{Art::Schreiben, fehlertext(a.get())};
+    // What this program writes, it must read: the same checks, the same pack.
+    const std::span<const std::uint8_t> geschrieben(reinterpret_cast<const std::uint8_t*>(ziel.data()), ziel.size());
+    std::variant<Paket, Paketfehler> gelesen = lesePaket(geschrieben);
+    if (auto* f = std::get_if<Paketfehler>(&gelesen))
+        return *f;
+    return ziel;
+}
+
+std::optional<Paketfehler> schreibePaketDatei(const std::string& pfad, const Paket& paket)
+{
+    std::variant<std::string, Paketfehler> bytes = schreibePaket(paket);
+    if (auto* f = std::get_if<Paketfehler>(&bytes))
+        return *f;
+    if (const std::optional<std::string> grund = schreibeAtomar(pfad, std::get<std::string>(bytes)))
+        return Paketfehler{Art::Schreiben, *grund};
+    return std::nullopt;
+}
+
+} // namespace quorvel::paket

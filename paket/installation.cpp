@@ -1,0 +1,131 @@
+// Installing a level pack: a hidden folder beside the target filled and flushed, then renamed into place.
+#include "installation.h"
+
+#include "level/atomar.h"
+
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel::paket {
+namespace {
+
+namespace fs = std::filesystem;
+using Art = Paketfehler::Art;
+
+Paketfehler schreibfehler(const fs::path& pfad, int fehler)
+{
+    return {Art::Schreiben, pfad.string() + ": " + std::strerror(fehler)};
+}
+
+bool gibtEs(const fs::path& pfad)
+{
+    std::error_code ec;
+    return fs::symlink_status(pfad, ec).type() != fs::file_type::not_found;
+}
+
+// An installed level of this file name: in the folder itself or in one of its folders.
+bool levelVorhanden(const fs::path& levelOrdner, const std::string& datei)
+{
+    if (gibtEs(levelOrdner / datei))
+        return true;
+    std::error_code ec;
+    for (fs::directory_iterator it(levelOrdner, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with('.') && it->is_directory(ec) && gibtEs(it->path() / datei))
+            return true;
+    }
+    return false;
+}
+
+// Writes the file name inside the open folder: a new file only, never through a link.
+std::optional<Paketfehler> schreibeNeu(int ordnerFd, const fs::path& ordner, const std::string& name,
+                                       std::string_view bytes)
+{
+    const int fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return schreibfehler(ordner / name, errno);
+    int fehler = schreibeAlles(fd, bytes);
+    if (!fehler && ::fsync(fd) != 0)
+        fehler = errno;
+    if (::close(fd) != 0 && !fehler)
+        fehler = errno;
+    if (fehler)
+        return schreibfehler(ordner / name, fehler);
+    return std::nullopt;
+}
+
+// Fills the work folder with the pack's files and the manifest, all on disk when it returns nothing.
+std::optional<Paketfehler> fuelle(const fs::path& arbeit, const Paket& paket)
+{
+    const int ordnerFd = ::open(arbeit.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordnerFd < 0)
+        return schreibfehler(arbeit, errno);
+    std::optional<Paketfehler> fehler = schreibeNeu(ordnerFd, arbeit, std::string(ManifestName),
+                                                    manifestText(paket.manifest));
+    for (const Eintrag& e : paket.eintraege) {
+        if (fehler)
+            break;
+        assert(istEintragsname(e.name) && "a pack is checked when it is read");
+        fehler = schreibeNeu(ordnerFd, arbeit, e.name, e.bytes);
+    }
+    if (!fehler && ::fchmod(ordnerFd, 0755) != 0)
+        fehler = schreibfehler(arbeit, errno);
+    if (!fehler && ::fsync(ordnerFd) != 0)
+        fehler = schreibfehler(arbeit, errno);
+    ::close(ordnerFd);
+    return fehler;
+}
+
+void flushe(const fs::path& ordner)
+{
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::variant<Installation, Paketfehler> installiere(const Paket& paket, const fs::path& levelOrdner)
+{
+    assert(istKennung(paket.manifest.kennung) && "a pack is checked when it is read");
+    std::error_code ec;
+    fs::create_directories(levelOrdner, ec);
+    if (ec)
+        return schreibfehler(levelOrdner, ec.value());
+    const fs::path ziel = levelOrdner / paket.manifest.kennung;
+    if (gibtEs(ziel))
+        return Paketfehler{Art::Installiert, ziel.string()};
+    for (const Paketlevel& l : paket.manifest.level)
+        if (levelVorhanden(levelOrdner, l.datei))
+            return Paketfehler{Art::NameVergeben, l.datei};
+
+    std::string muster = (levelOrdner / (std::string(ArbeitsVorsilbe) + paket.manifest.kennung + "-XXXXXX")).string();
+    if (!::mkdtemp(muster.data()))
+        return schreibfehler(levelOrdner, errno);
+    const fs::path arbeit = muster;
+    std::optional<Paketfehler> fehler = fuelle(arbeit, paket);
+    // Never over a folder that appeared meanwhile: the rename fails instead.
+    if (!fehler && ::renameat2(AT_FDCWD, arbeit.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) != 0)
+        fehler = errno == EEXIST || errno == ENOTEMPTY ? Paketfehler{Art::Installiert, ziel.string()}
+                                                       : schreibfehler(ziel, errno);
+    if (fehler) {
+        fs::remove_all(arbeit, ec);
+        return *fehler;
+    }
+    flushe(levelOrdner);
+    Installation installation{ziel, {}};
+    for (const Paketlevel& l : paket.manifest.level)
+        installation.level.push_back(ziel / l.datei);
+    return installation;
+}
+
+} // namespace quorvel::paket

@@ -1,0 +1,111 @@
+// Level packs made by the editor: each level with its picture and scripts, installed by the game byte for byte.
+#include "editor/paketbau.h"
+
+#include "level/levelleser.h"
+#include "paket/installation.h"
+#include "testhilfe/tempordner.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace quorvel::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lies(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+int fuehreAus(const std::string& befehl)
+{
+    const int status = std::system(befehl.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two levels of a maker: one with its picture beside it and both scripts, one whose picture lies
+// in a folder and has the same name as another picture.
+struct Werkstatt {
+    test::TempOrdner ordner{"paketbau"};
+    Werkstatt()
+    {
+        fs::create_directories(ordner.pfad() / "level" / "bilder");
+        ordner.schreibe("level/rand.qv", "; Rand\r\n[Level]\r\nBitmap=rand.bmp\r\n[2]\r\nLeft=40\r\ntop=450\r\n");
+        ordner.schreibe("level/rand.bmp", "BM rand");
+        ordner.schreibe("level/rand-sieg.txt", "load rand.qv\nstart\ntick 3\n");
+        ordner.schreibe("level/rand-par.txt", "load rand.qv\nstart\ntick 9\n");
+        ordner.schreibe("level/kante.qv", "[Level]\nBitmap=bilder/rand.bmp\n[3]\nLeft=7\n");
+        ordner.schreibe("level/bilder/rand.bmp", "BM kante");
+    }
+    std::string pfad(const std::string& name) const { return (ordner.pfad() / name).string(); }
+};
+
+TEST(Paketbau, LevelMitBildUndSkripten)
+{
+    const Werkstatt w;
+    const auto gebaut = baueLevelpaket({w.pfad("level/rand.qv"), w.pfad("level/kante.qv")}, "zwei", "Zwei", "A. B.");
+    ASSERT_TRUE(std::holds_alternative<paket::Paket>(gebaut)) << beschreibe(std::get<Paketbaufehler>(gebaut));
+    const paket::Paket& p = std::get<paket::Paket>(gebaut);
+    EXPECT_EQ(p.manifest.kennung, "zwei");
+    EXPECT_EQ(p.manifest.name, "Zwei");
+    EXPECT_EQ(p.manifest.autor, "A. B.");
+    EXPECT_EQ(p.manifest.level, (std::vector<paket::Paketlevel>{{"rand.qv", ""}, {"kante.qv", ""}}));
+    std::vector<std::string> namen;
+    for (const paket::Eintrag& e : p.eintraege)
+        namen.push_back(e.name);
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"rand.bmp", "rand.qv", "rand-sieg.txt", "rand-par.txt", "kante-rand.bmp",
+                                        "kante.qv"}));
+    EXPECT_EQ(p.eintrag("rand.qv")->bytes, lies(w.pfad("level/rand.qv"))) << "a level is packed as it is";
+    EXPECT_EQ(p.eintrag("kante.qv")->bytes, "[Level]\nBitmap=kante-rand.bmp\n[3]\nLeft=7\n")
+        << "only the picture's name changes";
+    EXPECT_EQ(p.eintrag("kante-rand.bmp")->bytes, "BM kante");
+
+    const std::pair<std::vector<std::string>, Paketbaufehler::Art> falsch[] = {
+        {{w.pfad("level/fehlt.qv")}, Paketbaufehler::Art::LevelUnlesbar},
+        {{w.pfad("level/rand.qv"), w.pfad("level/rand.qv")}, Paketbaufehler::Art::NameDoppelt},
+        {{w.pfad("level/bilder")}, Paketbaufehler::Art::LevelUnlesbar},
+    };
+    for (const auto& [level, art] : falsch) {
+        const auto f = baueLevelpaket(level, "x", "", "");
+        ASSERT_TRUE(std::holds_alternative<Paketbaufehler>(f)) << level.front();
+        EXPECT_EQ(std::get<Paketbaufehler>(f).art, art) << level.front();
+    }
+    fs::remove(w.pfad("level/bilder/rand.bmp"));
+    const auto ohneBild = baueLevelpaket({w.pfad("level/kante.qv")}, "x", "", "");
+    ASSERT_TRUE(std::holds_alternative<Paketbaufehler>(ohneBild));
+    EXPECT_EQ(std::get<Paketbaufehler>(ohneBild).art, Paketbaufehler::Art::BildFehlt);
+}
+
+// The editor's --paket, then the game's --paket-installieren: what the maker has is what the player gets.
+TEST(Paketbau, VomEditorGepacktVomSpielBytefuerByteInstalliert)
+{
+    const Werkstatt w;
+    const std::string ohneBildschirm = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME='" +
+        w.pfad("daten") + "' ";
+    ASSERT_EQ(fuehreAus("cd '" + w.pfad("level") + "' && " + ohneBildschirm + "'" QUORVEL_EDITOR "'" +
+                        " --paket ../Zwei.qvpaket rand.qv --autor 'A. B.' >/dev/null"),
+              0);
+    ASSERT_EQ(fuehreAus(ohneBildschirm + "'" QUORVEL_SPIEL "' --paket-installieren '" + w.pfad("Zwei.qvpaket") +
+                        "' >/dev/null"),
+              0);
+    const fs::path installiert = fs::path(w.pfad("daten")) / "quorvel" / "levels" / "Zwei";
+    for (const char* datei : {"rand.qv", "rand.bmp", "rand-sieg.txt", "rand-par.txt"})
+        EXPECT_EQ(lies(installiert / datei), lies(w.pfad(std::string("level/") + datei))) << datei;
+    const auto manifest = paket::leseManifest(lies(installiert / "paket.ini"));
+    ASSERT_TRUE(std::holds_alternative<paket::Manifest>(manifest));
+    EXPECT_EQ(std::get<paket::Manifest>(manifest).name, "Zwei");
+    EXPECT_EQ(std::get<paket::Manifest>(manifest).autor, "A. B.");
+}
+
+} // namespace
+} // namespace quorvel::editor

@@ -1,0 +1,252 @@
+// The page's session without a browser: watching a winning flight, recording and checking a game, records from
+// elsewhere finding their level here, the picture a level needs, the arrow keys, the win window's rings.
+#include "web/gewinnflaeche.h"
+#include "web/sitzung.h"
+
+#include "rekorde/sha256.h"
+#include "testhilfe/tempordner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quorvel::web {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
+
+std::string liesDatei(const fs::path& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream text;
+    text << ein.rdbuf();
+    return text.str();
+}
+
+// A session whose events are written down in order.
+struct Aufzeichnung {
+    std::vector<std::string> ereignisse;
+    Ereignisse alle()
+    {
+        Ereignisse e;
+        e.klang = [this](Klang k) { ereignisse.push_back("sound " + std::to_string(zeileVon(k).nummer)); };
+        e.explosion = [this] { ereignisse.push_back("explosion"); };
+        e.frost = [this](int ms) { ereignisse.push_back("freeze " + std::to_string(ms)); };
+        e.meldung = [this](const std::string& t) { ereignisse.push_back("message " + t); };
+        e.gewinn = [this] { ereignisse.push_back("win window"); };
+        e.fehler = [this](const std::string& t) { ereignisse.push_back("error " + t); };
+        e.beenden = [this] { ereignisse.push_back("quit"); };
+        return e;
+    }
+};
+
+// The shipped level and its winning script copied into a folder of the test's own (the picture stays away:
+// pictures don't touch the rules, and the session is told it decoded none).
+struct Kopie {
+    test::TempOrdner ordner{"websitzung"};
+    fs::path level, skript;
+    explicit Kopie(const std::string& name)
+    {
+        std::string text = liesDatei(LevelOrdner / (name + ".qv"));
+        level = ordner.schreibe(name + ".qv", text);
+        skript = ordner.schreibe(name + "-sieg.txt", liesDatei(LevelOrdner / (name + "-sieg.txt")));
+    }
+};
+
+TEST(WebSitzung, AngesehenerSiegZeigtDasGewinnfensterUndWirdNichtAufgezeichnet)
+{
+    Kopie kopie("01-weite");
+    Aufzeichnung a;
+    Sitzung sitzung(kopie.ordner.pfad() / "fluege", a.alle());
+    // Twice as fast: the freeze of a crash is half as long.
+    ASSERT_EQ(sitzung.seheAn(kopie.skript, 2), std::nullopt);
+    EXPECT_TRUE(sitzung.schautZu());
+    EXPECT_EQ(sitzung.tempo(), 2);
+    for (int i = 0; i < 100000 && sitzung.schautZu(); ++i)
+        sitzung.schaueWeiter();
+    EXPECT_FALSE(sitzung.schautZu());
+    ASSERT_FALSE(a.ereignisse.empty());
+    EXPECT_EQ(a.ereignisse.back(), "win window");
+    EXPECT_FALSE(sitzung.hatAusstehende());
+    EXPECT_EQ(sitzung.speichereAusstehende(), "[]");
+    EXPECT_TRUE(sitzung.flugbuch().fluege().empty());
+    // The game ended with the watch: only "Level laden" is open.
+    EXPECT_TRUE(sitzung.anzeige().menue.an(Befehl::Levelladen));
+    EXPECT_FALSE(sitzung.anzeige().timerAn);
+}
+
+TEST(WebSitzung, EinBefehlDesSpielersBeendetDasZuschauen)
+{
+    Kopie kopie("01-weite");
+    Aufzeichnung a;
+    Sitzung sitzung(kopie.ordner.pfad() / "fluege", a.alle());
+    ASSERT_EQ(sitzung.seheAn(kopie.skript, 1), std::nullopt);
+    for (int i = 0; i < 50; ++i)
+        sitzung.schaueWeiter();
+    ASSERT_TRUE(sitzung.anzeige().timerAn);
+    sitzung.fuehreAus(Befehl::Pause);
+    EXPECT_FALSE(sitzung.schautZu());
+    EXPECT_TRUE(sitzung.anzeige().menue.an(Befehl::Levelladen));
+    EXPECT_TRUE(sitzung.flugbuch().fluege().empty());
+}
+
+TEST(WebSitzung, GespielterSiegWirdGeprueftGespeichertUndIstBestleistung)
+{
+    Kopie kopie("01-weite");
+    Aufzeichnung a;
+    Sitzung sitzung(kopie.ordner.pfad() / "fluege", a.alle());
+    // The player flies the winning script's keys by hand.
+    sitzung.ladeLevel(kopie.level.string());
+    sitzung.fuehreAus(Befehl::Spielstarten);
+    std::istringstream skript(liesDatei(kopie.skript));
+    for (std::string zeile; std::getline(skript, zeile);) {
+        std::istringstream w(zeile);
+        std::string befehl, tasten = "-";
+        long n = 1;
+        w >> befehl >> n >> tasten;
+        if (befehl != "tick")
+            continue;
+        for (long i = 0; i < n; ++i) {
+            for (const auto& [buchstabe, pfeil] : {std::pair{'L', Pfeil::Links}, {'R', Pfeil::Rechts}, {'U', Pfeil::Hoch}})
+                sitzung.tasten().setze(pfeil, tasten.find(buchstabe) != std::string::npos);
+            sitzung.takt();
+        }
+    }
+    ASSERT_EQ(a.ereignisse.back(), "win window");
+    ASSERT_TRUE(sitzung.hatAusstehende());
+    const std::string neu = sitzung.speichereAusstehende();
+    EXPECT_NE(neu.find("\"level\":\"01-weite.qv\""), std::string::npos) << neu;
+    EXPECT_NE(neu.find("\"neuesGeld\":true,\"neueZeit\":true"), std::string::npos) << neu;
+    EXPECT_EQ(sitzung.letzterFehler(), "");
+    const std::vector<rekorde::Eintrag> fluege = sitzung.flugbuch().fluege();
+    ASSERT_EQ(fluege.size(), 1u);
+    EXPECT_TRUE(fluege[0].kopf.geprueft);
+    EXPECT_EQ(sitzung.flugbuch().bestleistungen().size(), 1u);
+
+    // Watched again, it is found in its folder and wins; the ghost flies it beside the next game.
+    ASSERT_EQ(sitzung.seheAn(fluege[0].datei, 8), std::nullopt);
+    sitzung.beendeZuschauen();
+    sitzung.setzeGeist(true);
+    sitzung.ladeLevel(kopie.level.string());
+    sitzung.fuehreAus(Befehl::Spielstarten);
+    ASSERT_NE(sitzung.geist(), nullptr);
+    EXPECT_TRUE(sitzung.geist()->fliegt());
+    sitzung.fuehreAus(Befehl::Spielabbrechen);
+    EXPECT_EQ(sitzung.geist(), nullptr);
+}
+
+TEST(WebSitzung, GeaenderterLevelLaesstDenFlugNichtZeigen)
+{
+    Kopie kopie("02-stadt");
+    Aufzeichnung a;
+    Sitzung sitzung(kopie.ordner.pfad() / "fluege", a.alle());
+    const std::string flug = "# Quorvel-Flug\n# Level: 02-stadt.qv\n# SHA-256: " + std::string(64, 'a') +
+                             "\n# Datum: 2026-01-01T00:00:00.000Z\n# Ergebnis: abgebrochen\nload " + kopie.level.string() +
+                             "\nstart\ntick 5 -\nabort\n";
+    const std::string pfad = kopie.ordner.schreibe("flug.txt", flug);
+    const std::optional<std::string> grund = sitzung.seheAn(pfad, 1);
+    ASSERT_TRUE(grund);
+    EXPECT_NE(grund->find("hat sich geändert"), std::string::npos) << *grund;
+    EXPECT_FALSE(sitzung.schautZu());
+}
+
+TEST(WebSitzung, FlugVonAnderswoFindetSeinenLevelNachNameUndSha)
+{
+    Kopie kopie("03-schlucht");
+    const std::string sha = *rekorde::sha256VonDatei(kopie.level.string());
+    const auto flug = [&](const std::string& levelSha) {
+        return "# Quorvel-Flug\n# SHA-256: " + levelSha + "\nload /usr/share/games/quorvel/levels/03-schlucht.qv\nstart\n";
+    };
+    const std::vector<fs::path> ordner{kopie.ordner.pfad()};
+    // Same name and SHA-256: the level here takes the place of the desktop's.
+    EXPECT_EQ(verorteSkript(flug(sha), ordner),
+              "# Quorvel-Flug\n# SHA-256: " + sha + "\nload " + kopie.level.string() + "\nstart\n");
+    // Another SHA-256: another level; the line stays (and the watch says the level can't be read).
+    EXPECT_EQ(verorteSkript(flug(std::string(64, 'b')), ordner), flug(std::string(64, 'b')));
+    // A path that exists and a relative one stay as they are.
+    const std::string hier = "load " + kopie.level.string() + "\nload 03-schlucht.qv\n";
+    EXPECT_EQ(verorteSkript(hier, ordner), hier);
+    EXPECT_EQ(geladeneLevel(hier, kopie.ordner.pfad()),
+              (std::vector<std::string>{kopie.level.string(), (kopie.ordner.pfad() / "03-schlucht.qv").string()}));
+}
+
+TEST(WebSitzung, BildbedarfPrueftKopfUndEndung)
+{
+    test::TempOrdner ordner("webbild");
+    const auto level = [&](const std::string& bild) {
+        return ordner.schreibe("l.qv", "[Level]\nBitmap=" + bild + "\n");
+    };
+    // No picture named, or the file missing: nothing to decode and no error.
+    EXPECT_EQ(bildbedarf(ordner.schreibe("ohne.qv", "[Level]\n")), std::nullopt);
+    EXPECT_EQ(bildbedarf(level("fehlt.jpg")), std::nullopt);
+    // A jpeg goes to the browser as it is.
+    ordner.schreibe("a.jpg", std::string("\xFF\xD8\xFF", 3));
+    const std::optional<Bildbedarf> jpeg = bildbedarf(level("a.jpg"));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->pfad, (ordner.pfad() / "a.jpg").string());
+    EXPECT_EQ(jpeg->fehler, std::nullopt);
+    // A bitmap whose header our check refuses never reaches the browser's decoder.
+    ordner.schreibe("kaputt.bmp", "BM not a bitmap at all, just text that is long enough for a header.........");
+    EXPECT_EQ(bildbedarf(level("kaputt.bmp"))->fehler, "Bitmap image is not valid");
+    ordner.schreibe("x.gif", "GIF89a");
+    EXPECT_EQ(bildbedarf(level("x.gif"))->fehler, "Unknown picture file extension (.gif)");
+    ordner.schreibe("x.wmf", "");
+    EXPECT_EQ(bildbedarf(level("x.wmf"))->fehler, "Metafile pictures (.wmf, .emf) are not supported");
+}
+
+TEST(WebSitzung, TasteZaehltAuchKurzGedruecktEinmal)
+{
+    Tastenstand t;
+    t.setze(Pfeil::Hoch, true);
+    t.setze(Pfeil::Hoch, false);
+    EXPECT_TRUE(t.gedrueckt(Pfeil::Hoch));  // pressed and released before the question
+    EXPECT_FALSE(t.gedrueckt(Pfeil::Hoch)); // once only
+    t.setze(Pfeil::Links, true);
+    EXPECT_TRUE(t.gedrueckt(Pfeil::Links));
+    EXPECT_TRUE(t.gedrueckt(Pfeil::Links)); // held
+    t.setzeGamepad(Pfeil::Rechts, true);
+    t.setzeGamepad(Pfeil::Rechts, false);
+    EXPECT_TRUE(t.gedrueckt(Pfeil::Rechts));
+    t.allesLoslassen();
+    EXPECT_FALSE(t.gedrueckt(Pfeil::Links));
+}
+
+TEST(WebGewinnflaeche, RingZweimalGezeichnetStelltDieFlaecheWiederHer)
+{
+    constexpr int b = 12, h = 10;
+    std::vector<std::uint32_t> flaeche(b * h);
+    for (std::size_t i = 0; i < flaeche.size(); ++i)
+        flaeche[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0x00FFFFFFu;
+    const std::vector<std::uint32_t> vorher = flaeche;
+    // At the edge: the part beyond the surface is left out.
+    for (const ui::Ring ring : {ui::Ring{3, 2, 3, 0x00123456u}, ui::Ring{9, 7, 2, 0x0000FF00u}, ui::Ring{-2, -1, 0, 0u}}) {
+        zeichneRing(flaeche, b, h, ring);
+        const int d = ring.durchmesser();
+        for (int dy = 0; dy < d; ++dy)
+            for (int dx = 0; dx < d; ++dx) {
+                const int x = ring.x + dx, y = ring.y + dy;
+                if (x < 0 || y < 0 || x >= b || y >= h)
+                    continue;
+                const std::size_t i = static_cast<std::size_t>(y * b + x);
+                switch (ui::ringpixel(d, dx, dy)) {
+                case ui::Ringpixel::Aussen: EXPECT_EQ(flaeche[i], vorher[i]); break;
+                case ui::Ringpixel::Innen: EXPECT_EQ(flaeche[i], ~vorher[i] & 0x00FFFFFFu); break;
+                case ui::Ringpixel::Rand: {
+                    const std::uint32_t stift = (static_cast<std::uint32_t>(rotAnteil(ring.stift)) << 16) |
+                                                (static_cast<std::uint32_t>(gruenAnteil(ring.stift)) << 8) |
+                                                static_cast<std::uint32_t>(blauAnteil(ring.stift));
+                    EXPECT_EQ(flaeche[i], ~(stift ^ vorher[i]) & 0x00FFFFFFu);
+                    break;
+                }
+                }
+            }
+        zeichneRing(flaeche, b, h, ring);
+        EXPECT_EQ(flaeche, vorher);
+    }
+}
+
+} // namespace
+} // namespace quorvel::web

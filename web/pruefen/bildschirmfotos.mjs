@@ -1,0 +1,33 @@
+// Pictures of the page for docs/: a level in flight, the level chooser, the win window.
+//   node web/pruefen/bildschirmfotos.mjs build-web/site docs
+import { serviere, starteBrowser, neueSeite, warteBereit } from './browser.mjs';
+
+const [site, ziel] = process.argv.slice(2);
+if (!site || !ziel) {
+    console.error('usage: bildschirmfotos.mjs SITE FOLDER');
+    process.exit(2);
+}
+const server = await serviere(site);
+const browser = await starteBrowser();
+try {
+    const { seite } = await neueSeite(browser.kontext);
+    await seite.setViewportSize({ width: 750, height: 563 });
+    await seite.goto(`${server.url}index.html?ansehen=07-hoehle&tempo=4`);
+    await warteBereit(seite);
+    await seite.waitForFunction(() => window.quorvel.kern.stand().werte[43] > 60, null, { timeout: 60000 });
+    await seite.screenshot({ path: `${ziel}/web-flug.png` });
+    await seite.keyboard.press('Escape');
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Levelladen1').click();
+    await seite.waitForSelector('dialog#levelwahl[open]');
+    await seite.setViewportSize({ width: 750, height: 563 });
+    await seite.screenshot({ path: `${ziel}/web-levelwahl.png` });
+    await seite.keyboard.press('Escape');
+    await seite.goto(`${server.url}index.html?ansehen=01-weite&tempo=8`);
+    await seite.waitForSelector('dialog#gewinnfenster[open]', { timeout: 60000 });
+    await seite.waitForTimeout(2500);
+    await seite.screenshot({ path: `${ziel}/web-gewonnen.png` });
+} finally {
+    await browser.schliesse();
+    await server.schliesse();
+}

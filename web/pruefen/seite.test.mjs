@@ -1,0 +1,268 @@
+// The built page in Debian's headless Chromium: it loads without a console error, watches a winning flight to the
+// win window, flies the taxi by the arrow keys, keeps a recorded game over a reload, plays offline after the first
+// visit. QUORVEL_SITE names the site (build-web/site); without it or without Chromium the tests are skipped.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { Chromium, serviere, starteBrowser, neueSeite, warteBereit, stand } from './browser.mjs';
+
+const site = process.env.QUORVEL_SITE;
+const fehlt = !site || !existsSync(`${site}/index.html`) ? `no web build: ${site ?? 'QUORVEL_SITE'} has no index.html`
+    : !existsSync(Chromium) ? `no Chromium at ${Chromium}` : null;
+if (fehlt)
+    console.log(fehlt);
+
+// Fields of the visible state (web/seite/kern.js: Feld).
+const TaxiLeft = 0, TaxiTop = 1, TimerAn = 31;
+
+let server, browser;
+before(async () => {
+    if (fehlt)
+        return;
+    server = await serviere(site);
+    browser = await starteBrowser();
+});
+after(async () => {
+    await browser?.schliesse();
+    await server?.schliesse();
+});
+
+test('the page loads and draws without a console error', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    // The menu bar has the desktop's captions; only "Level laden", "Beenden" and "Über...." are enabled.
+    assert.deepEqual(await seite.locator('#menueleiste > .menue > button').allTextContents(), ['Spiel', 'Info', 'Extras']);
+    for (const [name, an] of [['Levelladen1', true], ['Spielstarten1', false], ['Spielabbrechen1', false], ['Pause1', false],
+        ['Fortsetzen1', false], ['Beenden1', true], ['ber1', true]])
+        assert.equal(await seite.locator(`#${name}`).isEnabled(), an, name);
+    const s = await stand(seite);
+    assert.deepEqual(s.texte, ['Leben: 3', 'Geschwindigkeit: ', 'Dauer: 0', 'Geld: 0']);
+    // The status bar is drawn: silver under the texts.
+    const pixel = await seite.evaluate(() => [...document.getElementById('spielfeld').getContext('2d').getImageData(2, 505, 1, 1).data]);
+    assert.deepEqual(pixel, [192, 192, 192, 255]);
+    await seite.waitForTimeout(300);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+test('?ansehen=01-weite&tempo=8 watches the winning flight to the open win window', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(`${server.url}index.html?ansehen=01-weite&tempo=8`);
+    await warteBereit(seite);
+    await seite.waitForSelector('dialog#gewinnfenster[open]', { timeout: 60000 });
+    // The watched game was not recorded, and the win window's colour swing runs.
+    assert.equal(await seite.evaluate(() => window.quorvel.kern.fluege().length), 0);
+    const farbe = await seite.evaluate(() => window.quorvel.kern.gewinnFarbe());
+    await seite.waitForFunction((vorher) => window.quorvel.kern.gewinnFarbe() !== vorher, farbe, { timeout: 3000 });
+    // A click closes it.
+    await seite.locator('dialog#gewinnfenster canvas').click();
+    assert.equal(await seite.locator('dialog#gewinnfenster[open]').count(), 0);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+test('a key press moves the taxi', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(`${server.url}index.html?level=01-weite`);
+    await warteBereit(seite);
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.keyboard.press('Control+s');
+    await seite.waitForFunction((f) => window.quorvel.kern.stand().werte[f] === 1, TimerAn);
+    const vorher = await stand(seite);
+    await seite.keyboard.down('ArrowRight');
+    await seite.keyboard.down('ArrowUp');
+    await seite.waitForTimeout(600);
+    await seite.keyboard.up('ArrowRight');
+    await seite.keyboard.up('ArrowUp');
+    const nachher = await stand(seite);
+    assert.ok(nachher.werte[TaxiLeft] > vorher.werte[TaxiLeft] + 3, `the taxi went right: ${vorher.werte[TaxiLeft]} -> ${nachher.werte[TaxiLeft]}`);
+    assert.ok(nachher.werte[TaxiTop] < 4, `the taxi rose: top ${nachher.werte[TaxiTop]}`);
+    // Without a key it only falls, straight down.
+    await seite.keyboard.press('Control+a');
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+test('a recorded game is still listed after a reload', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(`${server.url}index.html?level=02-stadt`);
+    await warteBereit(seite);
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    const vorher = await seite.evaluate(async () => {
+        await window.quorvel.kern.datenBereit;
+        return window.quorvel.kern.fluege().length;
+    });
+    await seite.keyboard.press('Control+s');
+    await seite.waitForTimeout(400);
+    await seite.keyboard.press('Control+a');
+    // Written a moment after the game's end, then kept in IndexedDB.
+    await seite.waitForFunction((n) => window.quorvel.kern.fluege().length === n + 1, vorher);
+    await seite.waitForFunction(() => !window.quorvel.speicherUhr);
+    await seite.waitForTimeout(300);
+    await seite.reload();
+    await warteBereit(seite);
+    await seite.locator('#Extras > button').click();
+    await seite.locator('#LetzteFluege').click();
+    const zeilen = seite.locator('dialog#flugliste[open] tbody tr');
+    assert.equal(await zeilen.count(), vorher + 1);
+    const erste = await zeilen.first().locator('td').allTextContents();
+    assert.equal(erste[1], '02-stadt.qv');
+    assert.equal(erste[2], 'abgebrochen');
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+test('after the first visit the page plays offline', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    await seite.evaluate(() => navigator.serviceWorker.ready);
+    await seite.waitForFunction(async () => (await caches.keys()).length > 0 &&
+        (await (await caches.open((await caches.keys())[0])).keys()).length > 40);
+    await browser.kontext.setOffline(true);
+    try {
+        await seite.goto(`${server.url}index.html?level=01-weite`);
+        await warteBereit(seite);
+        await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    } finally {
+        await browser.kontext.setOffline(false);
+    }
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+// The canvas against the desktop window: the same script's steps played in both, the desktop's client area drawn
+// offscreen by quorvel-spielbild. Every pixel must be the same, except inside the status bar's texts, where the
+// two text renderers may smooth the glyphs' edges differently (counted and reported).
+const spielbild = process.env.QUORVEL_SPIELBILD;
+const quellen = process.env.QUORVEL_QUELLEN;
+const ohneDesktop = fehlt ?? (!spielbild || !existsSync(spielbild) ? 'no desktop picture program (QUORVEL_SPIELBILD)' : null);
+const Texte = [10, 510, 450, 28]; // x, y, width, height: where the status texts stand
+
+for (const [level, perioden] of [['04-stapel', 1], ['04-stapel', 260], ['01-weite', 400]]) {
+    test(`the canvas equals the desktop's picture: ${level}, ${perioden} periods`, { skip: ohneDesktop ?? false }, async () => {
+        const { execFileSync } = await import('node:child_process');
+        const { mkdtempSync, readFileSync, rmSync } = await import('node:fs');
+        const { tmpdir } = await import('node:os');
+        const ordner = mkdtempSync(`${tmpdir()}/quorvel-spielbild-`);
+        const png = `${ordner}/desktop.png`;
+        execFileSync(spielbild, [`${quellen}/levels/${level}-sieg.txt`, String(perioden), png],
+            { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+        const desktop = `data:image/png;base64,${readFileSync(png).toString('base64')}`;
+        rmSync(ordner, { recursive: true, force: true });
+
+        const { seite, fehler } = await neueSeite(browser.kontext);
+        await seite.goto(`${server.url}index.html?level=${level}`);
+        await warteBereit(seite);
+        await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+        const ergebnis = await seite.evaluate(async ([skript, n, desktopUrl, texte]) => {
+            const q = window.quorvel;
+            await q.seheAn(skript, 1);
+            q.halteUhr();
+            q.blockiert = true;
+            for (let i = 0; i < n; ++i) {
+                q.kern.schaueWeiter();
+                q.kern.nimmEreignisse();
+            }
+            q.zeichner.zeige(q.kern.stand(), true);
+            const spiel = document.getElementById('spielfeld').getContext('2d').getImageData(0, 0, 750, 541).data;
+            const bild = new Image();
+            bild.src = desktopUrl;
+            await bild.decode();
+            const c = new OffscreenCanvas(750, 541);
+            const ctx = c.getContext('2d');
+            ctx.drawImage(bild, 0, 0);
+            const soll = ctx.getImageData(0, 0, 750, 541).data;
+            let inTexten = 0;
+            const ausserhalb = [];
+            for (let y = 0; y < 541; ++y)
+                for (let x = 0; x < 750; ++x) {
+                    const i = 4 * (y * 750 + x);
+                    if (spiel[i] === soll[i] && spiel[i + 1] === soll[i + 1] && spiel[i + 2] === soll[i + 2])
+                        continue;
+                    if (x >= texte[0] && x < texte[0] + texte[2] && y >= texte[1] && y < texte[1] + texte[3])
+                        ++inTexten;
+                    else if (ausserhalb.length < 20)
+                        ausserhalb.push(`(${x},${y}) page ${spiel[i]},${spiel[i + 1]},${spiel[i + 2]} desktop ${soll[i]},${soll[i + 1]},${soll[i + 2]}`);
+                }
+            return { inTexten, ausserhalb, takte: q.kern.stand().werte[43] };
+        }, [`/levels/${level}-sieg.txt`, perioden, desktop, Texte]);
+        console.log(`${level} after ${perioden} periods: ${ergebnis.inTexten} pixels differ inside the status texts, ` +
+            `${ergebnis.ausserhalb.length} elsewhere`);
+        assert.deepEqual(ergebnis.ausserhalb, []);
+        assert.deepEqual(fehler, []);
+        await seite.close();
+    });
+}
+
+test('an own level comes in with its picture; a damaged bitmap is refused by our own check', { skip: fehlt ?? false }, async () => {
+    const { readFileSync } = await import('node:fs');
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    const level = readFileSync(`${site}/levels/04-stapel.qv`, 'latin1').replace('04-stapel.bmp', 'eigen.bmp');
+    const bild = readFileSync(`${site}/levels/04-stapel.bmp`);
+    // The picture first: the level's file list names both, in any order.
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Levelladen1').click();
+    await seite.locator('#dateiwahl').setInputFiles([
+        { name: 'eigen.bmp', mimeType: 'image/bmp', buffer: bild },
+        { name: 'eigen.qv', mimeType: 'text/plain', buffer: Buffer.from(level, 'latin1') }]);
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    const s = await stand(seite);
+    assert.ok(s.werte[33] > 0 && s.werte[34] === 750 && s.werte[35] === 500, 'the picture is shown');
+    // The same picture cut short: the header check refuses it before the browser decodes anything.
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Spielstarten1').click();
+    await seite.keyboard.press('Control+a');
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Levelladen1').click();
+    // A picture alone: the chooser stays open with the level listed.
+    await seite.locator('#dateiwahl').setInputFiles([{ name: 'eigen.bmp', mimeType: 'image/bmp', buffer: bild.subarray(0, 4000) }]);
+    await seite.locator('dialog#levelwahl[open] [data-level="/daten/eigene/eigen.qv"]').click();
+    await seite.waitForSelector('dialog#box[open]');
+    assert.equal(await seite.locator('dialog#box .text').textContent(), 'Bitmap image is not valid.');
+    await seite.locator('dialog#box button').click();
+    assert.equal(await seite.evaluate(() => window.quorvel.leiste.istAn('Spielstarten1')), false);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
+test('a record of the desktop game is opened and watched, and can be downloaded', { skip: fehlt ?? false }, async () => {
+    const { readFileSync } = await import('node:fs');
+    const { createHash } = await import('node:crypto');
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    const sha = createHash('sha256').update(readFileSync(`${site}/levels/05-ueberhang.qv`)).digest('hex');
+    const sieg = readFileSync(`${site}/levels/05-ueberhang-sieg.txt`, 'utf8').replace(/^load .*$/m,
+        'load /usr/share/games/quorvel/levels/05-ueberhang.qv');
+    const flug = `# Quorvel-Flug\n# Level: 05-ueberhang.qv\n# SHA-256: ${sha}\n# Datum: 2026-12-01T10:00:00.000Z\n` +
+        `# Ergebnis: gewonnen\n${sieg}`;
+    await seite.locator('#Extras > button').click();
+    await seite.locator('#FlugOeffnen').click();
+    await seite.locator('#flugwahl').setInputFiles([{ name: 'flug-desktop.txt', mimeType: 'text/plain', buffer: Buffer.from(flug) }]);
+    await seite.waitForFunction(() => window.quorvel.kern.feld(40) === 1 && window.quorvel.kern.feld(31) === 1);
+    // Esc stops watching.
+    await seite.keyboard.press('Escape');
+    await seite.waitForFunction(() => window.quorvel.kern.feld(40) === 0);
+    // A game of the player's own, downloaded from the list of the last flights.
+    await seite.keyboard.press('Control+l');
+    await seite.locator('dialog#levelwahl [data-level="05-ueberhang"]').click();
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.keyboard.press('Control+s');
+    await seite.keyboard.press('Control+a');
+    await seite.waitForFunction(() => window.quorvel.kern.fluege().some((f) => f.level === '05-ueberhang.qv'));
+    await seite.locator('#Extras > button').click();
+    await seite.locator('#LetzteFluege').click();
+    const [download] = await Promise.all([seite.waitForEvent('download'),
+        seite.locator('dialog#flugliste[open] tbody tr').first().locator('button').nth(1).click()]);
+    const { readFile } = await import('node:fs/promises');
+    const text = await readFile(await download.path(), 'utf8');
+    assert.match(text, /^# Quorvel-Flug\n# Level: 05-ueberhang\.qv\n/);
+    assert.match(text, /\nload \/levels\/05-ueberhang\.qv\nstart\n/);
+    assert.match(text, /\nabort\n$/);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});

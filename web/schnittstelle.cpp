@@ -1,0 +1,277 @@
+// The page's WebAssembly module: the session's functions for the page's scripts, and the rules' events handed to them.
+// Numbers and pointers only cross: the page reads the visible state from one block of 32-bit integers.
+#include "gewinnflaeche.h"
+#include "sitzung.h"
+
+#include "bild/bildpruefung.h"
+#include "game/texte.h"
+#include "rekorde/sha256.h"
+#include "replay/json.h"
+
+#include <emscripten/emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace quorvel;
+
+// The page's handlers (web/seite/kern.js sets Module.quorvel).
+EM_JS(void, js_ereignis, (int art, const char* text), { Module.quorvel.ereignis(art, UTF8ToString(text)); });
+
+namespace {
+
+// The events' numbers, as the page's scripts know them.
+namespace ereignis {
+enum : int { Klang = 1, Explosion, Frost, Meldung, Gewinn, Fehler, Beenden };
+}
+
+// The block of the visible state, as the page's drawing reads it (web/seite/kern.js: Feld).
+enum Feld {
+    TaxiLeft, TaxiTop, TaxiBildFeld, MarkerLeft, MarkerTop, MarkerBildFeld,
+    Pads = 6,          // 8 pairs: Left, Top
+    Lampen = 22,       // 8: -1 grey, else 0x00BBGGRR
+    MenueBits = 30,    // bit i: the command of row i of the command table is enabled
+    TimerAn, PauseSichtbar,
+    Hintergrund,       // changes whenever the picture changes; 0: none
+    HintergrundBreite, HintergrundHoehe,
+    GeistFliegt, GeistLeft, GeistTop, GeistBild,
+    SchautZu, Tempo, Ausstehend, Takte, Geld,
+    Felder
+};
+
+std::unique_ptr<web::Sitzung> sitzung;
+std::unique_ptr<web::Gewinnflaeche> gewinn;
+std::int32_t block[Felder];
+std::string antwort; // the last string handed out
+std::shared_ptr<const Bild> gezeigt;
+std::int32_t hintergrundNummer = 0;
+std::vector<std::uint8_t> hintergrundRgba;
+
+const char* gib(std::string text)
+{
+    antwort = std::move(text);
+    return antwort.c_str();
+}
+
+std::int32_t lampe(const Lampe& l) { return l ? static_cast<std::int32_t>(*l) : -1; }
+
+std::string eintragJson(const rekorde::Eintrag& e, bool geld, bool zeit)
+{
+    const rekorde::Kopf& k = e.kopf;
+    const char* ausgang = k.ergebnis.ausgang == rekorde::Ausgang::Gewonnen  ? "gewonnen"
+                          : k.ergebnis.ausgang == rekorde::Ausgang::Verloren ? "verloren"
+                                                                            : "abgebrochen";
+    return "{\"datei\":" + replay::jsonText(e.datei.string()) + ",\"level\":" + replay::jsonText(k.level) +
+           ",\"datum\":" + replay::jsonText(k.datum) + ",\"ausgang\":\"" + ausgang + "\",\"geld\":" +
+           std::to_string(k.ergebnis.geld) + ",\"takte\":" + std::to_string(k.ergebnis.takte) +
+           ",\"geprueft\":" + (k.geprueft ? "true" : "false") + ",\"meistesGeld\":" + (geld ? "true" : "false") +
+           ",\"schnellsterSieg\":" + (zeit ? "true" : "false") + "}";
+}
+
+std::int32_t bildNummer(TaxiBild b) { return b == TaxiBild::Design ? 0 : b == TaxiBild::Expl ? 1 : 2; }
+
+} // namespace
+
+extern "C" {
+
+// Starts the session with its records in the folder (the page mounts it on IndexedDB).
+EMSCRIPTEN_KEEPALIVE void qv_start(const char* flugOrdner)
+{
+    web::Ereignisse e;
+    e.klang = [](quorvel::Klang k) { js_ereignis(ereignis::Klang, std::to_string(zeileVon(k).nummer).c_str()); };
+    e.explosion = [] { js_ereignis(ereignis::Explosion, ""); };
+    e.frost = [](int ms) { js_ereignis(ereignis::Frost, std::to_string(ms).c_str()); };
+    e.meldung = [](const std::string& t) { js_ereignis(ereignis::Meldung, t.c_str()); };
+    e.gewinn = [] { js_ereignis(ereignis::Gewinn, ""); };
+    e.fehler = [](const std::string& t) { js_ereignis(ereignis::Fehler, t.c_str()); };
+    e.beenden = [] { js_ereignis(ereignis::Beenden, ""); };
+    sitzung = std::make_unique<web::Sitzung>(flugOrdner, std::move(e));
+    const auto jetzt = std::chrono::system_clock::now().time_since_epoch().count();
+    gewinn = std::make_unique<web::Gewinnflaeche>(ui::Zufall(static_cast<std::uint32_t>(jetzt ^ (jetzt >> 32))));
+}
+
+// The game's menu commands, a row each as the desktop's menu has them: menu, caption, shortcut, name, switchable.
+EMSCRIPTEN_KEEPALIVE const char* qv_befehlstabelle()
+{
+    std::string liste = "[";
+    for (const Befehlszeile& z : Befehlstabelle)
+        liste += std::string(liste.size() > 1 ? "," : "") + "{\"menue\":" + replay::jsonText(z.menue) +
+                 ",\"titel\":" + replay::jsonText(z.titel) + ",\"kuerzel\":" + replay::jsonText(z.kuerzel) +
+                 ",\"name\":" + replay::jsonText(z.name) + ",\"schaltbar\":" + (z.schaltbar ? "true" : "false") + "}";
+    return gib(liste + "]");
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_befehl(int befehl) { sitzung->fuehreAus(static_cast<Befehl>(befehl)); }
+// "Level laden" with the chooser's answer; null: cancelled.
+EMSCRIPTEN_KEEPALIVE void qv_lade_level(const char* pfad)
+{
+    sitzung->ladeLevel(pfad ? std::optional<std::string>(pfad) : std::nullopt);
+}
+EMSCRIPTEN_KEEPALIVE void qv_takt() { sitzung->takt(); }
+EMSCRIPTEN_KEEPALIVE void qv_taste(int pfeil, int gehalten) { sitzung->tasten().setze(static_cast<Pfeil>(pfeil), gehalten != 0); }
+EMSCRIPTEN_KEEPALIVE void qv_gamepad(int pfeil, int gehalten)
+{
+    sitzung->tasten().setzeGamepad(static_cast<Pfeil>(pfeil), gehalten != 0);
+}
+EMSCRIPTEN_KEEPALIVE void qv_loslassen() { sitzung->tasten().allesLoslassen(); }
+
+// The visible state, filled anew.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_anzeige()
+{
+    const Anzeige& a = sitzung->anzeige();
+    block[TaxiLeft] = a.taxi.left;
+    block[TaxiTop] = a.taxi.top;
+    block[TaxiBildFeld] = bildNummer(a.taxiBild);
+    block[MarkerLeft] = a.marker.left;
+    block[MarkerTop] = a.marker.top;
+    block[MarkerBildFeld] = a.markerBild == MarkerBild::Ziel ? 1 : 0;
+    for (std::size_t i = 0; i < a.pads.size(); ++i) {
+        block[Pads + 2 * i] = a.pads[i].left;
+        block[Pads + 2 * i + 1] = a.pads[i].top;
+    }
+    for (std::size_t i = 0; i < a.lampen.size(); ++i)
+        block[Lampen + i] = lampe(a.lampen[i]);
+    std::int32_t bits = 0;
+    for (std::size_t i = 0; i < Befehlstabelle.size(); ++i)
+        if (a.menue.an(Befehlstabelle[i].befehl))
+            bits |= 1 << i;
+    block[MenueBits] = bits;
+    block[TimerAn] = a.timerAn;
+    block[PauseSichtbar] = a.pauseSichtbar;
+    if (a.hintergrund != gezeigt) {
+        gezeigt = a.hintergrund;
+        ++hintergrundNummer;
+    }
+    block[Hintergrund] = gezeigt && gezeigt->breite > 0 && gezeigt->hoehe > 0 ? hintergrundNummer : 0;
+    block[HintergrundBreite] = gezeigt ? gezeigt->breite : 0;
+    block[HintergrundHoehe] = gezeigt ? gezeigt->hoehe : 0;
+    const rekorde::Geist* geist = sitzung->geist();
+    block[GeistFliegt] = geist && geist->fliegt();
+    block[GeistLeft] = geist ? geist->taxi().left : 0;
+    block[GeistTop] = geist ? geist->taxi().top : 0;
+    block[GeistBild] = geist ? bildNummer(geist->bild()) : 0;
+    block[SchautZu] = sitzung->schautZu();
+    block[Tempo] = sitzung->tempo();
+    block[Ausstehend] = sitzung->hatAusstehende();
+    block[Takte] = sitzung->zustand().takte;
+    block[Geld] = sitzung->zustand().geld;
+    return block;
+}
+
+// The status bar's four texts, one a line.
+EMSCRIPTEN_KEEPALIVE const char* qv_texte()
+{
+    const Anzeige& a = sitzung->anzeige();
+    return gib(a.lebenText + "\n" + a.geschwindigkeitText + "\n" + a.dauerText + "\n" + a.geldText);
+}
+
+// The picture shown, as RGBA bytes (HintergrundBreite x HintergrundHoehe).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qv_hintergrund()
+{
+    hintergrundRgba.clear();
+    if (!gezeigt)
+        return nullptr;
+    hintergrundRgba.resize(gezeigt->pixel.size() * 4);
+    for (std::size_t i = 0; i < gezeigt->pixel.size(); ++i) {
+        const std::uint32_t p = gezeigt->pixel[i]; // 0xAARRGGBB
+        hintergrundRgba[4 * i] = static_cast<std::uint8_t>(p >> 16);
+        hintergrundRgba[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
+        hintergrundRgba[4 * i + 2] = static_cast<std::uint8_t>(p);
+        hintergrundRgba[4 * i + 3] = static_cast<std::uint8_t>(p >> 24);
+    }
+    return hintergrundRgba.data();
+}
+
+// What the level needs decoded before it loads: "" (nothing), or three lines: the picture's path, the
+// error of our own checks when they found one (the picture is then not decoded, else empty), and the
+// error box's text for a picture of its kind that the browser can't decode.
+EMSCRIPTEN_KEEPALIVE const char* qv_bildbedarf(const char* levelPfad)
+{
+    const std::optional<web::Bildbedarf> bedarf = web::bildbedarf(levelPfad);
+    if (!bedarf)
+        return gib("");
+    if (bedarf->fehler)
+        sitzung->bilder().lege(bedarf->pfad, BildErgebnis{nullptr, *bedarf->fehler});
+    return gib(bedarf->pfad + "\n" + bedarf->fehler.value_or("") + "\n" +
+               ungueltigText(artZurEndung(endungVon(bedarf->pfad))));
+}
+
+// The browser's decoding of a picture: its top-left part the playfield shows, as RGBA bytes.
+EMSCRIPTEN_KEEPALIVE void qv_bild_ablegen(const char* pfad, const std::uint8_t* rgba, int breite, int hoehe)
+{
+    auto bild = std::make_shared<Bild>();
+    bild->breite = breite;
+    bild->hoehe = hoehe;
+    bild->pixel.resize(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    for (std::size_t i = 0; i < bild->pixel.size(); ++i)
+        bild->pixel[i] = (static_cast<std::uint32_t>(rgba[4 * i + 3]) << 24) | (static_cast<std::uint32_t>(rgba[4 * i]) << 16) |
+                         (static_cast<std::uint32_t>(rgba[4 * i + 1]) << 8) | rgba[4 * i + 2];
+    sitzung->bilder().lege(pfad, BildErgebnis{std::move(bild), {}});
+}
+EMSCRIPTEN_KEEPALIVE void qv_bildfehler_ablegen(const char* pfad, const char* fehler)
+{
+    sitzung->bilder().lege(pfad, BildErgebnis{nullptr, fehler});
+}
+EMSCRIPTEN_KEEPALIVE void qv_bild_vergessen(const char* pfad) { sitzung->bilder().vergiss(pfad); }
+
+// Records: the games that ended, written now; the new bests as JSON.
+EMSCRIPTEN_KEEPALIVE const char* qv_speichere() { return gib(sitzung->speichereAusstehende()); }
+EMSCRIPTEN_KEEPALIVE const char* qv_letzter_fehler() { return sitzung->letzterFehler().c_str(); }
+
+
+EMSCRIPTEN_KEEPALIVE const char* qv_fluege()
+{
+    std::string liste = "[";
+    for (const rekorde::Eintrag& e : sitzung->flugbuch().fluege())
+        liste += (liste.size() > 1 ? "," : "") + eintragJson(e, false, false);
+    return gib(liste + "]");
+}
+EMSCRIPTEN_KEEPALIVE const char* qv_bestleistungen()
+{
+    std::string liste = "[";
+    for (const rekorde::Bestleistung& b : sitzung->flugbuch().bestleistungen())
+        liste += (liste.size() > 1 ? "," : "") + eintragJson(b.eintrag, b.meistesGeld, b.schnellsterSieg);
+    return gib(liste + "]");
+}
+
+// Watching: "" when it starts, else why it can't.
+EMSCRIPTEN_KEEPALIVE const char* qv_sehe_an(const char* skript, int tempo)
+{
+    return gib(sitzung->seheAn(skript, tempo).value_or(""));
+}
+EMSCRIPTEN_KEEPALIVE void qv_schaue_weiter() { sitzung->schaueWeiter(); }
+EMSCRIPTEN_KEEPALIVE void qv_beende_zuschauen() { sitzung->beendeZuschauen(); }
+EMSCRIPTEN_KEEPALIVE void qv_geist(int an) { sitzung->setzeGeist(an != 0); }
+
+// A record from elsewhere made to load the levels here; the levels a script loads, one a line.
+EMSCRIPTEN_KEEPALIVE const char* qv_verorte(const char* text, const char* ordner)
+{
+    std::vector<std::filesystem::path> liste;
+    std::string rest = ordner;
+    for (std::size_t i; (i = rest.find('\n')) != std::string::npos; rest.erase(0, i + 1))
+        liste.emplace_back(rest.substr(0, i));
+    if (!rest.empty())
+        liste.emplace_back(rest);
+    return gib(web::verorteSkript(text, liste));
+}
+EMSCRIPTEN_KEEPALIVE const char* qv_geladene_level(const char* skript)
+{
+    std::string fehler;
+    const std::optional<std::string> text = rekorde::leseSkriptdatei(skript, fehler);
+    std::string liste;
+    if (text)
+        for (const std::string& l : web::geladeneLevel(*text, std::filesystem::path(skript).parent_path()))
+            liste += l + "\n";
+    return gib(liste);
+}
+EMSCRIPTEN_KEEPALIVE const char* qv_sha256(const char* pfad) { return gib(rekorde::sha256VonDatei(pfad).value_or("")); }
+
+// The win window: one 100 ms tick; its surface as RGBA; the text's colour 0x00BBGGRR.
+EMSCRIPTEN_KEEPALIVE void qv_gewinn_takt() { gewinn->takt(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qv_gewinn_flaeche() { return gewinn->rgba().data(); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t qv_gewinn_farbe() { return gewinn->textFarbe(); }
+
+} // extern "C"

@@ -1,0 +1,125 @@
+// The game's WebAssembly module and its functions for the page: the rules, levels, records and the win window's swing.
+// The rules' events (sounds, explosion, freeze, boxes, win, quit) come back through Kern.ereignis, each with the
+// visible state of that moment.
+import ladeQuorvel from './quorvel.js';
+
+// The events' numbers (web/schnittstelle.cpp: Ereignis).
+export const Ereignis = { Klang: 1, Explosion: 2, Frost: 3, Meldung: 4, Gewinn: 5, Fehler: 6, Beenden: 7 };
+// The fields of the visible state (web/schnittstelle.cpp: Feld).
+export const Feld = {
+    TaxiLeft: 0, TaxiTop: 1, TaxiBild: 2, MarkerLeft: 3, MarkerTop: 4, MarkerBild: 5, Pads: 6, Lampen: 22,
+    MenueBits: 30, TimerAn: 31, PauseSichtbar: 32, Hintergrund: 33, HintergrundBreite: 34, HintergrundHoehe: 35,
+    GeistFliegt: 36, GeistLeft: 37, GeistTop: 38, GeistBild: 39, SchautZu: 40, Tempo: 41, Ausstehend: 42,
+    Takte: 43, Geld: 44, Felder: 45,
+};
+export const Pfeil = { Links: 0, Rechts: 1, Hoch: 2 };
+
+// Where the page keeps its files in the module's file system: the shipped levels, the player's own
+// levels and the records (both kept in IndexedDB), and records opened from a file.
+export const Ordner = { levels: '/levels', daten: '/daten', eigene: '/daten/eigene', fluege: '/daten/fluege', offen: '/offen' };
+
+export class Kern {
+    // Loads the module and starts the session. The player's data comes from IndexedDB meanwhile:
+    // whatever reads or writes records or own levels waits for datenBereit first.
+    static async lade() {
+        const kern = new Kern();
+        kern.m = await ladeQuorvel({ quorvel: kern });
+        const FS = kern.m.FS;
+        for (const o of [Ordner.levels, Ordner.offen, Ordner.daten])
+            FS.mkdir(o);
+        FS.mount(FS.filesystems.IDBFS, {}, Ordner.daten);
+        kern.datenBereit = kern.sync(true)
+            .catch(() => {}) // no IndexedDB (a private window): records last until the page closes
+            .then(() => {
+                for (const o of [Ordner.eigene, Ordner.fluege])
+                    if (!FS.analyzePath(o).exists)
+                        FS.mkdir(o);
+            });
+        kern.m.ccall('qv_start', null, ['string'], [Ordner.fluege]);
+        kern.befehle = JSON.parse(kern.text('qv_befehlstabelle'));
+        return kern;
+    }
+
+    constructor() {
+        this.ereignisse = []; // [art, text, state] since the page last took them
+    }
+
+    // Called by the module while the rules run.
+    ereignis(art, text) {
+        this.ereignisse.push({ art, text, stand: this.stand() });
+    }
+    nimmEreignisse() {
+        const e = this.ereignisse;
+        this.ereignisse = [];
+        return e;
+    }
+
+    text(funktion, typen = [], werte = []) { return this.m.ccall(funktion, 'string', typen, werte); }
+
+    // The visible state now: the block of numbers and the status bar's texts.
+    stand() {
+        const zeiger = this.m._qv_anzeige() >> 2;
+        const werte = this.m.HEAP32.slice(zeiger, zeiger + Feld.Felder);
+        return { werte, texte: this.text('qv_texte').split('\n') };
+    }
+    // One field of the visible state, without the texts.
+    feld(nummer) { return this.m.HEAP32[(this.m._qv_anzeige() >> 2) + nummer]; }
+    // The picture shown, as ImageData (with the number it has in the state).
+    hintergrund(breite, hoehe) {
+        const zeiger = this.m._qv_hintergrund();
+        if (!zeiger)
+            return null;
+        return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.slice(zeiger, zeiger + breite * hoehe * 4).buffer), breite, hoehe);
+    }
+
+    befehl(nummer) { this.m._qv_befehl(nummer); }
+    ladeLevel(pfad) { this.m.ccall('qv_lade_level', null, ['string'], [pfad]); }
+    takt() { this.m._qv_takt(); }
+    taste(pfeil, gehalten) { this.m._qv_taste(pfeil, gehalten ? 1 : 0); }
+    gamepad(pfeil, gehalten) { this.m._qv_gamepad(pfeil, gehalten ? 1 : 0); }
+    loslassen() { this.m._qv_loslassen(); }
+
+    // The picture a level needs decoded first: nothing, or {pfad, fehler (of our checks, or empty), ungueltig}.
+    bildbedarf(levelPfad) {
+        const antwort = this.text('qv_bildbedarf', ['string'], [levelPfad]);
+        if (!antwort)
+            return null;
+        const [pfad, fehler, ungueltig] = antwort.split('\n');
+        return { pfad, fehler, ungueltig };
+    }
+    legeBild(pfad, bilddaten) {
+        const n = bilddaten.data.length;
+        const zeiger = this.m._malloc(n);
+        this.m.HEAPU8.set(bilddaten.data, zeiger);
+        this.m.ccall('qv_bild_ablegen', null, ['string', 'number', 'number', 'number'], [pfad, zeiger, bilddaten.width, bilddaten.height]);
+        this.m._free(zeiger);
+    }
+    legeBildfehler(pfad, fehler) { this.m.ccall('qv_bildfehler_ablegen', null, ['string', 'string'], [pfad, fehler]); }
+
+    speichere() { return JSON.parse(this.text('qv_speichere')); }
+    letzterFehler() { return this.text('qv_letzter_fehler'); }
+    fluege() { return JSON.parse(this.text('qv_fluege')); }
+    bestleistungen() { return JSON.parse(this.text('qv_bestleistungen')); }
+    seheAn(pfad, tempo) { return this.text('qv_sehe_an', ['string', 'number'], [pfad, tempo]); }
+    schaueWeiter() { this.m._qv_schaue_weiter(); }
+    beendeZuschauen() { this.m._qv_beende_zuschauen(); }
+    setzeGeist(an) { this.m._qv_geist(an ? 1 : 0); }
+    verorte(text, ordner) { return this.text('qv_verorte', ['string', 'string'], [text, ordner.join('\n')]); }
+    geladeneLevel(skript) { return this.text('qv_geladene_level', ['string'], [skript]).split('\n').filter((z) => z); }
+
+    gewinnTakt() { this.m._qv_gewinn_takt(); }
+    gewinnFlaeche(breite, hoehe) {
+        const zeiger = this.m._qv_gewinn_flaeche();
+        return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.slice(zeiger, zeiger + breite * hoehe * 4).buffer), breite, hoehe);
+    }
+    gewinnFarbe() { return this.m._qv_gewinn_farbe() >>> 0; }
+
+    // Files of the module's file system.
+    schreibe(pfad, daten) { this.m.FS.writeFile(pfad, daten); }
+    lies(pfad) { return this.m.FS.readFile(pfad); }
+    gibt(pfad) { return this.m.FS.analyzePath(pfad).exists; }
+    // The player's data to IndexedDB (laden: from it).
+    sync(laden = false) {
+        return new Promise((fertig, fehler) => this.m.FS.syncfs(laden, (f) => (f ? fehler(f) : fertig())));
+    }
+}

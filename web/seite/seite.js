@@ -1,0 +1,588 @@
+// The page: the game's window in the browser. Wires the menu bar, keys, gamepads, the game timer and the drawing to
+// the rules in the WebAssembly module; keeps the player's choices in localStorage and the records in IndexedDB.
+// Links: index.html?level=NAME loads a shipped level, index.html?ansehen=NAME&tempo=N watches its winning flight.
+import { Kern, Ereignis, Feld, Pfeil, Ordner } from './kern.js';
+import { Zeichner, ladeSprites, Breite, Hoehe } from './zeichnen.js';
+import { Menueleiste } from './menue.js';
+import { Klaenge } from './klaenge.js';
+import { Levels, waehle } from './levelwahl.js';
+import { zeigeBox, boxOffen, Gewinnfenster, zeigeFlugliste, zeigeBestleistung, zeigeHinweis } from './dialoge.js';
+import { t, statusText, fuelle, setzeSprache, aktuelleSprache } from './texte.js';
+
+const TaktMillisekunden = 50;
+const GroesstesTempo = 8;
+// Milliseconds from a game's end to its record written, so that the win shows first.
+const SpeicherVerzug = 200;
+// A timer that fell this many periods behind (a hidden tab) starts afresh instead of catching up.
+const HoechstensNachholen = 20;
+const Befehl = { Levelladen: 0, Spielstarten: 1, Spielabbrechen: 2, Pause: 3, Fortsetzen: 4, Beenden: 5, Ueber: 6 };
+
+// The player's choices; a fresh browser has the game as it comes: 1x, sound on, no focus pause, German, no ghost.
+const Vorgaben = { groesse: 1, ton: true, fokuspause: false, sprache: 'de', geist: false };
+function leseEinstellungen() {
+    try {
+        const gelesen = JSON.parse(localStorage.getItem('quorvel.einstellungen') ?? '{}');
+        const e = { ...Vorgaben };
+        if ([1, 2, 3, 4].includes(gelesen.groesse)) e.groesse = gelesen.groesse;
+        for (const k of ['ton', 'fokuspause', 'geist'])
+            if (typeof gelesen[k] === 'boolean') e[k] = gelesen[k];
+        if (['de', 'en'].includes(gelesen.sprache)) e.sprache = gelesen.sprache;
+        return e;
+    } catch {
+        return { ...Vorgaben };
+    }
+}
+
+class Seite {
+    async starte() {
+        const parameter = new URLSearchParams(location.search);
+        this.einstellungen = leseEinstellungen();
+        // The bold face ("PAUSE", the win window) is not needed for the first frame.
+        document.fonts.load('bold 32px "Liberation Sans"');
+        const [kern, sprites] = await Promise.all([Kern.lade(), ladeSprites(), setzeSprache(this.einstellungen.sprache),
+            document.fonts.load('11px "Liberation Sans"')]);
+        this.kern = kern;
+        this.canvas = document.getElementById('spielfeld');
+        this.zeichner = new Zeichner(this.canvas, sprites, (b, h) => kern.hintergrund(b, h), (text) => this.uebersetze(text));
+        this.klaenge = new Klaenge();
+        this.klaenge.stumm = !this.einstellungen.ton;
+        this.levels = new Levels(kern);
+        this.gewinnfenster = new Gewinnfenster(kern, (text) => t('Gewinnfenster', text));
+        this.blockiert = false; // a box or the crash freeze holds the game
+        this.uhr = null;
+        this.gehalten = false;  // a watched flight held while the page has lost the focus
+        this.baueMenue();
+        this.richteTastenEin();
+        this.richteGamepadsEin();
+        kern.setzeGeist(this.einstellungen.geist);
+        this.setzeGroesse(this.einstellungen.groesse);
+        this.gleicheAb();
+        this.zeichner.zeige(kern.stand(), true);
+        performance.mark('quorvel-erstes-bild');
+        document.body.dataset.bereit = 'ja';
+        this.canvas.focus();
+        if ('serviceWorker' in navigator && location.protocol !== 'file:')
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+        await this.folgeLink(parameter);
+    }
+
+    uebersetze(text) {
+        return text === 'PAUSE' ? t('Spielansicht', text) : statusText(text);
+    }
+
+    // ------------------------------------------------------------------ menu
+
+    baueMenue() {
+        const leiste = this.leiste = new Menueleiste(document.getElementById('menueleiste'));
+        const menues = new Map();
+        this.menueTitel = [];
+        for (const [nummer, zeile] of this.kern.befehle.entries()) {
+            if (!menues.has(zeile.menue)) {
+                menues.set(zeile.menue, leiste.menue(`${zeile.menue}1`, zeile.menue));
+                this.menueTitel.push([`${zeile.menue}1`, 'Befehl', zeile.menue]);
+            }
+            leiste.fuegeHinzu(menues.get(zeile.menue), {
+                name: zeile.name, titel: zeile.titel, kuerzel: zeile.kuerzel,
+                wenn: () => (nummer === Befehl.Ueber ? this.zeigeUeber() : this.fuehreAus(nummer)),
+            });
+            this.menueTitel.push([zeile.name, 'Befehl', zeile.titel]);
+        }
+        const extras = leiste.menue('Extras', 'Extras');
+        this.menueTitel.push(['Extras', 'Extras', 'Extras']);
+        const e = (name, titel, wenn, { kuerzel = '', unter = null, haken = null } = {}) => {
+            leiste.fuegeHinzu(extras, { name, titel, kuerzel, haken, wenn }, unter);
+            this.menueTitel.push([name, 'Extras', titel]);
+        };
+        for (const k of [1, 2, 3, 4])
+            e(`Zoom${k}`, `${k}×`, () => this.setzeGroesse(k, true), { unter: 'Größe', haken: 'auswahl' });
+        e('Vollbild', 'Vollbild', () => this.schalteVollbild(), { unter: 'Größe', haken: 'schalter', kuerzel: 'F11' });
+        e('Ton', 'Ton', () => this.setzeTon(!this.einstellungen.ton), { kuerzel: 'M', haken: 'schalter' });
+        e('PauseTaste', 'Pause / Fortsetzen', () => this.pausiereOderSetzeFort(), { kuerzel: 'P' });
+        e('Fokuspause', 'Pause bei Fokusverlust', () => this.merke('fokuspause', !this.einstellungen.fokuspause), { haken: 'schalter' });
+        e('Deutsch', 'Deutsch', () => this.setzeSprache('de'), { unter: 'Sprache', haken: 'auswahl' });
+        e('Englisch', 'English', () => this.setzeSprache('en'), { unter: 'Sprache', haken: 'auswahl' });
+        leiste.trenner(extras);
+        e('Bestleistungen', 'Bestleistungen…', () => this.zeigeBestleistungen());
+        e('LetzterFlug', 'Letzten Flug ansehen', () => this.seheLetztenFlugAn());
+        e('Geist', 'Geist', () => this.setzeGeist(!this.einstellungen.geist), { haken: 'schalter' });
+        e('LetzteFluege', 'Letzte Flüge…', () => this.zeigeLetzteFluege());
+        e('FlugOeffnen', 'Flug öffnen…', () => this.oeffneFlug());
+        this.untermenueTitel = [['Größe', 'Extras'], ['Sprache', 'Extras']];
+        this.beschrifte();
+    }
+
+    beschrifte() {
+        for (const [name, kontext, titel] of this.menueTitel) {
+            const element = document.getElementById(name);
+            if (element?.classList.contains('menue'))
+                element.querySelector('button').textContent = t(kontext, titel);
+            else
+                this.leiste.beschrifte(name, t(kontext, titel));
+        }
+        for (const m of this.leiste.menues)
+            for (const [unter, eintrag] of m.untermenues ?? [])
+                eintrag.titel.textContent = t('Extras', unter);
+        for (const el of document.querySelectorAll('[data-text]'))
+            el.textContent = t('', el.dataset.text);
+        this.leiste.schreibeKuerzel(aktuelleSprache() === 'de');
+        const e = this.einstellungen;
+        for (const k of [1, 2, 3, 4])
+            this.leiste.haken(`Zoom${k}`, e.groesse === k && !document.fullscreenElement);
+        this.leiste.haken('Vollbild', !!document.fullscreenElement);
+        this.leiste.haken('Ton', e.ton);
+        this.leiste.haken('Fokuspause', e.fokuspause);
+        this.leiste.haken('Deutsch', aktuelleSprache() === 'de');
+        this.leiste.haken('Englisch', aktuelleSprache() === 'en');
+        this.leiste.haken('Geist', e.geist);
+    }
+
+    merke(schluessel, wert) {
+        this.einstellungen[schluessel] = wert;
+        try {
+            localStorage.setItem('quorvel.einstellungen', JSON.stringify(this.einstellungen));
+        } catch {
+            // storage refused (a private window): the choice lasts until the page closes
+        }
+        this.beschrifte();
+    }
+
+    setzeTon(an) {
+        this.merke('ton', an);
+        this.klaenge.stumm = !an;
+    }
+    setzeGeist(an) {
+        this.merke('geist', an);
+        this.kern.setzeGeist(an);
+        this.gleicheAb();
+    }
+    async setzeSprache(sprache) {
+        await setzeSprache(sprache);
+        this.merke('sprache', sprache);
+        this.zeichner.zeige(this.kern.stand(), true);
+    }
+
+    // ------------------------------------------------------------------ size and full screen
+
+    // Device pixels per pixel of the game: whole numbers, so that every pixel is a square block.
+    massstab(faktor) {
+        return Math.max(1, Math.floor(faktor * window.devicePixelRatio + 1e-9));
+    }
+    setzeGroesse(faktor, merken = false) {
+        if (merken)
+            this.merke('groesse', faktor);
+        if (document.fullscreenElement)
+            document.exitFullscreen().catch(() => {});
+        this.wendeGroesseAn();
+    }
+    wendeGroesseAn() {
+        const dpr = window.devicePixelRatio;
+        let m;
+        if (document.fullscreenElement) {
+            const leiste = document.getElementById('menueleiste').offsetHeight;
+            m = Math.max(1, Math.floor(Math.min(screen.width * dpr / Breite, (screen.height - leiste) * dpr / Hoehe)));
+        } else {
+            m = this.massstab(this.einstellungen.groesse);
+        }
+        this.canvas.style.width = `${(Breite * m) / dpr}px`;
+        this.canvas.style.height = `${(Hoehe * m) / dpr}px`;
+        document.getElementById('fenster').classList.toggle('gross', !!document.fullscreenElement);
+        this.beschrifte();
+    }
+    async schalteVollbild() {
+        try {
+            if (document.fullscreenElement)
+                await document.exitFullscreen();
+            else
+                await document.getElementById('fenster').requestFullscreen();
+        } catch {
+            // the browser refused (no user gesture): nothing changes
+        }
+    }
+
+    // ------------------------------------------------------------------ keys and gamepads
+
+    richteTastenEin() {
+        const pfeile = { ArrowLeft: Pfeil.Links, ArrowRight: Pfeil.Rechts, ArrowUp: Pfeil.Hoch };
+        const kuerzel = { l: Befehl.Levelladen, s: Befehl.Spielstarten, a: Befehl.Spielabbrechen, p: Befehl.Pause,
+            f: Befehl.Fortsetzen, b: Befehl.Beenden };
+        window.addEventListener('keydown', (e) => {
+            this.klaenge.wecke();
+            if (e.key in pfeile) {
+                if (!e.repeat)
+                    this.kern.taste(pfeile[e.key], true);
+                if (!this.dialogOffen())
+                    e.preventDefault();
+                return;
+            }
+            if (this.dialogOffen())
+                return;
+            const taste = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+            if (e.ctrlKey && !e.altKey && !e.metaKey && taste in kuerzel) {
+                e.preventDefault();
+                if (!e.repeat)
+                    this.fuehreAus(kuerzel[taste]);
+            } else if (!e.ctrlKey && !e.altKey && !e.metaKey && taste === 'p') {
+                if (!e.repeat) this.pausiereOderSetzeFort();
+            } else if (!e.ctrlKey && !e.altKey && !e.metaKey && taste === 'm') {
+                if (!e.repeat) this.setzeTon(!this.einstellungen.ton);
+            } else if (e.key === 'F11') {
+                e.preventDefault();
+                this.schalteVollbild();
+            } else if (e.key === 'Escape' && this.stand().werte[Feld.SchautZu]) {
+                e.preventDefault();
+                this.kern.beendeZuschauen();
+                this.gleicheAb();
+            }
+        });
+        window.addEventListener('keyup', (e) => {
+            if (e.key in pfeile)
+                this.kern.taste(pfeile[e.key], false);
+        });
+        window.addEventListener('pointerdown', () => this.klaenge.wecke());
+        window.addEventListener('blur', () => this.fokus(false));
+        window.addEventListener('focus', () => this.fokus(true));
+        document.addEventListener('visibilitychange', () => this.fokus(document.visibilityState === 'visible' && document.hasFocus()));
+        document.addEventListener('fullscreenchange', () => this.wendeGroesseAn());
+        window.addEventListener('resize', () => this.wendeGroesseAn());
+    }
+
+    dialogOffen() {
+        return !!document.querySelector('dialog[open]:not(#gewinnfenster)');
+    }
+
+    fokus(da) {
+        if (da) {
+            if (this.gehalten) {
+                this.gehalten = false;
+                this.gleicheAb();
+            }
+            return;
+        }
+        // Every key counts as released; "Pause bei Fokusverlust" pauses the game, or holds a watched flight.
+        this.kern.loslassen();
+        if (!this.einstellungen.fokuspause)
+            return;
+        if (this.stand().werte[Feld.SchautZu]) {
+            this.gehalten = true;
+            this.gleicheAb();
+        } else if (this.leiste.istAn('Pause1')) {
+            this.fuehreAus(Befehl.Pause);
+        }
+    }
+
+    richteGamepadsEin() {
+        const achsen = [[Pfeil.Links, (p) => p.axes[0] < -0.5 || p.buttons[14]?.pressed],
+            [Pfeil.Rechts, (p) => p.axes[0] > 0.5 || p.buttons[15]?.pressed],
+            [Pfeil.Hoch, (p) => p.axes[1] < -0.5 || p.buttons[12]?.pressed || [0, 1, 2, 3].some((b) => p.buttons[b]?.pressed)]];
+        let start = false;
+        let laeuft = false;
+        const frage = () => {
+            const pads = [...navigator.getGamepads()].filter(Boolean);
+            if (pads.length === 0) {
+                laeuft = false;
+                for (const [pfeil] of achsen)
+                    this.kern.gamepad(pfeil, false);
+                return;
+            }
+            for (const [pfeil, gehalten] of achsen)
+                this.kern.gamepad(pfeil, pads.some(gehalten));
+            const jetzt = pads.some((p) => p.buttons[9]?.pressed);
+            if (jetzt && !start)
+                this.pausiereOderSetzeFort();
+            start = jetzt;
+            requestAnimationFrame(frage);
+        };
+        window.addEventListener('gamepadconnected', () => {
+            if (!laeuft) {
+                laeuft = true;
+                requestAnimationFrame(frage);
+            }
+        });
+    }
+
+    // ------------------------------------------------------------------ the game's commands and timer
+
+    stand() { return this.kern.stand(); }
+
+    pausiereOderSetzeFort() {
+        if (this.leiste.istAn('Pause1'))
+            this.fuehreAus(Befehl.Pause);
+        else if (this.leiste.istAn('Fortsetzen1'))
+            this.fuehreAus(Befehl.Fortsetzen);
+    }
+
+    async fuehreAus(befehl) {
+        if (this.blockiert || !this.leiste.istAn(this.kern.befehle[befehl].name))
+            return;
+        if (befehl === Befehl.Levelladen) {
+            const gewaehlt = await waehle(this.levels);
+            if (gewaehlt?.fehler) {
+                await zeigeBox(gewaehlt.fehler, { fehler: true });
+                return;
+            }
+            await this.ladeLevel(gewaehlt);
+            return;
+        }
+        this.kern.befehl(befehl);
+        await this.nachSchritt();
+    }
+
+    // "Level laden" with the chooser's answer: the picture decoded by the browser first.
+    async ladeLevel(pfad) {
+        if (this.blockiert)
+            return;
+        if (pfad) {
+            await this.kern.datenBereit; // an own level, and the records the game will be compared with
+            await this.bereiteBildVor(pfad);
+        }
+        this.kern.ladeLevel(pfad);
+        await this.nachSchritt();
+    }
+
+    // The level's picture, after our own header checks, decoded by the browser and handed to the module.
+    async bereiteBildVor(levelPfad) {
+        const bedarf = this.kern.bildbedarf(levelPfad);
+        if (!bedarf || bedarf.fehler)
+            return;
+        try {
+            const bild = await createImageBitmap(new Blob([this.kern.lies(bedarf.pfad)]));
+            const b = Math.min(bild.width, Breite), h = Math.min(bild.height, 500);
+            const c = new OffscreenCanvas(b, h);
+            const ctx = c.getContext('2d', { willReadFrequently: true });
+            ctx.drawImage(bild, 0, 0);
+            this.kern.legeBild(bedarf.pfad, ctx.getImageData(0, 0, b, h));
+            bild.close();
+        } catch {
+            this.kern.legeBildfehler(bedarf.pfad, bedarf.ungueltig);
+        }
+    }
+
+    // After a command or tick: the rules' events in order, then the menu, the drawing, the timer, and a record
+    // to write. A freeze or a box holds everything (the timer too) until it is over; a sound, the explosion or
+    // the win window are shown at once and the timer keeps its rhythm.
+    async nachSchritt() {
+        const ereignisse = this.kern.nimmEreignisse();
+        const wartet = ereignisse.some((e) => [Ereignis.Frost, Ereignis.Meldung, Ereignis.Fehler].includes(e.art));
+        if (wartet) {
+            this.blockiert = true;
+            this.halteUhr();
+        }
+        for (const e of ereignisse)
+            await this.zeigeEreignis(e);
+        this.blockiert = false;
+        this.gleicheAb();
+    }
+
+    async zeigeEreignis(e) {
+        switch (e.art) {
+        case Ereignis.Klang: this.klaenge.spiele(Number(e.text)); break;
+        case Ereignis.Explosion: this.zeichner.zeigeTaxi(e.stand); break;
+        case Ereignis.Frost:
+            this.gewinnfenster.friere(true);
+            await new Promise((weiter) => setTimeout(weiter, Number(e.text)));
+            this.gewinnfenster.friere(false);
+            break;
+        case Ereignis.Meldung:
+            this.zeichner.zeige(e.stand);
+            await zeigeBox(t('Spiel', e.text));
+            break;
+        case Ereignis.Fehler:
+            this.zeichner.zeige(e.stand);
+            await zeigeBox(e.text, { fehler: true });
+            break;
+        case Ereignis.Gewinn: this.gewinnfenster.zeige(); break;
+        case Ereignis.Beenden: this.beende(); break;
+        }
+    }
+
+    gleicheAb() {
+        const stand = this.stand();
+        const w = stand.werte;
+        for (const [nummer, zeile] of this.kern.befehle.entries())
+            if (zeile.schaltbar)
+                this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
+        this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
+        this.zeichner.zeige(stand);
+        if (w[Feld.Ausstehend] && !this.speicherUhr)
+            this.speicherUhr = setTimeout(() => this.speichere(), SpeicherVerzug);
+        const laufen = !this.blockiert && !this.beendet && !this.gehalten && (w[Feld.SchautZu] || w[Feld.TimerAn]);
+        if (laufen)
+            this.starteUhr(w[Feld.SchautZu] ? TaktMillisekunden / w[Feld.Tempo] : TaktMillisekunden);
+        else
+            this.halteUhr();
+    }
+
+    // The game timer: periods counted from the moment it started, so that it never drifts; a late timer
+    // catches up the periods it owes (a few at most).
+    starteUhr(periode) {
+        if (this.uhr && this.uhr.periode === periode)
+            return;
+        this.halteUhr();
+        this.uhr = { periode, anfang: performance.now(), perioden: 0, id: null };
+        this.planeUhr();
+    }
+    halteUhr() {
+        if (this.uhr)
+            clearTimeout(this.uhr.id);
+        this.uhr = null;
+    }
+    planeUhr() {
+        const uhr = this.uhr;
+        uhr.id = setTimeout(() => this.uhrLief(uhr), Math.max(0, uhr.anfang + (uhr.perioden + 1) * uhr.periode - performance.now()));
+    }
+    async uhrLief(uhr) {
+        if (this.uhr !== uhr)
+            return;
+        let faellig = Math.floor((performance.now() - uhr.anfang) / uhr.periode) - uhr.perioden;
+        if (faellig > HoechstensNachholen) {
+            uhr.anfang = performance.now() - uhr.periode;
+            uhr.perioden = 0;
+            faellig = 1;
+        }
+        for (; faellig > 0 && this.uhr === uhr; --faellig) {
+            uhr.perioden += 1;
+            if (this.kern.feld(Feld.SchautZu))
+                this.kern.schaueWeiter();
+            else
+                this.kern.takt();
+            if (this.kern.ereignisse.length > 0 || this.kern.feld(Feld.Ausstehend))
+                break;
+        }
+        if (this.uhr === uhr)
+            this.planeUhr();
+        await this.nachSchritt();
+    }
+
+    beende() {
+        this.beendet = true;
+        this.halteUhr();
+        const ende = document.getElementById('beendet');
+        ende.hidden = false;
+        ende.querySelector('button').onclick = () => location.reload();
+        window.close();
+    }
+
+    zeigeUeber() {
+        const zeilen = ['Quorvel 1.0', t('Ueber', '2026 Quorvel-Entwickler'), t('Ueber', 'Programmierung: Quorvel-Entwickler'),
+            t('Ueber', 'Levels: Quorvel-Entwickler'), t('Ueber', 'Klänge: im Programm synthetisiert von den Quorvel-Entwicklern')];
+        zeigeBox(zeilen.join('\n'), { titel: t('Ueber', 'Über...'), info: true });
+    }
+
+    // ------------------------------------------------------------------ records
+
+    async speichere() {
+        await this.kern.datenBereit;
+        this.speicherUhr = null;
+        const neu = this.kern.speichere();
+        const fehler = this.kern.letzterFehler();
+        if (fehler)
+            console.warn(`the game could not be recorded: ${fehler}`);
+        await this.kern.sync().catch((f) => console.warn(`the records could not be kept: ${f}`));
+        for (const n of neu)
+            zeigeBestleistung(n);
+        this.gleicheAb();
+    }
+
+    herunterladen(eintrag) {
+        const daten = this.kern.lies(eintrag.datei);
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(new Blob([daten], { type: 'text/plain' }));
+        a.download = eintrag.datei.split('/').pop();
+        document.body.append(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+    }
+
+    async zeigeBestleistungen() {
+        await this.kern.datenBereit;
+        zeigeFlugliste({
+            titel: t('Flug', 'Bestleistungen'), eintraege: this.kern.bestleistungen(), beste: true,
+            leer: t('Flug', 'Noch keine Bestleistungen: gewinne ein Level!'),
+            ansehen: (e) => this.seheAn(e.datei, 1), herunterladen: (e) => this.herunterladen(e),
+        });
+    }
+    async zeigeLetzteFluege() {
+        await this.kern.datenBereit;
+        zeigeFlugliste({
+            titel: t('', 'Letzte Flüge'), eintraege: this.kern.fluege(), beste: false,
+            leer: t('', 'Noch kein Flug aufgezeichnet.'),
+            ansehen: (e) => this.seheAn(e.datei, 1), herunterladen: (e) => this.herunterladen(e),
+        });
+    }
+    async seheLetztenFlugAn() {
+        await this.kern.datenBereit;
+        const letzter = this.kern.fluege()[0];
+        if (!letzter) {
+            await zeigeBox(t('Flug', 'Es ist noch kein Flug aufgezeichnet.'), { info: true });
+            return;
+        }
+        await this.seheAn(letzter.datei, 1);
+    }
+
+    // A record of the desktop game or one downloaded before: its levels found here by name and SHA-256.
+    oeffneFlug() {
+        const wahl = document.getElementById('flugwahl');
+        wahl.onchange = async () => {
+            await this.kern.datenBereit;
+            const datei = wahl.files[0];
+            wahl.value = '';
+            if (!datei)
+                return;
+            await this.levels.holeAlleLevelDateien();
+            const text = this.kern.verorte(await datei.text(), [Ordner.levels, Ordner.eigene]);
+            const pfad = `${Ordner.offen}/${datei.name.replaceAll('/', '_')}`;
+            this.kern.schreibe(pfad, text);
+            await this.seheAn(pfad, 1);
+        };
+        wahl.click();
+    }
+
+    // Watches the script at tempo 1 to 8: its levels fetched and their pictures decoded first.
+    async seheAn(skript, tempo) {
+        await this.kern.datenBereit;
+        if (this.blockiert)
+            return false;
+        for (const level of this.kern.geladeneLevel(skript)) {
+            if (level.startsWith(`${Ordner.levels}/`) && !this.kern.gibt(level))
+                await this.levels.holeGeliefert(level.slice(Ordner.levels.length + 1).replace(/\.qv$/, '')).catch(() => null);
+            if (this.kern.gibt(level))
+                await this.bereiteBildVor(level);
+        }
+        const grund = this.kern.seheAn(skript, Math.max(1, Math.min(GroesstesTempo, tempo)));
+        if (grund) {
+            await zeigeBox(grund, { info: true });
+            return false;
+        }
+        await this.nachSchritt();
+        return true;
+    }
+
+    // ------------------------------------------------------------------ links
+
+    async folgeLink(parameter) {
+        const ansehen = parameter.get('ansehen');
+        const level = parameter.get('level');
+        const name = ansehen ?? level;
+        if (!name)
+            return;
+        if (!/^[A-Za-z0-9_.-]+$/.test(name) || !(await this.levels.geliefert()).some((l) => l.name === name)) {
+            await zeigeBox(fuelle('Level „%1“ gibt es nicht.', name), { fehler: true });
+            return;
+        }
+        const pfad = await this.levels.holeGeliefert(name);
+        if (ansehen) {
+            const tempo = Number.parseInt(parameter.get('tempo') ?? '1', 10);
+            await this.seheAn(`${Ordner.levels}/${name}-sieg.txt`, Number.isFinite(tempo) ? tempo : 1);
+        } else {
+            await this.ladeLevel(pfad);
+        }
+    }
+}
+
+const seite = new Seite();
+window.quorvel = seite;
+seite.starte().catch((fehler) => {
+    console.error(fehler);
+    document.body.dataset.fehler = String(fehler);
+});
