@@ -630,10 +630,14 @@ TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
         EXPECT_EQ(Einstellungen(settingsDatei()).zahl(schluessel::Groesse, 1, 1, 4), n);
     }
 
-    // The next start opens at the size chosen last.
+    // The next start opens at the size chosen last, where it fits the screen (at a pixel ratio of
+    // 1.5, 3x does not: then the largest that does).
     oeffne();
-    EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(3, dpr));
-    EXPECT_TRUE(extra("Zoom3").isChecked());
+    int erwartet = 3;
+    while (!fenster->extras().groesse().passt(erwartet))
+        --erwartet;
+    EXPECT_EQ(fenster->spielansicht().massstab(), erwartet == 1 ? 0 : massstabFuer(erwartet, dpr));
+    EXPECT_TRUE(extra(("Zoom" + std::to_string(erwartet)).c_str()).isChecked());
 
     extra("Zoom1").trigger();
     EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as the game always drew it";

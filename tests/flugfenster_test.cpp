@@ -14,6 +14,7 @@
 #include "ui/geistflug.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
+#include "ui/levelorte.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
@@ -105,6 +106,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
+        // Par flights that other window tests left in Qt's test folder would add a medal to the notices.
+        ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+        QDir(parOrdner()).removeRecursively();
         oeffne();
     }
     void TearDown() override
