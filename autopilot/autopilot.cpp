@@ -177,7 +177,20 @@ std::optional<std::vector<Punkt>> bahnVon(Simulator& sim, const std::vector<Tast
     return std::nullopt;
 }
 
+std::int64_t takteVon(const Teilstrecke& strecke)
+{
+    std::int64_t takte = 0;
+    for (const Tastenschritt& s : strecke.schritte)
+        takte += s.takte;
+    return takte;
+}
+
 } // namespace
+
+std::vector<Suchart> artenFuerBestzeit()
+{
+    return {{6, 2}, {8, 2}, {10, 2}, {12, 2}, {5, 1.3}, {6, 1.5}, {8, 1.5}, {5, 1}, {6, 1.2}};
+}
 
 std::string beschreibe(const Teilstueck& teil)
 {
@@ -227,7 +240,21 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
             return Fehlschlag{teil, fehl->grund, beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt)};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
-        Beinbericht bericht{teil, strecke.stand, 0};
+        Beinbericht bericht{teil, strecke.stand, 0, {}};
+        // The other ways of searching, each with an even share of the time left: the leg keeps
+        // the flight with the fewest ticks; a search that runs out of its share is passed over.
+        const std::size_t weitere = auftrag.weitereArten.size();
+        for (std::size_t i = 0; i < weitere && !auftrag.halt.stop_requested(); ++i) {
+            const auto jetztZeit = std::chrono::steady_clock::now();
+            const auto suchenNoch = static_cast<long>((8 - nummer) * weitere + (weitere - i));
+            Suchgrenzen eigene = grenzen;
+            eigene.frist = jetztZeit + std::max(wache.frist() - jetztZeit, std::chrono::steady_clock::duration{}) / suchenNoch;
+            auto anders = sucheTeilstrecke(*sim, jetzt, leitweg, werte, eigene, auftrag.weitereArten[i]);
+            if (auto* t = std::get_if<Teilstrecke>(&anders); t && takteVon(*t) < takteVon(strecke)) {
+                strecke = std::move(*t);
+                bericht = {teil, strecke.stand, 0, auftrag.weitereArten[i]};
+            }
+        }
         for (const Tastenschritt& s : strecke.schritte) {
             bericht.takte += s.takte;
             if (!flug.schritte.empty() && flug.schritte.back().tasten == s.tasten)

@@ -43,13 +43,21 @@ struct Auftrag {
     Budget budget;
     std::function<void(const Fortschritt&)> fortschritt; // called on the searching thread; may be empty
     std::stop_token halt;                                // a stop request ends the search soon
+    // Ways to search each leg once more after the first flight is found: the leg keeps the
+    // flight with the fewest ticks. Each of these searches gets an even share of the time left.
+    std::vector<Suchart> weitereArten;
 };
+
+// The ways of searching that find the fastest flights of the shipped levels, given time: for the
+// par flight, the autopilot's best.
+std::vector<Suchart> artenFuerBestzeit();
 
 // What the search of one leg took, and how long its flight is.
 struct Beinbericht {
     Teilstueck teil;
     Suchstand stand;
     std::int64_t takte = 0;
+    Suchart art; // the search that found the flight kept
 };
 
 struct Siegflug {

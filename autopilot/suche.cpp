@@ -25,10 +25,8 @@ constexpr std::array<Tasten, 6> Zuege{{
 // A move holds its keys for one of these numbers of ticks (the longest last).
 constexpr std::array<int, 3> Haltedauern{2, 4, 8};
 
-// The estimate of the ticks left assumes this cruising speed (pixels per tick); it is weighed
-// this much more than the ticks flown, which makes the search bolder than a shortest-flight search.
-constexpr double Reisegeschw = 3.0;
-constexpr double Gewicht = 2.0;
+// The estimate of the ticks left assumes the Suchart's cruising speed; it is weighed more than the
+// ticks flown, which makes the search bolder than a shortest-flight search.
 // Ticks added to the estimate when braking straight on from here would end in rock.
 constexpr double Bremsstrafe = 30;
 
@@ -123,10 +121,12 @@ struct Eintrag {
 
 class Suche {
 public:
-    Suche(Simulator& simulator, const Leitweg& leitweg, const Flugwerte& werte, const Suchgrenzen& grenzen)
-        : sim_(simulator), leitweg_(leitweg), werte_(werte), grenzen_(grenzen)
+    Suche(Simulator& simulator, const Leitweg& leitweg, const Flugwerte& werte, const Suchgrenzen& grenzen,
+          const Suchart& art)
+        : sim_(simulator), leitweg_(leitweg), werte_(werte), grenzen_(grenzen), art_(art)
     {
         assert(werte.schub > 0 && werte.bremseQuer > 0 && werte.bremseFallen > 0 && werte.bremseSteigen > 0);
+        assert(art.reisegeschw > 0 && art.gewicht >= 1);
     }
 
     std::variant<Teilstrecke, Fehlgrund> laufe(const Flugzustand& start)
@@ -206,7 +206,7 @@ private:
         if (k.etappe == leitweg_.etappen.size())
             naechste_ = std::min(naechste_, rest);
         knoten_.push_back(k);
-        offen_.push({k.takte + Gewicht * restzeit(k, rest), static_cast<std::uint32_t>(knoten_.size() - 1)});
+        offen_.push({k.takte + art_.gewicht * restzeit(k, rest), static_cast<std::uint32_t>(knoten_.size() - 1)});
         return true;
     }
 
@@ -242,11 +242,11 @@ private:
     }
 
     // The least ticks to cover d pixels and stop at the end, starting at speed u toward it,
-    // speeding up and braking at the thrust, cruising at Reisegeschw. Speed beyond the cruising
+    // speeding up and braking at the thrust, cruising at the Suchart's speed. Speed beyond the cruising
     // speed costs the square of the excess: it is rarely worth its risk.
     double zeitLaengs(double d, double u) const
     {
-        const double a = werte_.schub, v = Reisegeschw;
+        const double a = werte_.schub, v = art_.reisegeschw;
         if (u < 0) // first stop, then on from rest
             return -u / a + zeitLaengs(d + u * u / (2 * a), 0);
         if (u * u / (2 * a) > d) // too fast to stop in time: past the end, and back
@@ -354,6 +354,7 @@ private:
     const Leitweg& leitweg_;
     const Flugwerte& werte_;
     const Suchgrenzen& grenzen_;
+    const Suchart art_;
     std::int32_t ziel_ = 0;
     std::vector<Knoten> knoten_;
     std::priority_queue<Eintrag> offen_;
@@ -388,9 +389,9 @@ Flugwerte misseFlugwerte()
 
 std::variant<Teilstrecke, Fehlgrund> sucheTeilstrecke(Simulator& simulator, const Flugzustand& flug,
                                                       const Leitweg& leitweg, const Flugwerte& werte,
-                                                      const Suchgrenzen& grenzen)
+                                                      const Suchgrenzen& grenzen, const Suchart& art)
 {
-    return Suche(simulator, leitweg, werte, grenzen).laufe(flug);
+    return Suche(simulator, leitweg, werte, grenzen, art).laufe(flug);
 }
 
 } // namespace quorvel::autopilot

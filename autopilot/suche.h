@@ -78,11 +78,20 @@ struct Fehlgrund {
     Suchstand stand;
 };
 
+// How the search weighs its guess of the ticks left: the cruising speed the guess assumes, and
+// how much more the guess counts than the ticks flown. The first one finds a flight soon; a
+// faster cruise and a weight nearer 1 find faster flights and take longer to search.
+struct Suchart {
+    double reisegeschw = 3.0; // pixels per tick
+    double gewicht = 2.0;
+    friend bool operator==(const Suchart&, const Suchart&) = default;
+};
+
 // Searches from flug (in the air, or resting on a pad) for keys that make the
 // game count a landing on flug.ziel, losing no life. Deterministic: the limits
 // decide only when it gives up.
 std::variant<Teilstrecke, Fehlgrund> sucheTeilstrecke(Simulator& simulator, const Flugzustand& flug,
                                                       const Leitweg& leitweg, const Flugwerte& werte,
-                                                      const Suchgrenzen& grenzen);
+                                                      const Suchgrenzen& grenzen, const Suchart& art = {});
 
 } // namespace quorvel::autopilot

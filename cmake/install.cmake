@@ -1,7 +1,8 @@
 # Installing Quorvel: cmake --install, in Debian's layout for games by default (cmake/installorte.cmake).
 #
 #   <prefix>/games/quorvel, quorvel-replay, quorvel-editor, quorvel-autopilot
-#   <prefix>/share/games/quorvel/levels/                      levels, pictures, winning scripts
+#   <prefix>/share/games/quorvel/levels/                      levels, pictures, winning scripts, par flights,
+#                                                             the campaign (kampagne.txt)
 #   <prefix>/share/man/man6/quorvel.6, quorvel-replay.6, quorvel-editor.6, quorvel-autopilot.6
 #   <prefix>/share/applications/de.quorvel.quorvel.desktop, de.quorvel.editor.desktop
 #   <prefix>/share/icons/hicolor/{scalable,16x16,...,256x256}/apps/de.quorvel.quorvel.{svg,png}
@@ -21,7 +22,9 @@ file(GLOB quorvel_level_installation CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/levels/*.qv
     ${PROJECT_SOURCE_DIR}/levels/*.jpg
     ${PROJECT_SOURCE_DIR}/levels/*.bmp
-    ${PROJECT_SOURCE_DIR}/levels/*-sieg.txt)
+    ${PROJECT_SOURCE_DIR}/levels/*-sieg.txt
+    ${PROJECT_SOURCE_DIR}/levels/*-par.txt
+    ${PROJECT_SOURCE_DIR}/levels/kampagne.txt)
 install(FILES ${quorvel_level_installation} DESTINATION ${QUORVEL_INSTALL_DATEN}/levels)
 
 # The manual pages name the installed levels folder.

@@ -252,7 +252,7 @@ TEST(AutopilotSimulator, JedeStufeHaeltAn)
     }
 
     // And the search as a whole names the stage, the leg and the budget.
-    Auftrag auftrag{viele, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    Auftrag auftrag{viele, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}, {}};
     const Suchergebnis ergebnis = findeFlug(auftrag);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).text,
@@ -309,9 +309,41 @@ TEST(AutopilotSuche, GewinntEinOffenesLevelUndDasSkriptGewinntImSpiel)
     EXPECT_TRUE(std::equal(gezeigt.begin(), gezeigt.end() - 1, flug.bahn.begin() + 1));
 
     // The same level gives the same flight.
-    const Suchergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}});
+    const Suchergebnis nochmal = findeFlug(Auftrag{auftrag.level, {}, {}, {}, {}, {}});
     ASSERT_TRUE(std::holds_alternative<Siegflug>(nochmal));
     EXPECT_EQ(std::get<Siegflug>(nochmal).schritte, flug.schritte);
+}
+
+// Searching each leg in bolder ways keeps the fastest flight of each leg, and it still wins.
+TEST(AutopilotSuche, BestzeitFliegtSchnellerUndGewinnt)
+{
+    TempOrdner ordner;
+    ordner.schreibe("offen.qv", OffenesLevel);
+    Auftrag auftrag;
+    auftrag.level = inhaltVon(OffenesLevel);
+    const Suchergebnis erster = findeFlug(auftrag);
+    auftrag.weitereArten = artenFuerBestzeit();
+    const Suchergebnis bester = findeFlug(auftrag);
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(erster));
+    ASSERT_TRUE(std::holds_alternative<Siegflug>(bester)) << std::get<Fehlschlag>(bester).text;
+    const auto takte = [](const Siegflug& f) {
+        std::int64_t n = 0;
+        for (const Tastenschritt& s : f.schritte)
+            n += s.takte;
+        return n;
+    };
+    const Siegflug& flug = std::get<Siegflug>(bester);
+    // The first leg starts from the same place either way: the fastest of all searches is kept.
+    EXPECT_LT(flug.berichte.front().takte, std::get<Siegflug>(erster).berichte.front().takte);
+    EXPECT_NE(flug.berichte.front().art, Suchart{}) << "a bolder search found it";
+    EXPECT_LT(takte(flug), takte(std::get<Siegflug>(erster)));
+    std::int64_t summe = 0;
+    for (const Beinbericht& b : flug.berichte)
+        summe += b.takte;
+    EXPECT_EQ(summe, takte(flug));
+    const std::string ausgabe = spieleAb(ordner, skriptText(flug, "offen.qv"));
+    EXPECT_TRUE(ausgabe.ends_with("\"sound 2\",\"win window\"]}\n"));
+    EXPECT_EQ(ausgabe.find("explosion"), std::string::npos);
 }
 
 // A level whose leg can't be flown: failure names the leg and the reason.
@@ -383,7 +415,7 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
 
     // A stop request during the first leg ends the search there.
     std::stop_source halt;
-    Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token()};
+    Auftrag auftrag{level, {}, {}, [&](const Fortschritt&) { halt.request_stop(); }, halt.get_token(), {}};
     Suchergebnis ergebnis = findeFlug(auftrag);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
@@ -392,12 +424,12 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
     // So does a stop requested by another thread before the search began.
     std::stop_source vorher;
     vorher.request_stop();
-    ergebnis = findeFlug(Auftrag{level, {}, {}, {}, vorher.get_token()});
+    ergebnis = findeFlug(Auftrag{level, {}, {}, {}, vorher.get_token(), {}});
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::Abgebrochen);
 
     // No time at all, or almost no memory: the first leg names the budget.
-    Auftrag ohneZeit{level, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}};
+    Auftrag ohneZeit{level, {}, {std::chrono::milliseconds(0), 1ull << 30}, {}, {}, {}};
     ergebnis = findeFlug(ohneZeit);
     ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
     EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::ZeitAus);
@@ -409,7 +441,7 @@ TEST(AutopilotSuche, HaeltAnWennGebetenOderDasBudgetEndet)
     // 3.5 MB (the map and the first leg's distances fit) within the search.
     for (const auto& [bytes, text] : {std::pair<std::uint64_t, const char*>{1 << 10, "ended before the search began"},
                                       {7 << 19, "from the start to pad 2: the memory budget of 3 MB ended after"}}) {
-        Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), bytes}, {}, {}};
+        Auftrag ohneSpeicher{level, {}, {std::chrono::seconds(60), bytes}, {}, {}, {}};
         ergebnis = findeFlug(ohneSpeicher);
         ASSERT_TRUE(std::holds_alternative<Fehlschlag>(ergebnis));
         EXPECT_EQ(std::get<Fehlschlag>(ergebnis).grund, Grund::SpeicherAus);

@@ -238,10 +238,11 @@ TEST_F(FlugFensterTest, GespieltesSpielWirdAufgezeichnetUndSpieltSichGleich)
     Bestleistungsmeldung& meldung = fenster->extras().aufnahme().meldung();
     ASSERT_TRUE(meldung.isVisible());
     EXPECT_EQ(meldung.text().toStdString(),
-              QStringLiteral("Neue Bestleistung auf Der Stapelturm: meistes Geld (%1), schnellster Sieg (86,20 s)")
+              QStringLiteral("Neue Bestleistung auf Der Stapelturm: meistes Geld (%1), schnellster Sieg (86,20 s) "
+                             "\u2013 Medaille: Bronze")
                   .arg(e.kopf.ergebnis.geld)
                   .toStdString())
-        << "the level's name from its [Info]";
+        << "the level's name from its [Info], the medal against its par flight (29,70 s)";
     EXPECT_TRUE(meldung.isWindow());
     EXPECT_TRUE(meldung.windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_TRUE(schliesser.texte.isEmpty()) << "no box";

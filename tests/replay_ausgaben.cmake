@@ -22,9 +22,10 @@ foreach(zeile IN LISTS quorvel_ausgaben)
     set(quorvel_erwartet_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
 endforeach()
 
-# Every winning script in the tree is checked; one without a recorded line fails and says what to record.
+# Every winning script in the tree (the levels' par flights too) is checked; one without a recorded line
+# fails and says what to record.
 file(GLOB quorvel_sieg_skripte CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-     ${PROJECT_SOURCE_DIR}/levels/*-sieg.txt ${PROJECT_SOURCE_DIR}/examples/*-sieg.txt)
+     ${PROJECT_SOURCE_DIR}/levels/*-sieg.txt ${PROJECT_SOURCE_DIR}/levels/*-par.txt ${PROJECT_SOURCE_DIR}/examples/*-sieg.txt)
 list(APPEND quorvel_aufgezeichnet ${quorvel_sieg_skripte})
 list(REMOVE_DUPLICATES quorvel_aufgezeichnet)
 foreach(skript IN LISTS quorvel_aufgezeichnet)

@@ -1,12 +1,15 @@
 // quorvel-autopilot: searches a flight that wins a level and prints it as a replay script.
 //
 //   quorvel-autopilot LEVEL.qv [SCRIPT_LEVEL_PATH] [--wege FILE] [--zeit SECONDS] [--speicher MB] [--bericht]
+//                     [--bestzeit]
 //
 // A level maker's helper. It searches the game's own rules, leg by leg, for keys
 // that deliver all four passengers without losing a life, and prints a script
 // that quorvel-replay plays back. When a leg can't be flown it exits with 1 and
 // names the leg and the reason. The "weg" lines of FILE (a level description)
-// are a hint: for a target pad, positions to pass on the way to it.
+// are a hint: for a target pad, positions to pass on the way to it. With
+// --bestzeit each leg is searched in more ways, bolder ones, and the fastest
+// flight found is kept: a level's par flight.
 #include "autopilot/autopilot.h"
 #include "autopilot/simulator.h"
 #include "bild/bildladen.h"
@@ -34,6 +37,7 @@ struct Aufruf {
     std::string wegeDatei;
     autopilot::Budget budget;
     bool bericht = false;
+    bool bestzeit = false;
 };
 
 std::optional<double> positiveZahl(const std::string& text)
@@ -66,6 +70,8 @@ std::optional<Aufruf> leseAufruf(int argc, char** argv)
             a.budget.speicherBytes = static_cast<std::uint64_t>(*mb * (1 << 20));
         } else if (arg == "--bericht") {
             a.bericht = true;
+        } else if (arg == "--bestzeit") {
+            a.bestzeit = true;
         } else if (arg.starts_with("-")) {
             return std::nullopt;
         } else {
@@ -92,7 +98,7 @@ int main(int argc, char** argv)
     const std::optional<Aufruf> aufruf = leseAufruf(argc, argv);
     if (!aufruf) {
         std::cerr << "usage: quorvel-autopilot LEVEL.qv [SCRIPT_LEVEL_PATH] [--wege DESCRIPTION.txt]\n"
-                     "                         [--zeit SECONDS] [--speicher MB] [--bericht]\n"
+                     "                         [--zeit SECONDS] [--speicher MB] [--bericht] [--bestzeit]\n"
                      "Prints a replay script that wins LEVEL.qv, or fails with exit status 1 naming the leg\n"
                      "that can't be flown. Budget: 60 s and 1024 MB unless given.\n";
         return 2;
@@ -108,6 +114,8 @@ int main(int argc, char** argv)
     autopilot::Auftrag auftrag;
     auftrag.level = *Leveldatei(aufruf->level).inhalt();
     auftrag.budget = aufruf->budget;
+    if (aufruf->bestzeit)
+        auftrag.weitereArten = autopilot::artenFuerBestzeit();
     try {
         if (!aufruf->wegeDatei.empty())
             auftrag.wege = levelbau::leseWegpunkte(aufruf->wegeDatei);
@@ -125,7 +133,8 @@ int main(int argc, char** argv)
     if (aufruf->bericht)
         for (const autopilot::Beinbericht& b : flug.berichte)
             std::cerr << autopilot::beschreibe(b.teil) << ": " << b.takte << " ticks; " << b.stand.erweitert
-                      << " states expanded, " << b.stand.gespeichert << " kept, " << (b.stand.bytes >> 20) << " MB\n";
+                      << " states expanded, " << b.stand.gespeichert << " kept, " << (b.stand.bytes >> 20)
+                      << " MB; cruising at " << b.art.reisegeschw << ", weight " << b.art.gewicht << '\n';
     std::cout << autopilot::skriptText(flug, aufruf->levelImSkript);
     return 0;
 }

@@ -1,15 +1,17 @@
 // quorvel-levelbau: turns level descriptions into level files with their background pictures.
 //
 //   quorvel-levelbau [-o FOLDER] DESCRIPTION.txt...
+//   quorvel-levelbau --messen FOLDER|LEVEL.qv...
 //
 // For levels/src/NAME.txt it writes levels/NAME.qv and levels/NAME.jpg (or
 // .bmp); -o picks another folder. The same description always gives the same
-// bytes.
+// bytes. --messen prints the levels' difficulty table (tabelle.h).
 #include "levelbau/beschreibung.h"
 #include "levelbau/leveltext.h"
 #include "levelbau/malen.h"
 #include "level/atomar.h"
 #include "malerei/bilddatei.h"
+#include "tabelle.h"
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,8 @@ void baue(const fs::path& pfad, const fs::path& ordnerVorgabe)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::string(argv[1]) == "--messen")
+        return druckeSchwierigkeiten({argv + 2, argv + argc}, std::cout, std::cerr);
     fs::path ordner;
     std::vector<fs::path> beschreibungen;
     for (int i = 1; i < argc; ++i) {
@@ -74,7 +78,9 @@ int main(int argc, char** argv)
     }
     if (beschreibungen.empty()) {
         std::cerr << "usage: quorvel-levelbau [-o FOLDER] DESCRIPTION.txt...\n"
-                     "Writes NAME.qv and its picture for each levels/src/NAME.txt into levels/ (or FOLDER).\n";
+                     "       quorvel-levelbau --messen FOLDER|LEVEL.qv...\n"
+                     "Writes NAME.qv and its picture for each levels/src/NAME.txt into levels/ (or FOLDER);\n"
+                     "--messen prints the difficulty table of the levels (a folder: those of its kampagne.txt).\n";
         return 2;
     }
     try {
