@@ -21,7 +21,12 @@ std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
         fehler = QStringLiteral("„%1“ lässt sich nicht als Datei öffnen.").arg(name);
         break;
     case Dateiinhalt::Fehler::ZuGross:
-        fehler = QStringLiteral("„%1“ ist mit %2 Bytes zu groß für einen Level.").arg(name).arg(inhalt.groesse);
+        fehler = QStringLiteral("„%1“ ist mit %2 Bytes zu groß für den Editor: er bearbeitet Level bis %3 KB "
+                                "(einige Tausend Hindernisse), damit jede Änderung flüssig bleibt. Im Spiel lässt sich "
+                                "der Level laden.")
+                     .arg(name)
+                     .arg(inhalt.groesse)
+                     .arg(MaxLevelGroesse >> 10);
         break;
     case Dateiinhalt::Fehler::Unvollstaendig:
         fehler = QStringLiteral("„%1“ lässt sich nicht ganz lesen.").arg(name);

@@ -15,8 +15,10 @@
 
 namespace quorvel::editor {
 
-// More than any level needs; a larger file is refused rather than cut.
-inline constexpr std::uint64_t MaxLevelGroesse = 16u << 20;
+// The largest level the editor opens: every edit reads the whole level again, which takes
+// about a tenth of a second at this size (some 6 000 obstacles; the shipped levels are under
+// 1 KB). A larger file is refused, saying so, rather than cut; the game itself loads larger ones.
+inline constexpr std::uint64_t MaxLevelGroesse = 256u << 10;
 
 // One line of the file: its bytes without the line end, and the line end as it was.
 struct Textzeile {

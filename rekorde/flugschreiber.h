@@ -30,6 +30,7 @@ public:
 
     // Whether a game started from now on is recorded (on at first; off while a flight is watched).
     void nimmAuf(bool an) { aufnahme_ = an; }
+    bool nimmtAuf() const { return aufnahme_; }
 
     // The level the rules opened last.
     const std::string& levelPfad() const { return levelPfad_; }

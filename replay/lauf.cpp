@@ -59,7 +59,16 @@ int spieleSkript(std::istream& ein, const std::string& skriptName, const std::st
     };
 
     std::string zeile;
-    for (long nummer = 1; std::getline(ein, zeile); ++nummer) {
+    for (long nummer = 1;; ++nummer) {
+        const skript::Zeilenstand stand = skript::leseSkriptzeile(ein, zeile);
+        if (stand == skript::Zeilenstand::Ende)
+            break;
+        if (stand == skript::Zeilenstand::ZuLang) {
+            aus.flush();
+            fehler << skriptName << ':' << nummer << ": the line is longer than " << skript::MaxZeilenLaenge
+                   << " bytes\n";
+            return 2;
+        }
         const skript::Skriptzeile gelesen = skript::leseZeile(zeile);
         if (const auto* grund = std::get_if<std::string>(&gelesen)) {
             aus.flush();

@@ -110,6 +110,26 @@ std::string tastenWort(const Tasten& tasten)
     return wort.empty() ? "-" : wort;
 }
 
+Zeilenstand leseSkriptzeile(std::istream& ein, std::string& zeile)
+{
+    zeile.resize(MaxZeilenLaenge + 1);
+    // getline stores at most MaxZeilenLaenge bytes; it fails without reaching the end of the
+    // stream only when the line goes on beyond them.
+    ein.getline(zeile.data(), static_cast<std::streamsize>(zeile.size()));
+    const auto gelesen = static_cast<std::size_t>(ein.gcount());
+    if (ein.fail() && !ein.eof() && !ein.bad() && gelesen == MaxZeilenLaenge) {
+        zeile.clear();
+        return Zeilenstand::ZuLang;
+    }
+    if (ein.bad() || (gelesen == 0 && ein.fail())) {
+        zeile.clear();
+        return Zeilenstand::Ende;
+    }
+    // gcount counts the line break when there was one.
+    zeile.resize(ein.eof() ? gelesen : gelesen - 1);
+    return Zeilenstand::Zeile;
+}
+
 bool istLadepfad(std::string_view pfad)
 {
     return !pfad.empty() && pfad.find_first_of("\n\r") == std::string_view::npos && !istZeilenLeer(pfad.front()) &&

@@ -5,6 +5,7 @@
 #include "game/umgebung.h"
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,17 @@ struct Leerzeile {};
 // A blank or comment line, a command, or the reason the line can't be understood.
 using Skriptzeile = std::variant<Leerzeile, Skriptbefehl, std::string>;
 Skriptzeile leseZeile(std::string_view text);
+
+// The longest line a script may have, in bytes without its line break: a load line with a
+// path of 4096 bytes fits many times over.
+inline constexpr std::size_t MaxZeilenLaenge = 64 * 1024;
+
+enum class Zeilenstand { Zeile, Ende, ZuLang };
+
+// Reads the next line into zeile (without its line break; a last line needs none). Stops at the
+// first byte beyond MaxZeilenLaenge and answers ZuLang, so that a line of any length costs no more
+// memory than that; Ende when nothing is left or the stream fails.
+Zeilenstand leseSkriptzeile(std::istream& ein, std::string& zeile);
 
 // The keys as a script writes them: any of L, R, U, or "-" for none.
 std::string tastenWort(const Tasten& tasten);

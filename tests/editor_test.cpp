@@ -1,5 +1,6 @@
 // The editor's window on Qt's offscreen platform: editing, undo, problems, saving, proof, painting, pictures, packs.
 #include "editor/autopilotsuche.h"
+#include "editor/dateien.h"
 #include "editor/editorfenster.h"
 
 #include "bild/bildladen.h"
@@ -308,6 +309,13 @@ TEST(EditorDatei, wasKeinLevelSeinKannWirdAbgewiesen)
     EXPECT_FALSE(fenster.oeffne(ordner.filePath(QStringLiteral("gibt-es-nicht.qv")), fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(fenster.oeffne(ordner.path(), fehler)) << "a folder";
+    // A level larger than the editor edits smoothly: refused, saying how large it may be.
+    QFile gross(ordner.filePath(QStringLiteral("gross.qv")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(MaxLevelGroesse + 1));
+    gross.close();
+    EXPECT_FALSE(fenster.oeffne(gross.fileName(), fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("zu groß für den Editor: er bearbeitet Level bis 256 KB"))) << fehler.toStdString();
     EXPECT_EQ(fenster.dokument().bytes(), neu) << "the window keeps what it had";
 }
 

@@ -630,10 +630,14 @@ TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
         EXPECT_EQ(Einstellungen(settingsDatei()).zahl(schluessel::Groesse, 1, 1, 4), n);
     }
 
-    // The next start opens at the size chosen last.
+    // The next start opens at the size chosen last, where it fits the screen (at a pixel ratio of
+    // 1.5, 3x does not: then the largest that does).
     oeffne();
-    EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(3, dpr));
-    EXPECT_TRUE(extra("Zoom3").isChecked());
+    int erwartet = 3;
+    while (!fenster->extras().groesse().passt(erwartet))
+        --erwartet;
+    EXPECT_EQ(fenster->spielansicht().massstab(), erwartet == 1 ? 0 : massstabFuer(erwartet, dpr));
+    EXPECT_TRUE(extra(("Zoom" + std::to_string(erwartet)).c_str()).isChecked());
 
     extra("Zoom1").trigger();
     EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as the game always drew it";
@@ -658,6 +662,21 @@ TEST_F(ExtrasTest, NurGroessenDieAufDenBildschirmPassen)
         EXPECT_TRUE(extra("Zoom3").isEnabled()) << "2250 x 1623 and the menu bar fit";
         EXPECT_FALSE(extra("Zoom4").isEnabled()) << "4 x 541 = 2164 rows don't";
     }
+
+    // The same rule at start: a stored size that does not fit opens at the largest that does,
+    // and stays stored for a larger screen.
+    int groesste = 4;
+    while (!fenster->extras().groesse().passt(groesste))
+        --groesste;
+    {
+        Einstellungen e(settingsDatei());
+        e.setze(schluessel::Groesse, 4);
+    }
+    oeffne();
+    EXPECT_EQ(fenster->spielansicht().massstab(), groesste == 1 ? 0 : massstabFuer(groesste, dpr));
+    EXPECT_TRUE(extra(("Zoom" + std::to_string(groesste)).c_str()).isChecked());
+    EXPECT_LE(fenster->frameGeometry().height(), frei.height()) << "the window fits the screen";
+    EXPECT_EQ(Einstellungen(settingsDatei()).zahl(schluessel::Groesse, 1, 1, 4), 4);
 }
 
 // The command line's size and full screen hold for this run only.

@@ -7,12 +7,14 @@
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
 #include "ui/aufnahme.h"
+#include "ui/beendesignale.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/extrasmenue.h"
 #include "ui/geistflug.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
+#include "ui/levelorte.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
@@ -43,7 +45,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -101,6 +106,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
+        // Par flights that other window tests left in Qt's test folder would add a medal to the notices.
+        ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+        QDir(parOrdner()).removeRecursively();
         oeffne();
     }
     void TearDown() override
@@ -277,6 +285,54 @@ TEST_F(FlugFensterTest, VerlorenAbgebrochenUndGeschlossen)
     EXPECT_EQ(fluege[1].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
     EXPECT_TRUE(liesDatei(fluege[1].datei).ends_with("start\ntick 1 U\nabort\n"));
     EXPECT_EQ(fluege[0].kopf.ergebnis.ausgang, rekorde::Ausgang::Abgebrochen);
+}
+
+// SIGTERM and SIGHUP, sent for real to this process, close the window as its close button does:
+// the running game is kept as broken off.
+TEST_F(FlugFensterTest, BeendesignaleSchliessenWieDasFenster)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        oeffne();
+        const Beendesignale signale(*fenster);
+        starte(Levels + QStringLiteral("/04-stapel.qv"));
+        takt({false, false, true});
+        ASSERT_EQ(::kill(::getpid(), signal), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->isVisible(); }, 5000)) << "the window stays open";
+        const std::vector<rekorde::Eintrag> fluege = buch().fluege();
+        ASSERT_FALSE(fluege.empty());
+        EXPECT_EQ(fluege[0].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
+        EXPECT_TRUE(liesDatei(fluege[0].datei).ends_with("start\ntick 1 U\nabort\n"));
+    }
+}
+
+// A level whose path no script can name is played, and the player is told that it is not recorded;
+// an ordinary path right after is recorded again, without the notice.
+TEST_F(FlugFensterTest, PfadMitZeilenumbruchWirdNichtStillUebergangen)
+{
+    const QString level = QStringLiteral("[2]\nLeft=300\ntop=400\n[Kollision]\nAnzahl=0\n0_l=0\n0_t=480\n0_r=750\n0_b=500\n");
+    for (const QString& name : {QStringLiteral("zwei\nZeilen.qv"), QStringLiteral("leer.qv ")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pfad = ordner.filePath(name);
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(level.toUtf8());
+        datei.close();
+        starte(pfad);
+        EXPECT_TRUE(fenster->extras().aufnahme().meldung().isVisible());
+        EXPECT_TRUE(fenster->extras().aufnahme().meldung().text().contains(QStringLiteral("nicht aufgezeichnet")));
+        EXPECT_FALSE(fenster->extras().aufnahme().letzterFehler().isEmpty());
+        takt();
+        befehl(Befehl::Spielabbrechen).trigger();
+        fenster->extras().aufnahme().speichereAusstehende();
+        EXPECT_TRUE(buch().fluege().empty());
+        fenster->extras().aufnahme().meldung().hide();
+    }
+    starte(Levels + QStringLiteral("/04-stapel.qv"));
+    EXPECT_FALSE(fenster->extras().aufnahme().meldung().isVisible());
+    befehl(Befehl::Spielabbrechen).trigger();
+    fenster->extras().aufnahme().speichereAusstehende();
+    EXPECT_EQ(buch().fluege().size(), 1u);
 }
 
 // A write into a full disk or a folder that can't be made loses no record, shows nothing, and

@@ -137,6 +137,35 @@ TEST(Replay, unverstaendlicheZeilen)
     }
 }
 
+// A line is read up to 64 KB and no further: one byte more is refused at once with a short message,
+// wherever it stands; a comment or a load line of exactly 64 KB is still read.
+TEST(Replay, ueberlangeZeilen)
+{
+    constexpr std::size_t grenze = 64 * 1024;
+    struct Fall {
+        std::string name, skript;
+        int status;
+        std::size_t zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {"a comment of the limit", "tick\n#" + std::string(grenze - 1, 'x') + "\ntick\n", 0, 2},
+        {"the limit, no line break at the end", "tick\n#" + std::string(grenze - 1, 'x'), 0, 1},
+        {"a load line of the limit", "load " + std::string(grenze - 5, 'a') + "\n", 0, 1},
+        {"one byte more", "tick\n#" + std::string(grenze, 'x') + "\ntick\n", 2, 1},
+        {"one byte more, no line break at the end", "tick\n#" + std::string(grenze, 'x'), 2, 1},
+        {"a megabyte of tick counts", "tick\ntick " + std::string(1 << 20, '1') + "\n", 2, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Lauf lauf = spiele(f.skript);
+        EXPECT_EQ(lauf.status, f.status) << lauf.fehler.substr(0, 200);
+        EXPECT_EQ(lauf.zeilen.size(), f.zeilen);
+        if (f.status == 2) {
+            EXPECT_EQ(lauf.fehler, "skript.txt:2: the line is longer than 65536 bytes\n");
+        }
+    }
+}
+
 TEST(Replay, bildfehlerAlsEreignis)
 {
     TempOrdner ordner;

@@ -2,7 +2,9 @@
 #include "aufnahme.h"
 
 #include "rekorde/flugschreiber.h"
+#include "skript/skript.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -42,6 +44,20 @@ void Aufnahme::setzeFlugbuch(std::unique_ptr<rekorde::Flugbuch> buch)
 {
     assert(buch);
     buch_ = std::move(buch);
+}
+
+void Aufnahme::nachBefehl(Befehl befehl)
+{
+    nimmFertigenFlug();
+    const rekorde::Flugschreiber& schreiber = ablauf_.schreiber();
+    if (befehl != Befehl::Spielstarten || !schreiber.nimmtAuf() || !ablauf_.spiel().anzeige().timerAn ||
+        skript::istLadepfad(schreiber.levelPfad()))
+        return;
+    letzterFehler_ = QCoreApplication::translate("Flug", "Dieses Spiel wird nicht aufgezeichnet: der Pfad des Levels "
+                                                         "enthält einen Zeilenumbruch oder beginnt oder endet mit "
+                                                         "einem Leerzeichen, so lässt er sich in keinem Skript nennen.");
+    qWarning().noquote() << "the game is not recorded: the level's path cannot stand in a script";
+    meldung_.zeige(fenster_, letzterFehler_);
 }
 
 void Aufnahme::nimmFertigenFlug()

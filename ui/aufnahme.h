@@ -29,7 +29,9 @@ public:
     Aufnahme(Spielablauf& ablauf, QWidget& fenster);
     ~Aufnahme() override;
 
-    void nachBefehl(Befehl) override { nimmFertigenFlug(); }
+    // A game started on a level whose path no script can name (a line break in it, a blank at
+    // its ends) can't be recorded: the notice says so, and letzterFehler.
+    void nachBefehl(Befehl befehl) override;
     void nachTakt(bool) override { nimmFertigenFlug(); }
     // The window closes: a game still running is kept as broken off, and everything is written now.
     void beimSchliessen();

@@ -170,7 +170,12 @@ Bestleistungsmeldung::Bestleistungsmeldung()
 
 void Bestleistungsmeldung::zeige(QWidget& fenster, const rekorde::Flugbuch::Speicherung& gespeichert)
 {
-    setText(bestleistungsText(gespeichert));
+    zeige(fenster, bestleistungsText(gespeichert));
+}
+
+void Bestleistungsmeldung::zeige(QWidget& fenster, const QString& text)
+{
+    setText(text);
     adjustSize();
     const QPoint oben = fenster.mapToGlobal(QPoint(fenster.width() / 2, 0));
     move(oben.x() - width() / 2, oben.y() + 40);

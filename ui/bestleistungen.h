@@ -39,6 +39,8 @@ public:
 
     // Tells of the stored flight's new bests, centred over the top of fenster.
     void zeige(QWidget& fenster, const rekorde::Flugbuch::Speicherung& gespeichert);
+    // Any other word of the records, the same way.
+    void zeige(QWidget& fenster, const QString& text);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;

@@ -75,6 +75,10 @@ Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einst
     fenster_.installEventFilter(this);
     fenster_.spielansicht().installEventFilter(this);
 
+    // A stored size that does not fit this screen, which the menu would not offer, gives way to the
+    // largest that fits; the setting stays for a larger screen.
+    while (!passt(faktor_))
+        --faktor_;
     gleicheMenueAb();
     // As the game comes unless the player chose otherwise.
     if (faktor_ != 1 || vollbild_)

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QObject>
-#include <QTemporaryDir>
 
 #include "game/klang.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QSoundEffect;
 
@@ -35,7 +35,7 @@ public:
     static constexpr int Polsterung = 200;
 
 private:
-    QTemporaryDir ordner_;
+    std::vector<int> dateien_; // the padded sounds, files in memory only
     std::array<QSoundEffect*, Klangtabelle.size()> effekte_{};
     std::optional<Klang> zuletzt_;
     bool stumm_ = false;

@@ -3,6 +3,7 @@
 // recorded flight; "quorvel --levelwahl" opens the level chooser; "quorvel --paket-installieren PAKET" installs a level
 // pack; "quorvel --help" lists the options.
 #include "anwendung.h"
+#include "beendesignale.h"
 #include "extras.h"
 #include "hauptfenster.h"
 #include "levelpaket.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[])
     richteAnwendungEin(anwendung);
     Hauptfenster fenster(anwendungsTitel(QCoreApplication::applicationFilePath()));
     fenster.extras().wendeAn(auswertung.optionen);
+    // SIGTERM and SIGHUP (a logout, kill) close the window: the running game is recorded as broken off.
+    const Beendesignale signale(fenster);
     fenster.show();
     if (const QString level = auswertung.optionen.levelDatei; !level.isEmpty()) {
         // Once the window is on screen, so that an error box opens over it.

@@ -9,12 +9,14 @@
 #include "levelbau/beschreibung.h"
 #include "levelbau/leveltext.h"
 #include "levelbau/malen.h"
+#include "level/atomar.h"
 #include "malerei/bilddatei.h"
 #include "tabelle.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quorvel::levelbau;
 
+// Atomically, every write checked: a full disk leaves the old level and picture as they were.
 void schreibe(const fs::path& pfad, const std::string& bytes)
 {
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!datei.flush())
-        throw std::runtime_error("cannot write " + pfad.string());
+    if (const std::optional<std::string> fehler = quorvel::schreibeAtomar(pfad, bytes))
+        throw std::runtime_error("cannot write " + pfad.string() + ": " + *fehler);
 }
 
 // The level's folder: -o, or the folder above the description's "src" folder.

@@ -194,6 +194,10 @@
         <translation>The level “%1” can&apos;t be read any more (%2): the flight can&apos;t be shown.</translation>
     </message>
     <message>
+        <source>Dieses Spiel wird nicht aufgezeichnet: der Pfad des Levels enthält einen Zeilenumbruch oder beginnt oder endet mit einem Leerzeichen, so lässt er sich in keinem Skript nennen.</source>
+        <translation>This game is not recorded: the level&apos;s path contains a line break or begins or ends with a blank, so no script can name it.</translation>
+    </message>
+    <message>
         <source> – Medaille: %1</source>
         <translation> – medal: %1</translation>
     </message>
