@@ -100,7 +100,9 @@ TEST(KillNeun, MittenImSchreibenBleibtJedeDateiGanz)
             EXPECT_TRUE(text.ends_with(ende)) << name << " is cut: " << text.size() << " bytes";
         }
         EXPECT_EQ(eintraege.size(), records) << "every record is listed";
-        EXPECT_LE(records, 50u) << "the store keeps its bound";
+        // A kill between a record's write and the clean-up after it leaves one more than the
+        // last 50 (a kill before the write loses nothing): the next whole save tidies up.
+        EXPECT_LE(records, 50u + static_cast<std::size_t>(runde) + 1) << "at most one more a kill";
         if (QFile::exists(conf)) {
             const std::string text = leseDatei(conf.toStdString());
             EXPECT_TRUE(text == "[ton]\nan=true\n" || text == "[ton]\nan=false\n") << text;
@@ -110,6 +112,10 @@ TEST(KillNeun, MittenImSchreibenBleibtJedeDateiGanz)
     // The store writes on after all that.
     const Flugbuch::Speicherung s = Flugbuch(fluege).speichere(flug);
     EXPECT_TRUE(s.eintrag) << s.fehler;
+    std::size_t records = 0;
+    for (const std::string& name : namenIn(fluege))
+        records += name.starts_with("flug-") ? 1 : 0;
+    EXPECT_LE(records, 50u) << "the store keeps its bound once a save runs to its end";
 }
 
 // Each writer on a real full file system (a tmpfs of 16 KB filled to the last byte): the write is
