@@ -100,7 +100,8 @@ TEST(Paket, KennungAusDemNamen)
         EXPECT_TRUE(istKennung(kennungAus(name))) << name;
     }
     EXPECT_EQ(kennungAus(std::string(100, 'x')).size(), 64u);
-    for (const char* schlecht : {"", ".versteckt", "a/b", "a b", "..", std::string(65, 'k').c_str()})
+    for (const std::string& schlecht : {std::string(), std::string(".versteckt"), std::string("a/b"), std::string("a b"),
+                                        std::string(".."), std::string(65, 'k')})
         EXPECT_FALSE(istKennung(schlecht)) << schlecht;
 }
 
