@@ -29,7 +29,7 @@ KleinesDateisystem::~KleinesDateisystem()
 
 void KleinesDateisystem::fuelle() const
 {
-    const std::filesystem::path datei = pfad() / "fuellung";
+    const std::filesystem::path datei = pfad() / Fuellname;
     const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
         return;

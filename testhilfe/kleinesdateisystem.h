@@ -22,8 +22,9 @@ public:
     bool bereit() const { return eingehaengt_; }
     const std::string& grund() const { return grund_; }
     const std::filesystem::path& pfad() const { return ordner_.pfad(); }
-    // Fills what is left with one file named "fuellung", so that the next write fails.
+    // Fills what is left with one file named Fuellname, so that the next write fails.
     void fuelle() const;
+    static constexpr const char* Fuellname = "fuellung";
 
 private:
     TempOrdner ordner_;

@@ -124,7 +124,7 @@ TEST(VollePlatte, AufzeichnungUndEinstellungen)
 {
     KleinesDateisystem platte(16);
     if (!platte.bereit())
-        GTEST_SKIP() << platte.warumNicht();
+        GTEST_SKIP() << platte.grund();
     const fs::path fluege = platte.pfad() / "fluege";
     Flugbuch buch(fluege);
     const Flugbuch::Speicherung erster = buch.speichere(abgebrochenerFlug(10));

@@ -19,45 +19,6 @@
 
 namespace quorvel::stoerfall {
 
-KleinesDateisystem::KleinesDateisystem(std::size_t kilobytes)
-{
-    std::string muster = (std::filesystem::temp_directory_path() / "quorvel-voll-XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) {
-        warumNicht_ = std::string("no temporary folder: ") + std::strerror(errno);
-        return;
-    }
-    pfad_ = muster;
-    const std::string optionen = "size=" + std::to_string(kilobytes) + "k,mode=0755";
-    if (::mount("tmpfs", pfad_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) != 0) {
-        warumNicht_ = std::string("cannot mount a small tmpfs to fill (this needs root): ") + std::strerror(errno);
-        return;
-    }
-    eingehaengt_ = true;
-}
-
-KleinesDateisystem::~KleinesDateisystem()
-{
-    if (eingehaengt_)
-        ::umount2(pfad_.c_str(), MNT_DETACH);
-    std::error_code fehler;
-    if (!pfad_.empty())
-        std::filesystem::remove_all(pfad_, fehler);
-}
-
-void KleinesDateisystem::fuelle() const
-{
-    const std::filesystem::path fueller = pfad_ / "fueller";
-    const int fd = ::open(fueller.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
-    const std::string block(512, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    while (::write(fd, block.data(), 1) > 0) {
-    }
-    ::close(fd);
-}
-
 Dateigroessengrenze::Dateigroessengrenze(rlim_t bytes)
 {
     altesSignal_ = std::signal(SIGXFSZ, SIG_IGN);

@@ -1,5 +1,7 @@
-// What the fault cases share: a small real file system that can be filled, a file size limit, boxes caught and closed.
+// What the fault cases share: a file size limit, stderr caught, boxes caught and closed (a small file system comes from testhilfe/).
 #pragma once
+
+#include "testhilfe/kleinesdateisystem.h"
 
 #include <QString>
 #include <QTimer>
@@ -14,28 +16,8 @@
 
 namespace quorvel::stoerfall {
 
-// A tmpfs of a few kilobytes mounted on a new temporary folder, unmounted with everything on it
-// at the end. Mounting needs root (CAP_SYS_ADMIN); without it bereit() is false and warumNicht()
-// says why, for the test to skip with.
-class KleinesDateisystem {
-public:
-    explicit KleinesDateisystem(std::size_t kilobytes = 16);
-    ~KleinesDateisystem();
-    KleinesDateisystem(const KleinesDateisystem&) = delete;
-    KleinesDateisystem& operator=(const KleinesDateisystem&) = delete;
-
-    bool bereit() const { return eingehaengt_; }
-    const std::string& warumNicht() const { return warumNicht_; }
-    const std::filesystem::path& pfad() const { return pfad_; }
-
-    // Writes a filler file until the file system has no byte left (ENOSPC).
-    void fuelle() const;
-
-private:
-    std::filesystem::path pfad_;
-    bool eingehaengt_ = false;
-    std::string warumNicht_;
-};
+// The small real file system that can be filled is the tests' shared one.
+using test::KleinesDateisystem;
 
 // While it lives, no file of this process may grow past the given size (RLIMIT_FSIZE; a write
 // beyond it fails with EFBIG, SIGXFSZ ignored): a write failure any user can cause for real.

@@ -61,7 +61,7 @@ protected:
         if (GetParam().brauchtRoot) {
             platte = std::make_unique<KleinesDateisystem>(16);
             if (!platte->bereit())
-                GTEST_SKIP() << platte->warumNicht();
+                GTEST_SKIP() << platte->grund();
             ordner = platte->pfad();
         } else {
             ordner = hier.path().toStdString();
@@ -99,7 +99,7 @@ protected:
 // level file is byte for byte what it was, with no temporary file beside it.
 TEST_P(EditorSpeichern, SpeichernScheitertSichtbarUndDieDateiBleibt)
 {
-    const std::set<std::string> vorher = [&] { auto n = namenIn(ordner); n.insert("fueller"); return n; }();
+    const std::set<std::string> vorher = [&] { auto n = namenIn(ordner); n.insert(KleinesDateisystem::Fuellname); return n; }();
     BoxSchliesser boxen;
     {
         const auto grenze = machVoll();
@@ -114,7 +114,7 @@ TEST_P(EditorSpeichern, SpeichernScheitertSichtbarUndDieDateiBleibt)
     EXPECT_TRUE(fenster.isWindowModified()) << "the * stays";
     EXPECT_EQ(leseDatei(level), original);
     std::set<std::string> nachher = namenIn(ordner);
-    nachher.insert("fueller");
+    nachher.insert(KleinesDateisystem::Fuellname);
     EXPECT_EQ(nachher, vorher) << "no temporary file is left";
 }
 
@@ -171,9 +171,9 @@ TEST(AtomarSchreiben, VollePlatteUndWasKeineDateiIst)
         EXPECT_EQ(f->schritt, Schreibfehler::Schritt::Schreiben);
         EXPECT_EQ(f->fehler, ENOSPC);
         EXPECT_EQ(leseDatei(datei), "alt");
-        EXPECT_EQ(namenIn(platte.pfad()), (std::set<std::string>{"datei.txt", "fueller"}));
+        EXPECT_EQ(namenIn(platte.pfad()), (std::set<std::string>{"datei.txt", KleinesDateisystem::Fuellname}));
     } else {
-        std::cout << "[ SKIPPED  ] the full disk: " << platte.warumNicht() << '\n';
+        std::cout << "[ SKIPPED  ] the full disk: " << platte.grund() << '\n';
     }
 
     QTemporaryDir hier;
