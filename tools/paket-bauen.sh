@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds Quorvel's Debian package, byte for byte the same from the same commit: tools/paket-bauen.sh BUILD_FOLDER
 #
-# Configures BUILD_FOLDER with dpkg-buildflags' hardened flags, builds the two programs, installs them
-# into BUILD_FOLDER/paket/quorvel, adds the Debian files (copyright, changelog.gz, compressed manual
-# pages, control with the dependencies dpkg-shlibdeps computes, md5sums) and writes
+# Configures BUILD_FOLDER with dpkg-buildflags' hardened flags, builds the programs, installs them
+# into BUILD_FOLDER/deb-baum/debian/quorvel (not paket/: that is the level packs library's build
+# folder), adds the Debian files (copyright, changelog.gz, compressed manual pages, control with the dependencies dpkg-shlibdeps computes, md5sums) and writes
 # BUILD_FOLDER/quorvel_VERSION_ARCH.deb. Every date in it is SOURCE_DATE_EPOCH: the last commit's
 # (else the changelog's newest entry), unless set. Needs dpkg-dev (tools/install-package-deps.sh).
 set -eu
@@ -53,7 +53,7 @@ fi
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 
 # The installed tree.
-paket="$bau/paket"
+paket="$bau/deb-baum"
 stufe="$paket/debian/quorvel"
 rm -rf "$paket"
 DESTDIR="$stufe" cmake --install "$bau" >/dev/null
