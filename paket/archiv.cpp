@@ -4,11 +4,13 @@
 #include "level/datei.h"
 #include "level/levelleser.h"
 #include "level/atomar.h"
+#include "nachladen/nachladen.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <array>
+#include <cassert>
 #include <memory>
 
 namespace quorvel::paket {
@@ -16,19 +18,74 @@ namespace {
 
 using Art = Paketfehler::Art;
 
+// libarchive is opened when a pack is first read or written: the game does not load it (and all
+// it needs) before its first frame.
+#define ARCHIVFUNKTIONEN(X) \
+    X(archive_entry_filetype) \
+    X(archive_entry_free) \
+    X(archive_entry_hardlink) \
+    X(archive_entry_is_encrypted) \
+    X(archive_entry_new) \
+    X(archive_entry_pathname) \
+    X(archive_entry_set_filetype) \
+    X(archive_entry_set_mtime) \
+    X(archive_entry_set_pathname) \
+    X(archive_entry_set_perm) \
+    X(archive_entry_set_size) \
+    X(archive_entry_symlink) \
+    X(archive_error_string) \
+    X(archive_read_data) \
+    X(archive_read_free) \
+    X(archive_read_new) \
+    X(archive_read_next_header) \
+    X(archive_read_open_memory) \
+    X(archive_read_support_format_zip) \
+    X(archive_write_close) \
+    X(archive_write_data) \
+    X(archive_write_free) \
+    X(archive_write_header) \
+    X(archive_write_new) \
+    X(archive_write_open) \
+    X(archive_write_set_format_zip) \
+    X(archive_write_set_options)
+struct Libarchive {
+    ARCHIVFUNKTIONEN(QV_NACHLADEN_FELD)
+};
+
+const std::optional<Libarchive>& libarchive()
+{
+    static const std::optional<Libarchive> b = nachladen::lade<Libarchive>(
+        "libarchive.so.13", [](void* h, Libarchive& b) { return ARCHIVFUNKTIONEN(QV_NACHLADEN_HOLE) true; });
+    return b;
+}
+
+// Only after a public function has found the library.
+const Libarchive& la()
+{
+    assert(libarchive());
+    return *libarchive();
+}
+
+// The error when libarchive can't be opened.
+Paketfehler ohneLibarchive(Paketfehler::Art art)
+{
+    return Paketfehler{art, "libarchive (libarchive.so.13) can't be loaded"};
+}
+
+
 struct ArchivFrei {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { la().archive_read_free(a); }
 };
 struct SchreiberFrei {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { la().archive_write_free(a); }
 };
 struct EintragFrei {
-    void operator()(archive_entry* e) const { archive_entry_free(e); }
+    void operator()(archive_entry* e) const { la().archive_entry_free(e); }
 };
 
 std::string fehlertext(archive* a)
 {
-    const char* text = archive_error_string(a);
+    const char* text = la().archive_error_string(a);
     return text ? text : "unreadable";
 }
 
@@ -43,8 +100,8 @@ std::optional<Art> pruefeEintrag(std::string_view pfad, archive_entry* e)
             return Art::Aufwaerts;
         rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
     }
-    const auto art = archive_entry_filetype(e);
-    if (art == AE_IFLNK || archive_entry_hardlink(e) || archive_entry_symlink(e))
+    const auto art = la().archive_entry_filetype(e);
+    if (art == AE_IFLNK || la().archive_entry_hardlink(e) || la().archive_entry_symlink(e))
         return Art::Verknuepfung;
     if (art == AE_IFDIR || pfad.find_first_of("/\\") != std::string_view::npos)
         return Art::Unterordner;
@@ -52,7 +109,7 @@ std::optional<Art> pruefeEintrag(std::string_view pfad, archive_entry* e)
         return Art::Geraet;
     if (!istEintragsname(pfad))
         return Art::Dateiname;
-    if (archive_entry_is_encrypted(e))
+    if (la().archive_entry_is_encrypted(e))
         return Art::Verschluesselt;
     return std::nullopt;
 }
@@ -67,14 +124,14 @@ std::variant<Paket, Paketfehler> entpacke(archive* a, const Grenzen& grenzen)
     std::array<char, 1 << 16> puffer{};
     for (;;) {
         archive_entry* e = nullptr;
-        const int stand = archive_read_next_header(a, &e);
+        const int stand = la().archive_read_next_header(a, &e);
         if (stand == ARCHIVE_EOF)
             break;
         if (stand < ARCHIVE_WARN)
             return Paketfehler{Art::KeinArchiv, fehlertext(a)};
         if (++anzahl > grenzen.eintraege)
             return Paketfehler{Art::ZuVieleEintraege, std::to_string(grenzen.eintraege)};
-        const char* roh = archive_entry_pathname(e);
+        const char* roh = la().archive_entry_pathname(e);
         const std::string pfad = roh ? roh : "";
         if (const std::optional<Art> art = pruefeEintrag(pfad, e))
             return Paketfehler{*art, pfad};
@@ -83,7 +140,7 @@ std::variant<Paket, Paketfehler> entpacke(archive* a, const Grenzen& grenzen)
         // The sizes in the archive may lie: only the bytes that come out count.
         std::string bytes;
         for (;;) {
-            const la_ssize_t n = archive_read_data(a, puffer.data(), puffer.size());
+            const la_ssize_t n = la().archive_read_data(a, puffer.data(), puffer.size());
             if (n == 0)
                 break;
             if (n < 0)
@@ -132,11 +189,13 @@ std::string bildname(const Eintrag& level) { return leseLevelInhalt(level.bytes)
 
 std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, const Grenzen& grenzen)
 {
-    const std::unique_ptr<archive, ArchivFrei> a(archive_read_new());
+    if (!libarchive())
+        return ohneLibarchive(Art::KeinArchiv);
+    const std::unique_ptr<archive, ArchivFrei> a(la().archive_read_new());
     if (!a)
         return Paketfehler{Art::KeinArchiv, "out of memory"};
-    archive_read_support_format_zip(a.get());
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+    la().archive_read_support_format_zip(a.get());
+    if (la().archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
         return Paketfehler{Art::KeinArchiv, fehlertext(a.get())};
     return entpacke(a.get(), grenzen);
 }
@@ -165,24 +224,26 @@ std::variant<std::string, Paketfehler> schreibePaket(const Paket& paket)
             return Paketfehler{Art::Dateiname, e.name};
         dateien.push_back(&e);
     }
+    if (!libarchive())
+        return ohneLibarchive(Art::Schreiben);
     std::string ziel;
-    const std::unique_ptr<archive, SchreiberFrei> a(archive_write_new());
-    if (!a || archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
-        archive_write_set_options(a.get(), "zip:compression=deflate") != ARCHIVE_OK ||
-        archive_write_open(a.get(), &ziel, nullptr, haengeAn, nullptr) != ARCHIVE_OK)
+    const std::unique_ptr<archive, SchreiberFrei> a(la().archive_write_new());
+    if (!a || la().archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
+        la().archive_write_set_options(a.get(), "zip:compression=deflate") != ARCHIVE_OK ||
+        la().archive_write_open(a.get(), &ziel, nullptr, haengeAn, nullptr) != ARCHIVE_OK)
         return Paketfehler{Art::Schreiben, a ? fehlertext(a.get()) : "out of memory"};
     for (const Eintrag* d : dateien) {
-        const std::unique_ptr<archive_entry, EintragFrei> e(archive_entry_new());
-        archive_entry_set_pathname(e.get(), d->name.c_str());
-        archive_entry_set_filetype(e.get(), AE_IFREG);
-        archive_entry_set_perm(e.get(), 0644);
-        archive_entry_set_size(e.get(), static_cast<la_int64_t>(d->bytes.size()));
-        archive_entry_set_mtime(e.get(), Datum, 0);
-        if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK ||
-            archive_write_data(a.get(), d->bytes.data(), d->bytes.size()) != static_cast<la_ssize_t>(d->bytes.size()))
+        const std::unique_ptr<archive_entry, EintragFrei> e(la().archive_entry_new());
+        la().archive_entry_set_pathname(e.get(), d->name.c_str());
+        la().archive_entry_set_filetype(e.get(), AE_IFREG);
+        la().archive_entry_set_perm(e.get(), 0644);
+        la().archive_entry_set_size(e.get(), static_cast<la_int64_t>(d->bytes.size()));
+        la().archive_entry_set_mtime(e.get(), Datum, 0);
+        if (la().archive_write_header(a.get(), e.get()) != ARCHIVE_OK ||
+            la().archive_write_data(a.get(), d->bytes.data(), d->bytes.size()) != static_cast<la_ssize_t>(d->bytes.size()))
             return Paketfehler{Art::Schreiben, fehlertext(a.get())};
     }
-    if (archive_write_close(a.get()) != ARCHIVE_OK)
+    if (la().archive_write_close(a.get()) != ARCHIVE_OK)
         return Paketfehler{Art::Schreiben, fehlertext(a.get())};
     // What this program writes, it must read: the same checks, the same pack.
     const std::span<const std::uint8_t> geschrieben(reinterpret_cast<const std::uint8_t*>(ziel.data()), ziel.size());

@@ -1031,6 +1031,9 @@ TEST(Gamepad, RichtungenDerBedienelemente)
 TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
 {
     Gamepad& pad = fenster->extras().gamepad();
+    // SDL starts after the first frame; the test need not wait for it.
+    EXPECT_FALSE(pad.verfuegbar());
+    pad.starte();
     if (!pad.verfuegbar())
         GTEST_SKIP() << "SDL's game controllers can't be initialised here";
     fenster->activateWindow();

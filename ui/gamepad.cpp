@@ -3,6 +3,8 @@
 
 #include "tastatur.h"
 
+#include "nachladen/nachladen.h"
+
 #include <QApplication>
 
 #include <SDL.h>
@@ -12,6 +14,35 @@
 
 namespace quorvel::ui {
 namespace {
+
+// SDL is opened when the gamepads start: the game does not load it (and all it needs) before its
+// first frame.
+#define SDLFUNKTIONEN(X) \
+    X(SDL_GameControllerClose) \
+    X(SDL_GameControllerGetJoystick) \
+    X(SDL_GameControllerOpen) \
+    X(SDL_InitSubSystem) \
+    X(SDL_JoystickInstanceID) \
+    X(SDL_PollEvent) \
+    X(SDL_QuitSubSystem) \
+    X(SDL_SetHint)
+struct Sdl {
+    SDLFUNKTIONEN(QV_NACHLADEN_FELD)
+};
+
+const std::optional<Sdl>& sdlBibliothek()
+{
+    static const std::optional<Sdl> b = nachladen::lade<Sdl>(
+        "libSDL2-2.0.so.0", [](void* h, Sdl& b) { return SDLFUNKTIONEN(QV_NACHLADEN_HOLE) true; });
+    return b;
+}
+
+// Only once SDL has been found.
+const Sdl& sdl()
+{
+    assert(sdlBibliothek());
+    return *sdlBibliothek();
+}
 
 // A third of the stick's way; less counts as the stick at rest.
 constexpr int Totzone = 32767 / 3;
@@ -43,11 +74,22 @@ Gamepad::Gamepad(Tastatur& tastatur, std::function<void()> pause)
 {
     assert(pause_);
     static_assert(SDL_CONTROLLER_BUTTON_MAX <= 32);
+    // After the first frame, which needs no gamepad.
+    QTimer::singleShot(StartVerzugMs, this, &Gamepad::starte);
+}
+
+void Gamepad::starte()
+{
+    if (gestartet_)
+        return;
+    gestartet_ = true;
+    if (!sdlBibliothek())
+        return; // no SDL: the game runs without gamepads
     // No signal handlers of SDL's in a Qt program; the pads are heard while a Qt window, not
     // one of SDL's, has the focus.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    verfuegbar_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    verfuegbar_ = sdl().SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!verfuegbar_)
         return; // the game runs without gamepads
 
@@ -68,20 +110,20 @@ Gamepad::~Gamepad()
         return;
     tastatur_.vorDerFrage = nullptr;
     for (const auto& [kennung, pad] : pads_)
-        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+        sdl().SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
     pads_.clear();
     gibWeiter();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl().SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepad::oeffne(int geraet)
 {
-    SDL_GameController* controller = SDL_GameControllerOpen(geraet);
+    SDL_GameController* controller = sdl().SDL_GameControllerOpen(geraet);
     if (!controller)
         return;
-    const int kennung = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int kennung = sdl().SDL_JoystickInstanceID(sdl().SDL_GameControllerGetJoystick(controller));
     if (pads_.contains(kennung)) {
-        SDL_GameControllerClose(controller); // opened twice: SDL counts it
+        sdl().SDL_GameControllerClose(controller); // opened twice: SDL counts it
         return;
     }
     pads_[kennung].controller = controller;
@@ -92,7 +134,7 @@ void Gamepad::schliesse(int kennung)
     const auto pad = pads_.find(kennung);
     if (pad == pads_.end())
         return;
-    SDL_GameControllerClose(static_cast<SDL_GameController*>(pad->second.controller));
+    sdl().SDL_GameControllerClose(static_cast<SDL_GameController*>(pad->second.controller));
     pads_.erase(pad);
 }
 
@@ -103,7 +145,7 @@ void Gamepad::frage()
     zuletzt_.start();
     bool start = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl().SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             oeffne(e.cdevice.which);

@@ -30,8 +30,9 @@ Padrichtung richtungAus(int stickX, int stickY, bool steuerkreuzLinks, bool steu
 // and feeds the key tracker as if the arrow keys were held: the game can't tell a pad
 // from the keyboard. Start runs the one-key pause. SDL runs without video or sound,
 // without signal handlers, and hears the pads while a Qt window has the focus.
-// Without SDL's game controllers (none built in, no joystick support) nothing
-// happens and nothing is said; without a pad nothing changes.
+// Without SDL's game controllers (no SDL library, none built in, no joystick support)
+// nothing happens and nothing is said; without a pad nothing changes. SDL is opened and
+// started StartVerzugMs after the window is made, when its first frame is drawn.
 //
 // SDL is asked for news when the game asks for the keys (each tick) while a pad is
 // attached, and besides on a timer: every 100 ms while a pad is attached (Start also
@@ -42,6 +43,8 @@ public:
     Gamepad(Tastatur& tastatur, std::function<void()> pause);
     ~Gamepad() override;
 
+    // Opens SDL and its game controllers, once; the constructor's timer calls it.
+    void starte();
     bool verfuegbar() const { return verfuegbar_; }
     int angeschlossen() const { return static_cast<int>(pads_.size()); }
     // Reads what SDL has now; the timer and the key tracker's questions call it.
@@ -51,6 +54,7 @@ public:
 
     static constexpr int MitPadMs = 100;
     static constexpr int OhnePadMs = 1000;
+    static constexpr int StartVerzugMs = 500;
 
 private:
     // A pad's controls as its events last told them.
@@ -69,6 +73,7 @@ private:
 
     Tastatur& tastatur_;
     std::function<void()> pause_;
+    bool gestartet_ = false;
     bool verfuegbar_ = false;
     std::map<int, Padzustand> pads_; // by SDL's instance id
     QTimer uhr_;
