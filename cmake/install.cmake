@@ -1,6 +1,7 @@
 # Installing Quorvel: cmake --install, in Debian's layout for games by default (cmake/installorte.cmake).
 #
 #   <prefix>/games/quorvel, quorvel-replay, quorvel-editor, quorvel-autopilot
+#   <prefix>/lib/quorvel/quorvel-klaenge.so                   the sounds (Qt Multimedia), opened after the first frame
 #   <prefix>/share/games/quorvel/levels/                      levels, pictures, winning scripts, par flights,
 #                                                             the campaign (kampagne.txt)
 #   <prefix>/share/man/man6/quorvel.6, quorvel-replay.6, quorvel-editor.6, quorvel-autopilot.6
@@ -17,6 +18,8 @@ include(${PROJECT_SOURCE_DIR}/cmake/metainfo.cmake)
 install(TARGETS quorvel quorvel-replay RUNTIME DESTINATION ${QUORVEL_INSTALL_PROGRAMME})
 # The level editor, and the autopilot that finds a winning flight from the command line.
 install(TARGETS quorvel-editor quorvel-autopilot RUNTIME DESTINATION ${QUORVEL_INSTALL_PROGRAMME})
+# The sounds' module, which the game opens after its first frame.
+install(TARGETS quorvel-klaenge LIBRARY DESTINATION ${QUORVEL_INSTALL_MODULE})
 
 file(GLOB quorvel_level_installation CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/levels/*.qv

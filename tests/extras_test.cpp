@@ -746,7 +746,7 @@ TEST_F(ExtrasTest, TonAusMitMUndGemerkt)
     const auto stumm = [&] {
         int n = 0;
         for (std::size_t i = 0; i < Klangtabelle.size(); ++i)
-            n += fenster->umgebung().klaenge().effekt(static_cast<Klang>(i)).isMuted();
+            n += qobject_cast<QSoundEffect*>(&fenster->umgebung().klaenge().effekt(static_cast<Klang>(i)))->isMuted();
         return n;
     };
     EXPECT_EQ(stumm(), 0);

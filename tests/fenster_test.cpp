@@ -1265,33 +1265,60 @@ TEST(Klaenge, PolsterungMitStille)
     EXPECT_TRUE(polstereWav(datei.readAll().left(100), 200).isEmpty()) << "a data chunk reaching past the end";
 }
 
+// The sound effect of the module's, as Qt Multimedia has it.
+QSoundEffect& soundeffekt(Klaenge& klaenge, Klang klang)
+{
+    QSoundEffect* effekt = qobject_cast<QSoundEffect*>(&klaenge.effekt(klang));
+    assert(effekt);
+    return *effekt;
+}
+
+// Whether every sound has been decoded. Waiting for it also keeps a test from ending while Qt's
+// loader thread still works on a sample, which Qt does not survive.
+bool alleDekodiert(Klaenge& klaenge)
+{
+    for (const Klangzeile& k : Klangtabelle)
+        if (soundeffekt(klaenge, k.klang).status() == QSoundEffect::Loading)
+            return false;
+    return true;
+}
+
+// Qt Multimedia is not loaded with the window: the module comes a moment later, or with the first sound.
+TEST(Klaenge, KommenNachDemErstenBildOderMitDemErstenKlang)
+{
+    {
+        Klaenge klaenge;
+        EXPECT_FALSE(klaenge.geladen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return klaenge.geladen(); }, 5 * Klaenge::StartVerzugMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alleDekodiert(klaenge); }, 10000));
+    }
+    Klaenge klaenge;
+    klaenge.spiele(Klang::Landung);
+    EXPECT_TRUE(klaenge.geladen());
+    EXPECT_EQ(klaenge.zuletzt(), Klang::Landung);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alleDekodiert(klaenge); }, 10000));
+}
+
 TEST(Klaenge, JederKlangEinmalGeladenUndDerNeueSchneidetDenAltenAb)
 {
     Klaenge klaenge;
     for (const Klangzeile& k : Klangtabelle) {
-        const QUrl quelle = klaenge.effekt(k.klang).source();
+        const QUrl quelle = soundeffekt(klaenge, k.klang).source();
         ASSERT_TRUE(quelle.isLocalFile()) << "the padded copy, not the built-in file";
         QFile eingebaut(QStringLiteral(":/sounds/") + QString::fromLatin1(k.datei.data(), static_cast<qsizetype>(k.datei.size())));
         ASSERT_TRUE(eingebaut.exists()) << k.datei;
         EXPECT_GT(QFileInfo(quelle.toLocalFile()).size(), eingebaut.size());
     }
-    // Every padded sound decodes. Waiting for it also keeps the test from ending while Qt's
-    // loader thread still works on a sample, which Qt does not survive at exit.
-    const auto geladen = [&] {
-        for (const Klangzeile& k : Klangtabelle)
-            if (klaenge.effekt(k.klang).status() == QSoundEffect::Loading)
-                return false;
-        return true;
-    };
-    ASSERT_TRUE(QTest::qWaitFor(geladen, 10000));
+    // Every padded sound decodes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alleDekodiert(klaenge); }, 10000));
     for (const Klangzeile& k : Klangtabelle)
-        EXPECT_EQ(klaenge.effekt(k.klang).status(), QSoundEffect::Ready) << "sound " << k.nummer;
-    QSoundEffect* vorher = &klaenge.effekt(Klang::Absturz);
+        EXPECT_EQ(soundeffekt(klaenge, k.klang).status(), QSoundEffect::Ready) << "sound " << k.nummer;
+    QSoundEffect* vorher = &soundeffekt(klaenge, Klang::Absturz);
     klaenge.spiele(Klang::Absturz);
     klaenge.spiele(Klang::Landung);
     EXPECT_EQ(klaenge.zuletzt(), Klang::Landung);
-    EXPECT_FALSE(klaenge.effekt(Klang::Absturz).isPlaying());
-    EXPECT_EQ(&klaenge.effekt(Klang::Absturz), vorher);
+    EXPECT_FALSE(soundeffekt(klaenge, Klang::Absturz).isPlaying());
+    EXPECT_EQ(&soundeffekt(klaenge, Klang::Absturz), vorher);
 }
 
 TEST(Anwendungstitel, ProgrammnameOhneOrdnerBisZumPunkt)

@@ -3,7 +3,8 @@
 #
 # Configures BUILD_FOLDER with dpkg-buildflags' hardened flags, builds the programs, installs them
 # into BUILD_FOLDER/deb-baum/debian/quorvel (not paket/: that is the level packs library's build
-# folder), adds the Debian files (copyright, changelog.gz, compressed manual pages, control with the dependencies dpkg-shlibdeps computes, md5sums) and writes
+# folder), adds the Debian files (copyright, changelog.gz, compressed manual pages, control with the
+# dependencies dpkg-shlibdeps computes, md5sums) and writes
 # BUILD_FOLDER/quorvel_VERSION_ARCH.deb. Every date in it is SOURCE_DATE_EPOCH: the last commit's
 # (else the changelog's newest entry), unless set. Needs dpkg-dev (tools/install-package-deps.sh).
 set -eu
@@ -42,7 +43,7 @@ cmake -S "$quelle" -B "$bau" -G Ninja \
     -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $cppflags $pfade" \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $cppflags $pfade" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build "$bau" -j"$(nproc)" --target quorvel quorvel-replay quorvel-editor quorvel-autopilot
+cmake --build "$bau" -j"$(nproc)" --target quorvel quorvel-klaenge quorvel-replay quorvel-editor quorvel-autopilot
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 changelog_version=$(dpkg-parsechangelog -l "$quelle/dist/debian/changelog" -SVersion)
@@ -57,7 +58,7 @@ paket="$bau/deb-baum"
 stufe="$paket/debian/quorvel"
 rm -rf "$paket"
 DESTDIR="$stufe" cmake --install "$bau" >/dev/null
-for programm in "$stufe"/usr/games/*; do
+for programm in "$stufe"/usr/games/* "$stufe"/usr/lib/quorvel/*.so; do
     strip --remove-section=.comment --remove-section=.note --strip-unneeded "$programm"
 done
 gzip -9n "$stufe"/usr/share/man/man6/*.6
@@ -74,7 +75,7 @@ mkdir -p "$paket/debian" "$stufe/DEBIAN"
 cp "$quelle/dist/debian/control" "$quelle/dist/debian/changelog" "$paket/debian/"
 (
     cd "$paket"
-    dpkg-shlibdeps -Tdebian/substvars debian/quorvel/usr/games/*
+    dpkg-shlibdeps -Tdebian/substvars debian/quorvel/usr/games/* debian/quorvel/usr/lib/quorvel/*.so
     dpkg-gencontrol -pquorvel -v"$version" -Pdebian/quorvel -Tdebian/substvars -fdebian/files
 )
 (cd "$stufe" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stufe/DEBIAN/md5sums"

@@ -1,10 +1,13 @@
-// The game's sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
+// The game's sounds through Qt Multimedia, in the module quorvel-klaenge opened after the first frame: loaded once, started without waiting, a new one cuts off the last.
 #include "klaenge.h"
 
+#include "klangausgabe.h"
 #include "wav_polster.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QTimer>
 #include <QUrl>
 
 #include <sys/mman.h>
@@ -51,40 +54,55 @@ QUrl gepolsterteQuelle(std::vector<int>& dateien, const Klangzeile& klang)
 Klaenge::Klaenge(QObject* eltern)
     : QObject(eltern)
 {
-    for (std::size_t i = 0; i < Klangtabelle.size(); ++i) {
-        effekte_[i] = new QSoundEffect(this);
-        effekte_[i]->setSource(gepolsterteQuelle(dateien_, Klangtabelle[i]));
-    }
+    QTimer::singleShot(StartVerzugMs, this, &Klaenge::lade);
 }
 
 Klaenge::~Klaenge()
 {
-    // Stop and release the effects before their files go away.
-    for (QSoundEffect* effekt : effekte_) {
-        effekt->stop();
-        delete effekt;
-    }
+    // The effects stop and go before their files do.
+    ausgabe_.reset();
     for (const int fd : dateien_)
         ::close(fd);
 }
 
-QSoundEffect& Klaenge::effekt(Klang klang)
+void Klaenge::lade()
 {
-    return *effekte_[static_cast<std::size_t>(klang)];
+    if (versucht_)
+        return;
+    versucht_ = true;
+    // Beside the programs' folder as installed (../lib/quorvel from /usr/games), and so in the build tree.
+    QLibrary modul(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUORVEL_MODULORDNER_RELATIV "/quorvel-klaenge"));
+    const auto erzeuge = reinterpret_cast<ErzeugeKlangausgabe>(modul.resolve(KlangausgabeSymbol));
+    if (!erzeuge) {
+        qWarning("quorvel: no sounds: %s", qPrintable(modul.errorString()));
+        return;
+    }
+    std::vector<QUrl> quellen;
+    for (const Klangzeile& klang : Klangtabelle)
+        quellen.push_back(gepolsterteQuelle(dateien_, klang));
+    ausgabe_.reset(erzeuge(quellen, this));
+    ausgabe_->setzeStumm(stumm_);
+}
+
+QObject& Klaenge::effekt(Klang klang)
+{
+    lade();
+    assert(ausgabe_);
+    return ausgabe_->effekt(static_cast<std::size_t>(klang));
 }
 
 void Klaenge::setzeStumm(bool stumm)
 {
     stumm_ = stumm;
-    for (QSoundEffect* effekt : effekte_)
-        effekt->setMuted(stumm);
+    if (ausgabe_)
+        ausgabe_->setzeStumm(stumm);
 }
 
 void Klaenge::spiele(Klang klang)
 {
-    for (QSoundEffect* effekt : effekte_)
-        effekt->stop();
-    effekt(klang).play();
+    lade();
+    if (ausgabe_)
+        ausgabe_->spiele(static_cast<std::size_t>(klang));
     zuletzt_ = klang;
 }
 

@@ -1,23 +1,32 @@
-// The game's sounds through Qt Multimedia: loaded once, started without waiting, a new one cuts off the last.
+// The game's sounds through Qt Multimedia, in the module quorvel-klaenge opened after the first frame: loaded once, started without waiting, a new one cuts off the last.
 #pragma once
 
 #include <QObject>
 
 #include "game/klang.h"
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class QSoundEffect;
+class QUrl;
 
 namespace quorvel::ui {
 
-// One sound effect for each row of the game's sound table.
+class Klangausgabe;
+
+// One sound effect for each row of the game's sound table. Qt Multimedia (with the sound server's
+// libraries) is not linked into the game: the module quorvel-klaenge that holds the effects is
+// opened StartVerzugMs after the window is made, when its first frame is drawn, or at the first
+// sound if that comes sooner. Without the module the game runs silent and says so once on stderr.
 class Klaenge final : public QObject {
 public:
     explicit Klaenge(QObject* eltern = nullptr);
     ~Klaenge() override;
+
+    // Opens the module and loads the sounds, once.
+    void lade();
+    bool geladen() const { return ausgabe_ != nullptr; }
 
     // Starts the sound and returns at once; the sound still playing stops first.
     void spiele(Klang klang);
@@ -28,15 +37,18 @@ public:
 
     // The sound last started, none before the first; for tests.
     std::optional<Klang> zuletzt() const { return zuletzt_; }
-    QSoundEffect& effekt(Klang klang);
+    // The effect (a QSoundEffect); loads the sounds first. Only with the module there.
+    QObject& effekt(Klang klang);
 
     // Silence appended to every sound: the sound system cuts off about the
     // last 100 ms of what it plays.
     static constexpr int Polsterung = 200;
+    static constexpr int StartVerzugMs = 300;
 
 private:
     std::vector<int> dateien_; // the padded sounds, files in memory only
-    std::array<QSoundEffect*, Klangtabelle.size()> effekte_{};
+    std::unique_ptr<Klangausgabe> ausgabe_;
+    bool versucht_ = false;
     std::optional<Klang> zuletzt_;
     bool stumm_ = false;
 };
