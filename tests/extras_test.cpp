@@ -281,7 +281,8 @@ TEST(Startoptionen, OptionenUndLevel)
         {{"--zoom", "5"}, Art::Fehler, std::nullopt, false, {}, "not '5'"},
         {{"--zoom", "zwei"}, Art::Fehler, std::nullopt, false, {}, "not 'zwei'"},
         {{"--zoom"}, Art::Fehler, std::nullopt, false, {}, "'--zoom'"}, // Qt's text, in the language of its translator
-        {{"--farbe"}, Art::Fehler, std::nullopt, false, {}, "'farbe'"},
+        {{"--farbe"}, Art::Fehler, std::nullopt, false, {}, "Unknown option '--farbe'"},
+        {{"-platform", "offscreen"}, Art::Fehler, std::nullopt, false, {}, "Unknown option '--platform'"},
         {{"a.qv", "b.qv"}, Art::Fehler, std::nullopt, false, {}, "one level file at most"},
         {{"--help"}, Art::Hilfe, std::nullopt, false, {}, "--zoom <N>"},
         {{"-h", "--zoom", "9"}, Art::Hilfe, std::nullopt, false, {}, "--fullscreen"},
@@ -306,16 +307,24 @@ TEST(Startoptionen, OptionenUndLevel)
 }
 
 // Before the application exists, Qt's own options are still among the arguments: they are no
-// error, and their letters are no short options.
+// error, and their letters are no short options. An option of neither kind, or one without its
+// value, is an error already.
 TEST(Startoptionen, HilfeUndVersionVorDerAnwendung)
 {
     const auto frage = [](QStringList argumente) {
         argumente.prepend(QStringLiteral("quorvel"));
-        return hilfeOderVersion(argumente);
+        return antwortVorDerAnwendung(argumente);
     };
     EXPECT_FALSE(frage({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("level.qv")}));
     EXPECT_FALSE(frage({QStringLiteral("-reverse"), QStringLiteral("-stylesheet"), QStringLiteral("x.qss")}));
-    EXPECT_FALSE(frage({QStringLiteral("--zoom"), QStringLiteral("9")})) << "errors wait for the application";
+    EXPECT_FALSE(frage({QStringLiteral("--zoom"), QStringLiteral("9")})) << "values wait for the application";
+    for (const QStringList& falsch : {QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--farbe")},
+                                      QStringList{QStringLiteral("-reverse"), QStringLiteral("--zoom")}}) {
+        const std::optional<Startauswertung> fehler = frage(falsch);
+        ASSERT_TRUE(fehler) << falsch.join(' ').toStdString();
+        EXPECT_EQ(fehler->art, Startauswertung::Art::Fehler);
+        EXPECT_TRUE(fehler->text.contains(falsch.constLast())) << fehler->text.toStdString();
+    }
     const std::optional<Startauswertung> version =
         frage({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")});
     ASSERT_TRUE(version);
