@@ -201,6 +201,10 @@
         <source> – Medaille: %1</source>
         <translation> – medal: %1</translation>
     </message>
+    <message>
+        <source>Wiedergabe ×%1 – %2 %</source>
+        <translation>Replay ×%1 – %2 %</translation>
+    </message>
 </context>
 <context>
     <name>Gewinnfenster</name>
