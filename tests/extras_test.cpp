@@ -7,6 +7,7 @@
 #include "ui/gewinnfenster.h"
 #include "ui/groesse.h"
 #include "ui/hauptfenster.h"
+#include "ui/hilfe.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
@@ -20,6 +21,7 @@
 #include "testhilfe/fenstertest.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -1132,6 +1135,55 @@ TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
     EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
     EXPECT_EQ(pad.uhr().interval(), Gamepad::OhnePadMs);
     befehl(Befehl::Spielabbrechen).trigger();
+}
+
+// F1 opens the help: the keys that fly and every menu's shortcut as they are bound now, the route
+// with its fares, the medals; in the window's language, written afresh each time it opens.
+TEST_F(ExtrasTest, HilfeMitF1NenntDieTastenWieSieGebundenSind)
+{
+    const auto hilfe = [this] {
+        fenster->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get())) << "a window shortcut needs its window active";
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_F1);
+        auto* dialog = fenster->findChild<QDialog*>(QStringLiteral("Hilfe"));
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        const QString text = dialog ? dialog->findChild<QTextBrowser*>(QStringLiteral("Hilfetext"))->toPlainText() : QString();
+        if (dialog)
+            dialog->close();
+        return text;
+    };
+    // A shortcut as the help writes it: in the words of the present language (Strg+L, Ctrl+L).
+    const auto taste = [](const char* kuerzel) {
+        return QKeySequence(QString::fromLatin1(kuerzel)).toString(QKeySequence::NativeText).toStdString();
+    };
+    const struct {
+        const char* wann;
+        std::function<void()> vorher;
+        std::vector<std::string> drin;
+        std::vector<std::string> nichtDrin;
+    } faelle[] = {
+        {"as the game comes", [] {},
+         {"Pfeil hoch", "Pfeil links", "Pfeil rechts", taste("Ctrl+L"), "Level laden", taste("Ctrl+S"),
+          "Spiel starten", "F11", taste("Ctrl+Shift+L"), "Levelwahl…", "F1", "2 → 9", "3 → 8", "4 → 7", "5 → 6",
+          "höchstens 3 Pixel", "3 Leben", "200 geteilt", "Gold", "Silber", "Bronze"},
+         {taste("Ctrl+K")}},
+        {"a key bound anew", [this] { befehl(Befehl::Levelladen).setShortcut(QKeySequence(QStringLiteral("Ctrl+K"))); },
+         {taste("Ctrl+K")},
+         {taste("Ctrl+L")}},
+        {"in English", [this] { extra("Englisch").trigger(); },
+         {"Up arrow", "Left arrow", "Load level", "2 → 9", "Gold", "Silver", "Bronze"},
+         {"Pfeil hoch", "Silber"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wann);
+        fall.vorher();
+        const QString text = hilfe();
+        for (const std::string& teil : fall.drin)
+            EXPECT_TRUE(text.contains(QString::fromStdString(teil))) << teil << " missing in:\n" << text.toStdString();
+        for (const std::string& teil : fall.nichtDrin)
+            EXPECT_FALSE(text.contains(QString::fromStdString(teil))) << teil;
+    }
+    extra("Deutsch").trigger();
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -760,13 +761,19 @@ TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
 {
     EXPECT_FALSE(extra("Geist").isChecked());
     EXPECT_TRUE(extra("Geist").isCheckable());
+    // The records' items stand together, followed only by the help.
     const QList<QAction*> eintraege = fenster->extras().menue().menue().actions();
-    ASSERT_GE(eintraege.size(), 4);
-    EXPECT_EQ(eintraege[eintraege.size() - 4]->objectName(), QStringLiteral("Bestleistungen"));
-    EXPECT_EQ(eintraege[eintraege.size() - 4]->text(), QStringLiteral("Bestleistungen…"));
-    EXPECT_EQ(eintraege[eintraege.size() - 3]->text(), QStringLiteral("Letzten Flug ansehen"));
-    EXPECT_EQ(eintraege[eintraege.size() - 2]->text(), QStringLiteral("Geist"));
-    EXPECT_EQ(eintraege[eintraege.size() - 1]->text(), QStringLiteral("Geist: Autopilot"));
+    const auto bestleistungen = std::find_if(eintraege.begin(), eintraege.end(), [](const QAction* a) {
+        return a->objectName() == QStringLiteral("Bestleistungen");
+    });
+    ASSERT_GE(eintraege.end() - bestleistungen, 6);
+    EXPECT_EQ(bestleistungen[0]->text(), QStringLiteral("Bestleistungen…"));
+    EXPECT_EQ(bestleistungen[1]->text(), QStringLiteral("Letzten Flug ansehen"));
+    EXPECT_EQ(bestleistungen[2]->text(), QStringLiteral("Geist"));
+    EXPECT_EQ(bestleistungen[3]->text(), QStringLiteral("Geist: Autopilot"));
+    EXPECT_TRUE(bestleistungen[4]->isSeparator());
+    EXPECT_EQ(bestleistungen[5]->objectName(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(eintraege.end() - bestleistungen, 6);
 
     const QString sieg = Levels + QStringLiteral("/04-stapel-sieg.txt");
     speichereSieg(buch(), sieg);

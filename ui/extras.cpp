@@ -8,6 +8,7 @@
 #include "geistflug.h"
 #include "groesse.h"
 #include "hauptfenster.h"
+#include "hilfe.h"
 #include "levelweg.h"
 #include "qt_umgebung.h"
 #include "sprache.h"
@@ -77,6 +78,8 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
             kampagne::Parbuch& par = levelweg_->parbuch();
             return par.takteMitDatei(level, sha256) ? par.skript(sha256) : std::nullopt;
         });
+    menue_->menue().addSeparator();
+    hilfe_ = std::make_unique<Hilfe>(fenster, *menue_);
 
     // Pause bei Fokusverlust: after the watch has noted the focus, so that this pause holds it.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {

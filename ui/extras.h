@@ -22,6 +22,7 @@ class Extrasmenue;
 class Gamepad;
 class Geistflug;
 class Groesse;
+class Hilfe;
 class Hauptfenster;
 class Levelweg;
 class Sprache;
@@ -43,6 +44,7 @@ struct Startoptionen;
 //   every game recorded              Aufnahme
 //   Bestleistungen…, Letzten Flug    Zuschauen: watching a recorded flight
 //   Geist, Geist: Autopilot          Geistflug: the best, or the par flight on a level not won yet
+//   Hilfe (F1)                       Hilfe: the keys as bound, the route, the fares, the medals
 class Extras final : public QObject {
 public:
     // titel: the caption of the boxes of the extras.
@@ -68,6 +70,7 @@ public:
     Zuschauen& zuschauen() { return *zuschauen_; }
     Geistflug& geistflug() { return *geistflug_; }
     Levelweg& levelweg() { return *levelweg_; }
+    Hilfe& hilfe() { return *hilfe_; }
 
 private:
     void verloreneFokusPause();
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Aufnahme> aufnahme_;
     std::unique_ptr<Zuschauen> zuschauen_;
     std::unique_ptr<Geistflug> geistflug_;
+    std::unique_ptr<Hilfe> hilfe_;
     bool imFokus_ = true;
 };
 
