@@ -1186,6 +1186,55 @@ TEST_F(ExtrasTest, HilfeMitF1NenntDieTastenWieSieGebundenSind)
     extra("Deutsch").trigger();
 }
 
+// "Landeplatznummern": off on a fresh account and remembered. On, each pad's number stands on the
+// pad and beside its lamp, and nothing else of the picture changes; off again, the picture is the
+// game's own to the pixel.
+TEST_F(ExtrasTest, LandeplatznummernAufDenPadsUndBeiDenLampen)
+{
+    ladeLevel(level({{2, 20, 300}, {3, 120, 300}, {4, 220, 300}, {5, 320, 300},
+                     {6, 420, 300}, {7, 520, 300}, {8, 620, 300}, {9, 680, 100}}));
+    ASSERT_TRUE(anzeige().menue.an(Befehl::Spielstarten));
+    EXPECT_FALSE(extra("Padnummern").isChecked());
+    EXPECT_TRUE(extra("Padnummern").isCheckable());
+    const QImage ohne = schirm();
+    EXPECT_EQ(ohne, referenz()) << "off, the picture is the game's own";
+
+    extra("Padnummern").trigger();
+    EXPECT_TRUE(fenster->spielansicht().padnummern());
+    const QImage mit = schirm();
+    ASSERT_EQ(mit.size(), ohne.size());
+    // Where the numbers may stand: the pads, and the gaps right of the lamps in the status bar.
+    QRegion erlaubt;
+    std::vector<QRect> pads;
+    for (int n = ErstesPad; n <= LetztesPad; ++n) {
+        const Punkt p = anzeige().pad(n);
+        pads.emplace_back(p.left, p.top, PadBreite, PadHoehe);
+        erlaubt += pads.back();
+    }
+    const QRect lampen(520, Spielansicht::PanelTop + 4, 96, 34);
+    erlaubt += lampen;
+    QRegion anders;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                ASSERT_TRUE(erlaubt.contains(QPoint(x, y))) << "pixel " << x << "," << y << " changed";
+                anders += QRect(x, y, 1, 1);
+            }
+    for (const QRect& pad : pads)
+        EXPECT_TRUE(anders.intersects(pad)) << "no number on the pad at " << pad.x() << "," << pad.y();
+    EXPECT_TRUE(anders.intersects(lampen)) << "no numbers beside the lamps";
+    EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit(schluessel::Padnummern, false));
+
+    oeffne();
+    EXPECT_TRUE(extra("Padnummern").isChecked()) << "remembered";
+    EXPECT_TRUE(fenster->spielansicht().padnummern());
+    extra("Padnummern").trigger();
+    ladeLevel(level({{2, 20, 300}, {3, 120, 300}, {4, 220, 300}, {5, 320, 300},
+                     {6, 420, 300}, {7, 520, 300}, {8, 620, 300}, {9, 680, 100}}));
+    EXPECT_EQ(schirm(), ohne) << "off again, the picture is the game's own";
+    EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Padnummern, true));
+}
+
 } // namespace
 
 // The tests run on Qt's offscreen platform with a 3840 x 2160 screen unless told otherwise.

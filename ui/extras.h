@@ -14,6 +14,7 @@ namespace quorvel::ui {
 namespace schluessel {
 inline constexpr char Ton[] = "ton/an";
 inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust";
+inline constexpr char Padnummern[] = "anzeige/padnummern";
 } // namespace schluessel
 
 class Aufnahme;
@@ -36,6 +37,7 @@ struct Startoptionen;
 // made here is the menu's order:
 //   Levelwahl… (Ctrl+Shift+L)        Levelweg: the level chooser, "Nochmal", "Nächstes Level"
 //   Größe 1x to 4x, Vollbild (F11)   Groesse
+//   Landeplatznummern                the pads' numbers on the pads and beside the lamps (Spielansicht)
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs

@@ -115,6 +115,10 @@
         <translation>Choose level…</translation>
     </message>
     <message>
+        <source>Landeplatznummern</source>
+        <translation>Pad numbers</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
