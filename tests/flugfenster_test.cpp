@@ -642,6 +642,13 @@ TEST_F(FlugFensterTest, WiedergabeZeigtFortschrittUndDanachKommtDerLevelZurueck)
     }
     fenster->extras().aufnahme().speichereAusstehende();
     EXPECT_TRUE(buch().fluege().empty());
+
+    // In English too.
+    extra("Englisch").trigger();
+    ASSERT_TRUE(zuschauen.seheAn(skript, 8));
+    EXPECT_EQ(wiedergabe->text(), QStringLiteral("Replay ×8 – 0 %"));
+    zuschauen.beende();
+    extra("Deutsch").trigger();
 }
 
 // A recorded flight whose level file has changed says so and does not start; so does a script
