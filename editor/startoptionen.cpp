@@ -4,7 +4,7 @@
 #include "malauftrag.h"
 #include "paketbau.h"
 
-#include "quorvel/version.h"
+#include "aufruf/qtbefehlszeile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,9 +21,6 @@ namespace {
 // The options, in the order --help lists them. The command line speaks English, as the manual
 // page does.
 struct Optionen {
-    QCommandLineOption hilfe{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the program's version and end.")};
     QCommandLineOption malen{QStringLiteral("male-hintergrund"),
                              QStringLiteral("Paint every obstacle of LEVEL into its picture and save picture "
                                             "(a BMP beside the level) and level, without a window."),
@@ -43,60 +40,20 @@ struct Optionen {
 
 void richteEin(QCommandLineParser& parser, const Optionen& o)
 {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Quorvel-Editor: make levels for Quorvel, test-fly them, "
-                                                    "prove them winnable and share them."));
-    for (const QCommandLineOption* option : {&o.hilfe, &o.version, &o.malen, &o.stil, &o.paket, &o.name, &o.autor})
-        parser.addOption(*option);
+    aufruf::richteEin(parser,
+                      QStringLiteral("Quorvel-Editor: make levels for Quorvel, test-fly them, "
+                                     "prove them winnable and share them."),
+                      {o.malen, o.stil, o.paket, o.name, o.autor});
     parser.addPositionalArgument(QStringLiteral("LEVEL"),
                                  QStringLiteral("A level file (.qv) to open; with --paket, the levels to put in it."),
                                  QStringLiteral("[LEVEL...]"));
-}
-
-// The options QApplication takes out of the arguments itself (Qt's documentation of QApplication
-// and QGuiApplication); any other unknown option is an error before a window is tried.
-bool istQtOption(const QString& name)
-{
-    static const QStringList qt{QStringLiteral("platform"),
-                                QStringLiteral("platformpluginpath"),
-                                QStringLiteral("platformtheme"),
-                                QStringLiteral("plugin"),
-                                QStringLiteral("qmljsdebugger"),
-                                QStringLiteral("qwindowgeometry"),
-                                QStringLiteral("qwindowicon"),
-                                QStringLiteral("qwindowtitle"),
-                                QStringLiteral("reverse"),
-                                QStringLiteral("session"),
-                                QStringLiteral("style"),
-                                QStringLiteral("stylesheet"),
-                                QStringLiteral("widgetcount"),
-                                QStringLiteral("display"),
-                                QStringLiteral("geometry"),
-                                QStringLiteral("font"),
-                                QStringLiteral("fn"),
-                                QStringLiteral("background"),
-                                QStringLiteral("bg"),
-                                QStringLiteral("foreground"),
-                                QStringLiteral("fg"),
-                                QStringLiteral("button"),
-                                QStringLiteral("btn"),
-                                QStringLiteral("name"),
-                                QStringLiteral("title"),
-                                QStringLiteral("visual"),
-                                QStringLiteral("ncols"),
-                                QStringLiteral("cmap"),
-                                QStringLiteral("im"),
-                                QStringLiteral("inputstyle"),
-                                QStringLiteral("nograb"),
-                                QStringLiteral("dograb")};
-    return qt.contains(name);
 }
 
 Startauftrag fehler(const QString& text)
 {
     Startauftrag a;
     a.art = Startauftrag::Art::Fehler;
-    a.text = QStringLiteral("quorvel-editor: %1\nTry 'quorvel-editor --help'.\n").arg(text);
+    a.text = aufruf::fehlertext(QStringLiteral("quorvel-editor"), text);
     return a;
 }
 
@@ -117,22 +74,18 @@ Startauftrag leseStartauftrag(const QStringList& argumente)
     const Optionen o;
     QCommandLineParser parser;
     richteEin(parser, o);
-    const bool gelesen = parser.parse(argumente);
+    parser.parse(argumente);
     Startauftrag a;
-    if (parser.isSet(o.hilfe)) {
-        a.art = Startauftrag::Art::Hilfe;
-        a.text = parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("quorvel-editor"));
-        return a;
-    }
-    if (parser.isSet(o.version)) {
-        a.art = Startauftrag::Art::Version;
-        a.text = QStringLiteral("quorvel-editor %1\n").arg(QLatin1String(Version));
+    if (const std::optional<aufruf::Antwort> antwort = aufruf::hilfeOderVersion(parser, QStringLiteral("quorvel-editor"))) {
+        a.art = antwort->hilfe ? Startauftrag::Art::Hilfe : Startauftrag::Art::Version;
+        a.text = antwort->text;
         return a;
     }
     const bool malen = parser.isSet(o.malen), packen = parser.isSet(o.paket);
-    // Without a job of its own the window starts, and the application reads its own options (-platform ...).
-    if (!gelesen && (malen || packen))
-        return fehler(parser.errorText());
+    // Without a job of its own the window starts, and the application reads its own options (-platform ...);
+    // anything else unknown is wrong.
+    if (const std::optional<QString> falsch = aufruf::parserfehler(parser, !malen && !packen))
+        return fehler(*falsch);
     a.level = parser.positionalArguments();
     if (malen && packen)
         return fehler(QStringLiteral("--male-hintergrund and --paket go one at a time."));
@@ -162,13 +115,8 @@ Startauftrag leseStartauftrag(const QStringList& argumente)
         a.autor = parser.value(o.autor);
         return a;
     }
-    if (!gelesen) {
-        // The application's own options: the window's start reads them; anything else is wrong.
-        const QStringList unbekannt = parser.unknownOptionNames();
-        if (unbekannt.isEmpty() || !std::all_of(unbekannt.begin(), unbekannt.end(), istQtOption))
-            return fehler(parser.errorText());
-        return a;
-    }
+    if (!parser.unknownOptionNames().isEmpty())
+        return a; // Qt's own options, with their values among the arguments: the application reads them
     if (a.level.size() > 1)
         return fehler(QStringLiteral("one level file at most, not %1.").arg(a.level.size()));
     return a;

@@ -11,6 +11,9 @@ namespace quorvel {
 // A counted landing on pad 6 delivers the last passenger and wins: no lamp, no next pad.
 inline constexpr int LetzterHalt = 6;
 
+// A delivery pays this divided by the trip's whole seconds (at least one).
+inline constexpr int Fahrpreis = 200;
+
 // A counted landing on a pad other than the last: the pad to fly to next, whether a passenger
 // boarded here (else he was delivered), and the status bar lamp it lights with its colour.
 struct Halt {

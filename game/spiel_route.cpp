@@ -20,7 +20,7 @@ Spiel::Weiter Spiel::halteAn(int pad)
     } else {
         // A delivery. A trip shorter than a second pays like a one-second trip.
         z_.unterwegs = false;
-        z_.geld = addiere(z_.geld, 200 / (z_.dauer == 0 ? 1 : z_.dauer));
+        z_.geld = addiere(z_.geld, Fahrpreis / (z_.dauer == 0 ? 1 : z_.dauer));
         a_.geldText = geldText(z_.geld);
         z_.dauer = 0;
         z_.takte = 0;

@@ -13,6 +13,9 @@ Skriptfolge::Skriptfolge(std::vector<skript::Skriptbefehl> befehle, std::filesys
     : befehle_(std::move(befehle))
     , ordner_(std::move(ordner))
 {
+    for (const skript::Skriptbefehl& b : befehle_)
+        if (!b.menue)
+            perioden_ += b.perioden;
 }
 
 std::optional<skript::Skriptbefehl> Skriptfolge::naechster()
@@ -22,6 +25,7 @@ std::optional<skript::Skriptbefehl> Skriptfolge::naechster()
     skript::Skriptbefehl befehl = befehle_[index_];
     if (!befehl.menue) {
         befehl.perioden = 1;
+        ++gespielt_;
         if (++periode_ < befehle_[index_].perioden)
             return befehl;
     } else if (befehl.pfad && std::filesystem::path(*befehl.pfad).is_relative() && !ordner_.empty()) {

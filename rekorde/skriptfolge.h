@@ -25,12 +25,16 @@ public:
     // "tick N" (perioden is 1). Nothing after the last.
     std::optional<skript::Skriptbefehl> naechster();
     bool amEnde() const { return index_ >= befehle_.size(); }
+    // The share of the script's timer periods handed out, 0 to 100 (100 for a script without any).
+    int prozent() const { return perioden_ == 0 ? 100 : static_cast<int>(gespielt_ * 100 / perioden_); }
 
 private:
     std::vector<skript::Skriptbefehl> befehle_;
     std::filesystem::path ordner_;
     std::size_t index_ = 0;
     std::int64_t periode_ = 0; // periods of befehle_[index_] handed out
+    std::int64_t perioden_ = 0; // the periods of all its ticks
+    std::int64_t gespielt_ = 0; // the periods handed out
 };
 
 // A script's text read into a Skriptfolge, or why it can't be: "NAME:LINE: reason" as the replay

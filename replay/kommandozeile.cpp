@@ -1,6 +1,8 @@
 // The replay tool's command line: the script from a file or standard input, and the exit status.
 #include "kommandozeile.h"
 
+#include "aufruf/befehlszeile.h"
+
 #include <sys/stat.h>
 
 #include <cassert>
@@ -16,11 +18,23 @@ int fuehreAus(int argc, char** argv, const std::string& programm, const BildLade
 {
     assert(argv != nullptr && argc >= 0);
     std::ios::sync_with_stdio(false);
-    if (argc != 2) {
-        std::cerr << "usage: " << programm << " SCRIPT   (or - for standard input)\n";
-        return 2;
-    }
-    const std::string name = argv[1];
+    const aufruf::Programm beschreibung{
+        programm,
+        {"[options] SCRIPT", "[options] -"},
+        "Plays a Quorvel game from a replay script without a window and prints the game's whole state as one\n"
+        "line of JSON after every command and every timer period. Exit status 2 for a script that can't be\n"
+        "read or has a line that can't be understood.",
+        {},
+        {{"SCRIPT", "The replay script; - reads it from standard input. A script whose name starts"},
+         {"", "with - is given after --, or as ./NAME."}},
+    };
+    const aufruf::Aufruf aufruf = aufruf::lies(beschreibung, argc, argv);
+    if (aufruf.art != aufruf::Aufruf::Art::Weiter)
+        return aufruf::gibAus(aufruf, std::cout, std::cerr);
+    if (aufruf.frei.size() != 1)
+        return aufruf::gibAus(aufruf::fehler(programm, "one script, not " + std::to_string(aufruf.frei.size()) + "."),
+                              std::cout, std::cerr);
+    const std::string name = aufruf.frei.front();
     if (name == "-")
         return spieleSkript(std::cin, "-", "", std::cout, std::cerr, lader);
 

@@ -7,6 +7,7 @@
 #include "ui/gewinnfenster.h"
 #include "ui/groesse.h"
 #include "ui/hauptfenster.h"
+#include "ui/hilfe.h"
 #include "ui/qt_umgebung.h"
 #include "ui/spielablauf.h"
 #include "ui/spielansicht.h"
@@ -20,6 +21,7 @@
 #include "testhilfe/fenstertest.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -281,7 +284,8 @@ TEST(Startoptionen, OptionenUndLevel)
         {{"--zoom", "5"}, Art::Fehler, std::nullopt, false, {}, "not '5'"},
         {{"--zoom", "zwei"}, Art::Fehler, std::nullopt, false, {}, "not 'zwei'"},
         {{"--zoom"}, Art::Fehler, std::nullopt, false, {}, "'--zoom'"}, // Qt's text, in the language of its translator
-        {{"--farbe"}, Art::Fehler, std::nullopt, false, {}, "'farbe'"},
+        {{"--farbe"}, Art::Fehler, std::nullopt, false, {}, "Unknown option '--farbe'"},
+        {{"-platform", "offscreen"}, Art::Fehler, std::nullopt, false, {}, "Unknown option '--platform'"},
         {{"a.qv", "b.qv"}, Art::Fehler, std::nullopt, false, {}, "one level file at most"},
         {{"--help"}, Art::Hilfe, std::nullopt, false, {}, "--zoom <N>"},
         {{"-h", "--zoom", "9"}, Art::Hilfe, std::nullopt, false, {}, "--fullscreen"},
@@ -306,16 +310,24 @@ TEST(Startoptionen, OptionenUndLevel)
 }
 
 // Before the application exists, Qt's own options are still among the arguments: they are no
-// error, and their letters are no short options.
+// error, and their letters are no short options. An option of neither kind, or one without its
+// value, is an error already.
 TEST(Startoptionen, HilfeUndVersionVorDerAnwendung)
 {
     const auto frage = [](QStringList argumente) {
         argumente.prepend(QStringLiteral("quorvel"));
-        return hilfeOderVersion(argumente);
+        return antwortVorDerAnwendung(argumente);
     };
     EXPECT_FALSE(frage({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("level.qv")}));
     EXPECT_FALSE(frage({QStringLiteral("-reverse"), QStringLiteral("-stylesheet"), QStringLiteral("x.qss")}));
-    EXPECT_FALSE(frage({QStringLiteral("--zoom"), QStringLiteral("9")})) << "errors wait for the application";
+    EXPECT_FALSE(frage({QStringLiteral("--zoom"), QStringLiteral("9")})) << "values wait for the application";
+    for (const QStringList& falsch : {QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--farbe")},
+                                      QStringList{QStringLiteral("-reverse"), QStringLiteral("--zoom")}}) {
+        const std::optional<Startauswertung> fehler = frage(falsch);
+        ASSERT_TRUE(fehler) << falsch.join(' ').toStdString();
+        EXPECT_EQ(fehler->art, Startauswertung::Art::Fehler);
+        EXPECT_TRUE(fehler->text.contains(falsch.constLast())) << fehler->text.toStdString();
+    }
     const std::optional<Startauswertung> version =
         frage({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")});
     ASSERT_TRUE(version);
@@ -1126,6 +1138,104 @@ TEST_F(ExtrasTest, GamepadSpeistDiePfeiltasten)
     EXPECT_EQ(gehalten(), (Pfeile{false, false, false}));
     EXPECT_EQ(pad.uhr().interval(), Gamepad::OhnePadMs);
     befehl(Befehl::Spielabbrechen).trigger();
+}
+
+// F1 opens the help: the keys that fly and every menu's shortcut as they are bound now, the route
+// with its fares, the medals; in the window's language, written afresh each time it opens.
+TEST_F(ExtrasTest, HilfeMitF1NenntDieTastenWieSieGebundenSind)
+{
+    const auto hilfe = [this] {
+        fenster->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get())) << "a window shortcut needs its window active";
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_F1);
+        auto* dialog = fenster->findChild<QDialog*>(QStringLiteral("Hilfe"));
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        const QString text = dialog ? dialog->findChild<QTextBrowser*>(QStringLiteral("Hilfetext"))->toPlainText() : QString();
+        if (dialog)
+            dialog->close();
+        return text;
+    };
+    // A shortcut as the help writes it: in the words of the present language (Strg+L, Ctrl+L).
+    const auto taste = [](const char* kuerzel) {
+        return QKeySequence(QString::fromLatin1(kuerzel)).toString(QKeySequence::NativeText).toStdString();
+    };
+    const struct {
+        const char* wann;
+        std::function<void()> vorher;
+        std::vector<std::string> drin;
+        std::vector<std::string> nichtDrin;
+    } faelle[] = {
+        {"as the game comes", [] {},
+         {"Pfeil hoch", "Pfeil links", "Pfeil rechts", taste("Ctrl+L"), "Level laden", taste("Ctrl+S"),
+          "Spiel starten", "F11", taste("Ctrl+Shift+L"), "Levelwahl…", "F1", "2 → 9", "3 → 8", "4 → 7", "5 → 6",
+          "höchstens 3 Pixel", "3 Leben", "200 geteilt", "Gold", "Silber", "Bronze"},
+         {taste("Ctrl+K")}},
+        {"a key bound anew", [this] { befehl(Befehl::Levelladen).setShortcut(QKeySequence(QStringLiteral("Ctrl+K"))); },
+         {taste("Ctrl+K")},
+         {taste("Ctrl+L")}},
+        {"in English", [this] { extra("Englisch").trigger(); },
+         {"Up arrow", "Left arrow", "Load level", "2 → 9", "Gold", "Silver", "Bronze"},
+         {"Pfeil hoch", "Silber"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wann);
+        fall.vorher();
+        const QString text = hilfe();
+        for (const std::string& teil : fall.drin)
+            EXPECT_TRUE(text.contains(QString::fromStdString(teil))) << teil << " missing in:\n" << text.toStdString();
+        for (const std::string& teil : fall.nichtDrin)
+            EXPECT_FALSE(text.contains(QString::fromStdString(teil))) << teil;
+    }
+    extra("Deutsch").trigger();
+}
+
+// "Landeplatznummern": off on a fresh account and remembered. On, each pad's number stands on the
+// pad and beside its lamp, and nothing else of the picture changes; off again, the picture is the
+// game's own to the pixel.
+TEST_F(ExtrasTest, LandeplatznummernAufDenPadsUndBeiDenLampen)
+{
+    ladeLevel(level({{2, 20, 300}, {3, 120, 300}, {4, 220, 300}, {5, 320, 300},
+                     {6, 420, 300}, {7, 520, 300}, {8, 620, 300}, {9, 680, 100}}));
+    ASSERT_TRUE(anzeige().menue.an(Befehl::Spielstarten));
+    EXPECT_FALSE(extra("Padnummern").isChecked());
+    EXPECT_TRUE(extra("Padnummern").isCheckable());
+    const QImage ohne = schirm();
+    EXPECT_EQ(ohne, referenz()) << "off, the picture is the game's own";
+
+    extra("Padnummern").trigger();
+    EXPECT_TRUE(fenster->spielansicht().padnummern());
+    const QImage mit = schirm();
+    ASSERT_EQ(mit.size(), ohne.size());
+    // Where the numbers may stand: the pads, and the gaps right of the lamps in the status bar.
+    QRegion erlaubt;
+    std::vector<QRect> pads;
+    for (int n = ErstesPad; n <= LetztesPad; ++n) {
+        const Punkt p = anzeige().pad(n);
+        pads.emplace_back(p.left, p.top, PadBreite, PadHoehe);
+        erlaubt += pads.back();
+    }
+    const QRect lampen(520, Spielansicht::PanelTop + 4, 96, 34);
+    erlaubt += lampen;
+    QRegion anders;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                ASSERT_TRUE(erlaubt.contains(QPoint(x, y))) << "pixel " << x << "," << y << " changed";
+                anders += QRect(x, y, 1, 1);
+            }
+    for (const QRect& pad : pads)
+        EXPECT_TRUE(anders.intersects(pad)) << "no number on the pad at " << pad.x() << "," << pad.y();
+    EXPECT_TRUE(anders.intersects(lampen)) << "no numbers beside the lamps";
+    EXPECT_TRUE(Einstellungen(settingsDatei()).wahrheit(schluessel::Padnummern, false));
+
+    oeffne();
+    EXPECT_TRUE(extra("Padnummern").isChecked()) << "remembered";
+    EXPECT_TRUE(fenster->spielansicht().padnummern());
+    extra("Padnummern").trigger();
+    ladeLevel(level({{2, 20, 300}, {3, 120, 300}, {4, 220, 300}, {5, 320, 300},
+                     {6, 420, 300}, {7, 520, 300}, {8, 620, 300}, {9, 680, 100}}));
+    EXPECT_EQ(schirm(), ohne) << "off again, the picture is the game's own";
+    EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Padnummern, true));
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -594,6 +595,62 @@ TEST_F(FlugFensterTest, EscUndJederMenuebefehlBeendenDasZuschauen)
     EXPECT_EQ(buch().fluege()[0].kopf.ergebnis, (rekorde::Ergebnis{rekorde::Ausgang::Abgebrochen, 0, 1}));
 }
 
+// While a flight is watched a label over the view says "Wiedergabe" with the tempo and how far
+// the script is; when the watch ends, at the script's end or by Esc, the label goes and the level
+// the player had loaded is loaded again, ready to start.
+TEST_F(FlugFensterTest, WiedergabeZeigtFortschrittUndDanachKommtDerLevelZurueck)
+{
+    schreibeLevel(ordner);
+    const QString skript = schreibeSkript(ordner, "load frei.qv\nstart\ntick 10 U\npause\nresume\ntick 10 -\n");
+    const auto* wiedergabe = fenster->findChild<QLabel*>(QStringLiteral("Wiedergabe"));
+    ASSERT_TRUE(wiedergabe);
+    EXPECT_FALSE(wiedergabe->isVisible());
+    Zuschauen& zuschauen = fenster->extras().zuschauen();
+    struct Fall {
+        const char* was;
+        int tempo;
+        bool mitEsc;
+    };
+    for (const Fall& fall : {Fall{"to the script's end", 4, false}, Fall{"stopped by Esc", 1, true}}) {
+        SCOPED_TRACE(fall.was);
+        gewaehlt = Levels + QStringLiteral("/04-stapel.qv");
+        befehl(Befehl::Levelladen).trigger();
+        ASSERT_TRUE(anzeige().menue.an(Befehl::Spielstarten));
+        const std::string spielerLevel = fenster->ablauf().schreiber().levelPfad();
+        const auto pads = anzeige().pads;
+
+        ASSERT_TRUE(zuschauen.seheAn(skript, fall.tempo));
+        zuschauen.zuschauTakt().stop(); // the test takes the steps itself
+        EXPECT_TRUE(wiedergabe->isVisible());
+        EXPECT_EQ(wiedergabe->text(), QStringLiteral("Wiedergabe ×%1 – 0 %").arg(fall.tempo));
+        for (int i = 0; i < 10; ++i)
+            zuschauen.schaueWeiter();
+        EXPECT_EQ(wiedergabe->text(), QStringLiteral("Wiedergabe ×%1 – 50 %").arg(fall.tempo));
+        EXPECT_NE(fenster->ablauf().schreiber().levelPfad(), spielerLevel) << "the script flies its own level";
+        if (fall.mitEsc) {
+            QTest::keyClick(fenster->windowHandle(), Qt::Key_Escape);
+        } else {
+            for (int i = 0; i < 20 && zuschauen.schautZu(); ++i)
+                zuschauen.schaueWeiter();
+        }
+        ASSERT_FALSE(zuschauen.schautZu());
+        EXPECT_FALSE(wiedergabe->isVisible());
+        EXPECT_EQ(fenster->ablauf().schreiber().levelPfad(), spielerLevel);
+        EXPECT_EQ(anzeige().pads, pads);
+        EXPECT_TRUE(anzeige().menue.an(Befehl::Spielstarten)) << "loaded, not started";
+        EXPECT_FALSE(anzeige().timerAn);
+    }
+    fenster->extras().aufnahme().speichereAusstehende();
+    EXPECT_TRUE(buch().fluege().empty());
+
+    // In English too.
+    extra("Englisch").trigger();
+    ASSERT_TRUE(zuschauen.seheAn(skript, 8));
+    EXPECT_EQ(wiedergabe->text(), QStringLiteral("Replay ×8 – 0 %"));
+    zuschauen.beende();
+    extra("Deutsch").trigger();
+}
+
 // A recorded flight whose level file has changed says so and does not start; so does a script
 // that can't be read. A script without a header has nothing to check.
 TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
@@ -711,13 +768,19 @@ TEST_F(FlugFensterTest, GeistFliegtDieBestleistungImFenster)
 {
     EXPECT_FALSE(extra("Geist").isChecked());
     EXPECT_TRUE(extra("Geist").isCheckable());
+    // The records' items stand together, followed only by the help.
     const QList<QAction*> eintraege = fenster->extras().menue().menue().actions();
-    ASSERT_GE(eintraege.size(), 4);
-    EXPECT_EQ(eintraege[eintraege.size() - 4]->objectName(), QStringLiteral("Bestleistungen"));
-    EXPECT_EQ(eintraege[eintraege.size() - 4]->text(), QStringLiteral("Bestleistungen…"));
-    EXPECT_EQ(eintraege[eintraege.size() - 3]->text(), QStringLiteral("Letzten Flug ansehen"));
-    EXPECT_EQ(eintraege[eintraege.size() - 2]->text(), QStringLiteral("Geist"));
-    EXPECT_EQ(eintraege[eintraege.size() - 1]->text(), QStringLiteral("Geist: Autopilot"));
+    const auto bestleistungen = std::find_if(eintraege.begin(), eintraege.end(), [](const QAction* a) {
+        return a->objectName() == QStringLiteral("Bestleistungen");
+    });
+    ASSERT_GE(eintraege.end() - bestleistungen, 6);
+    EXPECT_EQ(bestleistungen[0]->text(), QStringLiteral("Bestleistungen…"));
+    EXPECT_EQ(bestleistungen[1]->text(), QStringLiteral("Letzten Flug ansehen"));
+    EXPECT_EQ(bestleistungen[2]->text(), QStringLiteral("Geist"));
+    EXPECT_EQ(bestleistungen[3]->text(), QStringLiteral("Geist: Autopilot"));
+    EXPECT_TRUE(bestleistungen[4]->isSeparator());
+    EXPECT_EQ(bestleistungen[5]->objectName(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(eintraege.end() - bestleistungen, 6);
 
     const QString sieg = Levels + QStringLiteral("/04-stapel-sieg.txt");
     speichereSieg(buch(), sieg);

@@ -8,8 +8,10 @@
 #include "geistflug.h"
 #include "groesse.h"
 #include "hauptfenster.h"
+#include "hilfe.h"
 #include "levelweg.h"
 #include "qt_umgebung.h"
+#include "spielansicht.h"
 #include "sprache.h"
 #include "startoptionen.h"
 #include "zuschauen.h"
@@ -26,6 +28,8 @@ namespace {
 // freeze of the game holds it up.
 constexpr int FokuspauseNochmalMs = 50;
 
+constexpr Extrazeile PadnummernZeile{"Padnummern", QT_TRANSLATE_NOOP("Extras", "Landeplatznummern"), nullptr, "",
+                                     Haken::Schalter, schluessel::Padnummern, false};
 constexpr Extrazeile TonZeile{"Ton", QT_TRANSLATE_NOOP("Extras", "Ton"), nullptr, "M", Haken::Schalter, schluessel::Ton, true};
 constexpr Extrazeile PauseTasteZeile{"PauseTaste", QT_TRANSLATE_NOOP("Extras", "Pause / Fortsetzen"), nullptr, "P",
                                      Haken::Keiner};
@@ -46,6 +50,11 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
     }, [this] { zuschauen_->beende(); });
     menue_->menue().addSeparator();
     groesse_ = std::make_unique<Groesse>(fenster, *menue_, *einstellungen_);
+
+    // Landeplatznummern: the item keeps its setting; the view follows it.
+    Spielansicht& ansicht = fenster_.spielansicht();
+    const QAction& nummern = menue_->fuegeHinzu(PadnummernZeile, [&ansicht](bool an) { ansicht.setzePadnummern(an); });
+    ansicht.setzePadnummern(nummern.isChecked());
 
     // Ton: the item keeps its setting; the sounds follow it.
     Klaenge& klaenge = fenster_.umgebung().klaenge();
@@ -77,6 +86,8 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
             kampagne::Parbuch& par = levelweg_->parbuch();
             return par.takteMitDatei(level, sha256) ? par.skript(sha256) : std::nullopt;
         });
+    menue_->menue().addSeparator();
+    hilfe_ = std::make_unique<Hilfe>(fenster, *menue_);
 
     // Pause bei Fokusverlust: after the watch has noted the focus, so that this pause holds it.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {

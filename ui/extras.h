@@ -14,6 +14,7 @@ namespace quorvel::ui {
 namespace schluessel {
 inline constexpr char Ton[] = "ton/an";
 inline constexpr char PauseBeiFokusverlust[] = "spiel/pauseBeiFokusverlust";
+inline constexpr char Padnummern[] = "anzeige/padnummern";
 } // namespace schluessel
 
 class Aufnahme;
@@ -22,6 +23,7 @@ class Extrasmenue;
 class Gamepad;
 class Geistflug;
 class Groesse;
+class Hilfe;
 class Hauptfenster;
 class Levelweg;
 class Sprache;
@@ -35,6 +37,7 @@ struct Startoptionen;
 // made here is the menu's order:
 //   Levelwahl… (Ctrl+Shift+L)        Levelweg: the level chooser, "Nochmal", "Nächstes Level"
 //   Größe 1x to 4x, Vollbild (F11)   Groesse
+//   Landeplatznummern                the pads' numbers on the pads and beside the lamps (Spielansicht)
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
@@ -43,6 +46,7 @@ struct Startoptionen;
 //   every game recorded              Aufnahme
 //   Bestleistungen…, Letzten Flug    Zuschauen: watching a recorded flight
 //   Geist, Geist: Autopilot          Geistflug: the best, or the par flight on a level not won yet
+//   Hilfe (F1)                       Hilfe: the keys as bound, the route, the fares, the medals
 class Extras final : public QObject {
 public:
     // titel: the caption of the boxes of the extras.
@@ -68,6 +72,7 @@ public:
     Zuschauen& zuschauen() { return *zuschauen_; }
     Geistflug& geistflug() { return *geistflug_; }
     Levelweg& levelweg() { return *levelweg_; }
+    Hilfe& hilfe() { return *hilfe_; }
 
 private:
     void verloreneFokusPause();
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Aufnahme> aufnahme_;
     std::unique_ptr<Zuschauen> zuschauen_;
     std::unique_ptr<Geistflug> geistflug_;
+    std::unique_ptr<Hilfe> hilfe_;
     bool imFokus_ = true;
 };
 

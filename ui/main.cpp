@@ -34,11 +34,11 @@ int gibAus(const quorvel::ui::Startauswertung& auswertung)
 int main(int argc, char* argv[])
 {
     using namespace quorvel::ui;
-    // --help and --version answer before the application, which needs a display.
+    // --help, --version and a misspelt option answer before the application, which needs a display.
     QStringList roh;
     for (int i = 0; i < argc; ++i)
         roh.append(QString::fromLocal8Bit(argv[i]));
-    if (const std::optional<Startauswertung> antwort = hilfeOderVersion(roh))
+    if (const std::optional<Startauswertung> antwort = antwortVorDerAnwendung(roh))
         return gibAus(*antwort);
     // Installing a level pack needs no display either.
     if (const std::optional<Startauswertung> auftrag = paketAuftrag(roh))

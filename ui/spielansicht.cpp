@@ -4,6 +4,8 @@
 #include "farbschwung.h"
 #include "uebersetzung.h"
 
+#include "game/route.h"
+
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,6 +47,30 @@ void vergleiche(QRegion& region, Punkt vorher, Punkt jetzt, bool neuesBild, int 
     }
 }
 
+// The pad whose counted landing lights lamp i: the route's table; the last lamp is the last stop's.
+int padDerLampe(std::size_t i)
+{
+    for (const Halt& halt : Route)
+        if (halt.lampe == static_cast<int>(i))
+            return halt.pad;
+    return LetzterHalt;
+}
+
+// A number in white with a dark edge, readable on any picture and any lamp colour; nothing
+// outside ort, which is all a repaint of it covers.
+void maleNummer(QPainter& maler, const QRect& ort, int nummer)
+{
+    const QString text = QString::number(nummer);
+    maler.save();
+    maler.setClipRect(ort, Qt::IntersectClip);
+    maler.setPen(Qt::black);
+    for (const QPoint versatz : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        maler.drawText(ort.translated(versatz), Qt::AlignCenter, text);
+    maler.setPen(Qt::white);
+    maler.drawText(ort, Qt::AlignCenter, text);
+    maler.restore();
+}
+
 // A lamp in its colour, grey when it has none.
 QColor lampenFarbe(const Lampe& lampe)
 {
@@ -71,6 +97,18 @@ Spielansicht::Spielansicht(const Anzeige& anzeige, const Spritebilder& bilder, Q
     textFont_.setPixelSize(11);
     pauseFont_.setPixelSize(32);
     pauseFont_.setBold(true);
+    nummernFont_ = textFont_;
+    nummernFont_.setPixelSize(9); // a pad is 9 pixels high
+    nummernFont_.setBold(true);
+}
+
+void Spielansicht::setzePadnummern(bool an)
+{
+    if (an == padnummern_)
+        return;
+    padnummern_ = an;
+    ausserDerReihe_ += Flaeche;
+    zeigeAenderungen();
 }
 
 QRect Spielansicht::taxiRechteck() const
@@ -166,6 +204,11 @@ void Spielansicht::male(QPainter& maler, const QRegion& neu)
     for (int n = ErstesPad; n <= LetztesPad; ++n)
         maler.drawImage(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), bilder_.pad(n));
     maler.drawImage(rechteck(anzeige_.marker, MarkerGroesse, MarkerGroesse), bilder_.fuerMarker(anzeige_.markerBild));
+    if (padnummern_) {
+        maler.setFont(nummernFont_);
+        for (int n = ErstesPad; n <= LetztesPad; ++n)
+            maleNummer(maler, rechteck(anzeige_.pad(n), PadBreite, PadHoehe), n);
+    }
 
     // Texts are laid out before they are clipped: only what the repaint reaches is drawn.
     if (anzeige_.pauseSichtbar && neu.intersects(PauseRechteck)) {
@@ -193,6 +236,13 @@ void Spielansicht::male(QPainter& maler, const QRegion& neu)
     for (std::size_t i = 0; i < LampenOrte.size(); ++i) {
         maler.setBrush(lampenFarbe(anzeige_.lampen[i]));
         maler.drawEllipse(QRect(LampenOrte[i], QSize(LampenGroesse, LampenGroesse)));
+    }
+    if (padnummern_) {
+        // In the gap to the lamp's right.
+        maler.setFont(nummernFont_);
+        for (std::size_t i = 0; i < LampenOrte.size(); ++i)
+            maleNummer(maler, QRect(LampenOrte[i] + QPoint(LampenGroesse, 0), QSize(24 - LampenGroesse, LampenGroesse)),
+                       padDerLampe(i));
     }
 }
 

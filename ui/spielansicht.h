@@ -55,6 +55,11 @@ public:
     void setzeGeist(std::optional<Geistbild> geist) { geist_ = geist; }
     const std::optional<Geistbild>& geist() const { return geist_; }
 
+    // Each landing pad's number on the pad and beside its lamp in the status bar (an extra, off
+    // as the game comes: the lamps differ only by their colour). Repaints everything.
+    void setzePadnummern(bool an);
+    bool padnummern() const { return padnummern_; }
+
     // 0: as the game comes, the widget is the client area and paints onto the screen at its
     // own scale. k >= 1: every pixel of the client area becomes k x k device pixels,
     // centred in the widget on black; the widget's size is then its owner's to choose.
@@ -78,6 +83,8 @@ private:
     const Spritebilder& bilder_;
     QFont textFont_;
     QFont pauseFont_;
+    QFont nummernFont_;
+    bool padnummern_ = false;
     Anzeige gezeigt_; // as the last repaint that was asked for shows it
     std::optional<Geistbild> geist_;
     std::optional<Geistbild> gezeigterGeist_;

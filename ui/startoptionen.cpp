@@ -1,7 +1,7 @@
 // The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
 #include "startoptionen.h"
 
-#include "quorvel/version.h"
+#include "aufruf/qtbefehlszeile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,9 +15,6 @@ namespace {
 // The options, in the order --help lists them. The command line speaks English, as the
 // manual page does.
 struct Optionen {
-    QCommandLineOption hilfe{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the program's version and end.")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
                             QStringLiteral("Show the window N times as large, with square pixels (1 to %1).")
                                 .arg(GroesterZoom),
@@ -42,17 +39,8 @@ struct Optionen {
 
 void richteEin(QCommandLineParser& parser, const Optionen& o)
 {
-    // "-reverse" is one option (one of Qt's), not -r -e -v ...
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Quorvel: fly a taxi between landing pads and deliver passengers."));
-    parser.addOption(o.hilfe);
-    parser.addOption(o.version);
-    parser.addOption(o.zoom);
-    parser.addOption(o.vollbild);
-    parser.addOption(o.levelwahl);
-    parser.addOption(o.ansehen);
-    parser.addOption(o.tempo);
-    parser.addOption(o.paket);
+    aufruf::richteEin(parser, QStringLiteral("Quorvel: fly a taxi between landing pads and deliver passengers."),
+                      {o.zoom, o.vollbild, o.levelwahl, o.ansehen, o.tempo, o.paket});
     parser.addPositionalArgument(QStringLiteral("LEVEL"),
                                  QStringLiteral("A level file (.qv) to load at start, as if picked with \"Level laden\"."),
                                  QStringLiteral("[LEVEL]"));
@@ -60,23 +48,17 @@ void richteEin(QCommandLineParser& parser, const Optionen& o)
 
 Startauswertung fehler(const QString& text)
 {
-    return {Startauswertung::Art::Fehler, {},
-            QStringLiteral("quorvel: %1\nTry 'quorvel --help'.\n").arg(text)};
+    return {Startauswertung::Art::Fehler, {}, aufruf::fehlertext(QStringLiteral("quorvel"), text)};
 }
 
-// --help or --version when asked for, the first of them on the command line winning as
-// the parser lists them.
-std::optional<Startauswertung> beantworte(const QCommandLineParser& parser, const Optionen& o)
+// --help or --version when asked for.
+std::optional<Startauswertung> beantworte(const QCommandLineParser& parser)
 {
-    if (parser.isSet(o.hilfe)) {
-        // Without the application the parser doesn't know the program's name.
-        QString text = parser.helpText();
-        text.replace(QLatin1String("<executable_name>"), QLatin1String("quorvel"));
-        return Startauswertung{Startauswertung::Art::Hilfe, {}, text};
-    }
-    if (parser.isSet(o.version))
-        return Startauswertung{Startauswertung::Art::Version, {}, QStringLiteral("quorvel %1\n").arg(QLatin1String(Version))};
-    return std::nullopt;
+    const std::optional<aufruf::Antwort> antwort = aufruf::hilfeOderVersion(parser, QStringLiteral("quorvel"));
+    if (!antwort)
+        return std::nullopt;
+    return Startauswertung{antwort->hilfe ? Startauswertung::Art::Hilfe : Startauswertung::Art::Version, {},
+                           antwort->text};
 }
 
 } // namespace
@@ -87,11 +69,11 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
     const Optionen o;
     QCommandLineParser parser;
     richteEin(parser, o);
-    const bool gelesen = parser.parse(argumente);
-    if (std::optional<Startauswertung> antwort = beantworte(parser, o))
+    parser.parse(argumente);
+    if (std::optional<Startauswertung> antwort = beantworte(parser))
         return *antwort;
-    if (!gelesen)
-        return fehler(parser.errorText());
+    if (const std::optional<QString> falsch = aufruf::parserfehler(parser, false))
+        return fehler(*falsch);
 
     Startauswertung a;
     if (parser.isSet(o.zoom)) {
@@ -135,14 +117,19 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
     return a;
 }
 
-std::optional<Startauswertung> hilfeOderVersion(const QStringList& argumente)
+std::optional<Startauswertung> antwortVorDerAnwendung(const QStringList& argumente)
 {
     assert(!argumente.isEmpty() && "the program's name comes first");
     const Optionen o;
     QCommandLineParser parser;
     richteEin(parser, o);
-    parser.parse(argumente); // Qt's own options are unknown here: no error yet
-    return beantworte(parser, o);
+    parser.parse(argumente);
+    if (std::optional<Startauswertung> antwort = beantworte(parser))
+        return antwort;
+    // Qt's own options are unknown here, and are no error.
+    if (const std::optional<QString> falsch = aufruf::parserfehler(parser, true))
+        return fehler(*falsch);
+    return std::nullopt;
 }
 
 std::optional<Startauswertung> paketAuftrag(const QStringList& argumente)
@@ -157,8 +144,9 @@ std::optional<Startauswertung> paketAuftrag(const QStringList& argumente)
     const Optionen o;
     QCommandLineParser parser;
     richteEin(parser, o);
-    if (!parser.parse(argumente))
-        return fehler(parser.errorText());
+    parser.parse(argumente);
+    if (const std::optional<QString> falsch = aufruf::parserfehler(parser, false))
+        return fehler(*falsch);
     const bool allein = parser.optionNames().size() == 1 && parser.positionalArguments().isEmpty();
     if (!allein || parser.values(o.paket).size() != 1)
         return fehler(QStringLiteral("--paket-installieren goes alone, with one pack."));

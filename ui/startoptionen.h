@@ -38,9 +38,10 @@ inline constexpr int GroesstesTempo = 8;
 // richteEin (startoptionen.cpp), a member above and its reading in werteAus.
 Startauswertung werteStartoptionenAus(const QStringList& argumente);
 
-// Only --help and --version, before the application exists (it needs a display):
-// arguments that only the application knows (Qt's -platform ...) are no error here.
-std::optional<Startauswertung> hilfeOderVersion(const QStringList& argumente);
+// Before the application exists (it needs a display): --help, --version, and an unknown option or
+// an option without its value; arguments that only the application knows (Qt's -platform ...) are no
+// error here, and the values of the options are checked once the application exists.
+std::optional<Startauswertung> antwortVorDerAnwendung(const QStringList& argumente);
 
 // --paket-installieren, which needs no display either: the pack to install, or what is wrong
 // with the command line; nothing when the option is not given.

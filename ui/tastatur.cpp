@@ -10,16 +10,6 @@
 namespace quorvel::ui {
 namespace {
 
-std::optional<std::size_t> tastenIndex(int taste)
-{
-    switch (taste) {
-    case Qt::Key_Left: return 0;
-    case Qt::Key_Right: return 1;
-    case Qt::Key_Up: return 2;
-    default: return std::nullopt;
-    }
-}
-
 std::size_t pfeilIndex(Pfeil pfeil)
 {
     switch (pfeil) {
@@ -29,6 +19,14 @@ std::size_t pfeilIndex(Pfeil pfeil)
     }
     assert(false);
     return 0;
+}
+
+std::optional<std::size_t> tastenIndex(int taste)
+{
+    for (const Steuertaste& s : Steuertasten)
+        if (s.taste == taste)
+            return pfeilIndex(s.pfeil);
+    return std::nullopt;
 }
 
 } // namespace

@@ -4,11 +4,30 @@
 #include "game/umgebung.h"
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <array>
 #include <functional>
 
 namespace quorvel::ui {
+
+// The keys that fly the taxi, one row each: the arrow the rules ask for, the key that holds it, and
+// the key's name and what it does as the help shows them (German source texts in the translation
+// context "Hilfe"). The key tracker and the help both read this table.
+struct Steuertaste {
+    Pfeil pfeil;
+    int taste; // Qt::Key
+    const char* name;
+    const char* wirkung;
+};
+inline constexpr Steuertaste Steuertasten[] = {
+    {Pfeil::Hoch, Qt::Key_Up, QT_TRANSLATE_NOOP("Hilfe", "Pfeil hoch"),
+     QT_TRANSLATE_NOOP("Hilfe", "Auftrieb: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab")},
+    {Pfeil::Links, Qt::Key_Left, QT_TRANSLATE_NOOP("Hilfe", "Pfeil links"),
+     QT_TRANSLATE_NOOP("Hilfe", "schiebt das Taxi nach links")},
+    {Pfeil::Rechts, Qt::Key_Right, QT_TRANSLATE_NOOP("Hilfe", "Pfeil rechts"),
+     QT_TRANSLATE_NOOP("Hilfe", "schiebt das Taxi nach rechts; ohne Taste wird es von selbst langsamer")},
+};
 
 // Watches every key event of the application. A key counts from its press
 // until its release and, once pressed, until the next question about it even

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +76,13 @@ Zuschauen::Zuschauen(Spielablauf& ablauf, QtUmgebung& umgebung, Aufnahme& aufnah
     QCoreApplication::instance()->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState zustand) { imFokus_ = zustand == Qt::ApplicationActive; });
+
+    // Over the view's top right corner, seen only while a flight is watched.
+    wiedergabe_ = new QLabel(fenster_.centralWidget());
+    wiedergabe_->setObjectName(QStringLiteral("Wiedergabe"));
+    wiedergabe_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 160); color: white; padding: 2px 6px; }"));
+    wiedergabe_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    wiedergabe_->hide();
 }
 
 Zuschauen::~Zuschauen()
@@ -124,6 +132,10 @@ bool Zuschauen::seheAn(const QString& skript, int tempo)
         return false;
 
     beende();
+    // The level on screen, to come back when the watch ends: one loaded (whether started or not).
+    const bool levelGeladen = ablauf_.anzeige().menue.an(Befehl::Spielstarten)
+                           || ablauf_.anzeige().menue.an(Befehl::Spielabbrechen);
+    vorigerLevel_ = levelGeladen ? ablauf_.schreiber().levelPfad() : std::string();
     // The script loads its own level: a game of the player's is broken off (and kept as such),
     // a level loaded but not started is started and broken off unrecorded, so that "Level
     // laden" is open to the script.
@@ -153,7 +165,29 @@ bool Zuschauen::seheAn(const QString& skript, int tempo)
     guthaben_ = 0;
     zuschauTakt_.setInterval(TaktMillisekunden / tempo);
     zuschauTakt_.start();
+    zeigeFortschritt();
     return true;
+}
+
+void Zuschauen::zeigeFortschritt()
+{
+    if (!folge_)
+        return;
+    wiedergabe_->setText(
+        QCoreApplication::translate("Flug", "Wiedergabe ×%1 – %2 %").arg(tempo_).arg(folge_->prozent()));
+    wiedergabe_->adjustSize();
+    const QWidget* flaeche = wiedergabe_->parentWidget();
+    wiedergabe_->move(flaeche->width() - wiedergabe_->width() - 4, 4);
+    wiedergabe_->raise();
+    wiedergabe_->show();
+}
+
+void Zuschauen::ladeVorigenLevel(const std::string& skriptLevel)
+{
+    if (vorigerLevel_.empty() || ablauf_.beschaeftigt() || !ablauf_.anzeige().menue.an(Befehl::Levelladen)
+        || ablauf_.schreiber().levelPfad() != skriptLevel)
+        return;
+    ablauf_.ladeLevel(QFile::decodeName(vorigerLevel_.c_str()));
 }
 
 // A timer can only count whole milliseconds: it runs a little fast, and now and then a period
@@ -186,6 +220,7 @@ void Zuschauen::schaueWeiter()
         if (!b->menue) {
             tasten_ = b->tasten;
             ablauf_.takt();
+            zeigeFortschritt();
             break;
         }
         if (*b->menue == Befehl::Levelladen)
@@ -216,16 +251,18 @@ void Zuschauen::beende()
     if (!folge_)
         return;
     folge_.reset();
+    wiedergabe_->hide();
     zuschauTakt_.stop();
     for (const QMetaObject::Connection& v : menueVerbindungen_)
         disconnect(v);
     menueVerbindungen_.clear();
     umgebung_.tastenquelle = nullptr;
     umgebung_.zeitraffer = 1;
-    // The watched game ends with the watch; it was never recorded.
-    const auto brichAb = [this] {
+    // The watched game ends with the watch; it was never recorded. Then the player's level comes back.
+    const auto brichAb = [this, skriptLevel = ablauf_.schreiber().levelPfad()] {
         if (!ablauf_.anzeige().menue.an(Befehl::Levelladen) && !ablauf_.schreiber().laufenderFlug())
             ablauf_.fuehreAus(Befehl::Spielabbrechen);
+        ladeVorigenLevel(skriptLevel);
     };
     if (ablauf_.beschaeftigt())
         QTimer::singleShot(0, this, brichAb);

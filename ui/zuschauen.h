@@ -10,9 +10,11 @@
 #include <QTimer>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMainWindow;
 
 namespace quorvel::ui {
@@ -24,7 +26,9 @@ class Spielablauf;
 
 // A script's keys fly the game instead of the player's, at 1 to GroesstesTempo times the
 // game's speed; it was never recorded. Any menu command or Esc stops watching; a pause while
-// the application has lost the focus only holds it.
+// the application has lost the focus only holds it. While it runs a label over the view says
+// "Wiedergabe" with the tempo and how far it is; when it ends, the level the player had loaded
+// is loaded again (unless a command of the player's loaded another).
 class Zuschauen final : public QObject {
 public:
     // Adds "Bestleistungen…" and "Letzten Flug ansehen" to the Extras menu. fenster: its menus
@@ -55,6 +59,9 @@ protected:
 private:
     void zuschauTaktLief();
     void zeigeHinweis(const QString& text);
+    void zeigeFortschritt();
+    // After the watched game ended: the player's level again, if the script's is still loaded.
+    void ladeVorigenLevel(const std::string& skriptLevel);
 
     Spielablauf& ablauf_;
     QtUmgebung& umgebung_;
@@ -72,6 +79,8 @@ private:
     bool imSchritt_ = false;
     bool skriptPause_ = false; // the script paused the game (not the player or the focus)
     bool imFokus_ = true;      // the application is active
+    std::string vorigerLevel_; // the level loaded when the watch began; empty: none
+    QLabel* wiedergabe_ = nullptr; // "Wiedergabe ×4 – 37 %" over the view, owned by it
 };
 
 } // namespace quorvel::ui

@@ -10,6 +10,7 @@
 // are a hint: for a target pad, positions to pass on the way to it. With
 // --bestzeit each leg is searched in more ways, bolder ones, and the fastest
 // flight found is kept: a level's par flight.
+#include "aufruf/befehlszeile.h"
 #include "autopilot/autopilot.h"
 #include "autopilot/simulator.h"
 #include "bild/bildladen.h"
@@ -25,6 +26,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -49,37 +51,49 @@ std::optional<double> positiveZahl(const std::string& text)
     return wert;
 }
 
-std::optional<Aufruf> leseAufruf(int argc, char** argv)
+const aufruf::Programm Beschreibung{
+    "quorvel-autopilot",
+    {"[options] LEVEL.qv [SCRIPT_LEVEL_PATH]"},
+    "Prints a replay script that wins LEVEL.qv, or fails with exit status 1 naming the leg that can't be\n"
+    "flown. Exit status 2 for a wrong command line.",
+    {
+        {"wege", "FILE", "A level description whose \"weg\" lines name positions to pass on the way to a pad."},
+        {"zeit", "SECONDS", "The time the search may take (default 60)."},
+        {"speicher", "MB", "The memory the search may take (default 1024)."},
+        {"bericht", "", "Print each leg's search on standard error."},
+        {"bestzeit", "", "Search each leg in more, bolder ways and keep the fastest flight: a par flight."},
+    },
+    {{"LEVEL.qv", "The level to win."},
+     {"SCRIPT_LEVEL_PATH", "The level's path as the script's load line names it (default: its file name)."}},
+};
+
+// The command line read, or what to print and the exit status.
+std::variant<Aufruf, aufruf::Aufruf> leseAufruf(int argc, char** argv)
 {
+    const aufruf::Aufruf gelesen = aufruf::lies(Beschreibung, argc, argv);
+    if (gelesen.art != aufruf::Aufruf::Art::Weiter)
+        return gelesen;
+    const auto falsch = [](const std::string& text) { return aufruf::fehler(Beschreibung.name, text); };
     Aufruf a;
-    std::vector<std::string> frei;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool mitWert = i + 1 < argc;
-        if (arg == "--wege" && mitWert) {
-            a.wegeDatei = argv[++i];
-        } else if (arg == "--zeit" && mitWert) {
-            const auto s = positiveZahl(argv[++i]);
-            if (!s || *s > 1e7)
-                return std::nullopt;
-            a.budget.zeit = std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(*s * 1000)));
-        } else if (arg == "--speicher" && mitWert) {
-            const auto mb = positiveZahl(argv[++i]);
-            if (!mb || *mb > 1e7)
-                return std::nullopt;
-            a.budget.speicherBytes = static_cast<std::uint64_t>(*mb * (1 << 20));
-        } else if (arg == "--bericht") {
-            a.bericht = true;
-        } else if (arg == "--bestzeit") {
-            a.bestzeit = true;
-        } else if (arg.starts_with("-")) {
-            return std::nullopt;
-        } else {
-            frei.push_back(arg);
-        }
+    a.wegeDatei = gelesen.wert("wege");
+    if (gelesen.gesetzt("zeit")) {
+        const auto s = positiveZahl(gelesen.wert("zeit"));
+        if (!s || *s > 1e7)
+            return falsch("--zeit takes a number of seconds above 0, not '" + gelesen.wert("zeit") + "'.");
+        a.budget.zeit = std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(*s * 1000)));
     }
+    if (gelesen.gesetzt("speicher")) {
+        const auto mb = positiveZahl(gelesen.wert("speicher"));
+        if (!mb || *mb > 1e7)
+            return falsch("--speicher takes a number of MB above 0, not '" + gelesen.wert("speicher") + "'.");
+        a.budget.speicherBytes = static_cast<std::uint64_t>(*mb * (1 << 20));
+    }
+    a.bericht = gelesen.gesetzt("bericht");
+    a.bestzeit = gelesen.gesetzt("bestzeit");
+    const std::vector<std::string>& frei = gelesen.frei;
     if (frei.empty() || frei.size() > 2)
-        return std::nullopt;
+        return falsch("one level file and at most the level's path for the script, not " + std::to_string(frei.size())
+                      + " arguments.");
     a.level = frei[0];
     a.levelImSkript = frei.size() == 2 ? frei[1] : std::filesystem::path(frei[0]).filename().string();
     return a;
@@ -95,14 +109,10 @@ bool istLesbareDatei(const std::string& pfad)
 
 int main(int argc, char** argv)
 {
-    const std::optional<Aufruf> aufruf = leseAufruf(argc, argv);
-    if (!aufruf) {
-        std::cerr << "usage: quorvel-autopilot LEVEL.qv [SCRIPT_LEVEL_PATH] [--wege DESCRIPTION.txt]\n"
-                     "                         [--zeit SECONDS] [--speicher MB] [--bericht] [--bestzeit]\n"
-                     "Prints a replay script that wins LEVEL.qv, or fails with exit status 1 naming the leg\n"
-                     "that can't be flown. Budget: 60 s and 1024 MB unless given.\n";
-        return 2;
-    }
+    const std::variant<Aufruf, aufruf::Aufruf> gelesen = leseAufruf(argc, argv);
+    if (const auto* antwort = std::get_if<aufruf::Aufruf>(&gelesen))
+        return aufruf::gibAus(*antwort, std::cout, std::cerr);
+    const Aufruf* aufruf = &std::get<Aufruf>(gelesen);
     if (!istLesbareDatei(aufruf->level)) {
         std::cerr << "cannot read the level file " << aufruf->level << '\n';
         return 1;

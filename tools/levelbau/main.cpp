@@ -6,6 +6,7 @@
 // For levels/src/NAME.txt it writes levels/NAME.qv and levels/NAME.jpg (or
 // .bmp); -o picks another folder. The same description always gives the same
 // bytes. --messen prints the levels' difficulty table (tabelle.h).
+#include "aufruf/befehlszeile.h"
 #include "levelbau/beschreibung.h"
 #include "levelbau/leveltext.h"
 #include "levelbau/malen.h"
@@ -63,28 +64,35 @@ void baue(const fs::path& pfad, const fs::path& ordnerVorgabe)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::string(argv[1]) == "--messen")
-        return druckeSchwierigkeiten({argv + 2, argv + argc}, std::cout, std::cerr);
-    fs::path ordner;
-    std::vector<fs::path> beschreibungen;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-o" && i + 1 < argc)
-            ordner = argv[++i];
-        else if (!arg.empty() && arg[0] != '-')
-            beschreibungen.emplace_back(arg);
-        else
-            beschreibungen.clear(), i = argc;
+    namespace aufruf = quorvel::aufruf;
+    const aufruf::Programm beschreibung{
+        "quorvel-levelbau",
+        {"[options] DESCRIPTION.txt...", "--messen FOLDER|LEVEL.qv..."},
+        "Writes NAME.qv and its picture for each levels/src/NAME.txt into levels/ (or FOLDER); the same\n"
+        "description always gives the same bytes. Exit status 2 for a wrong command line.",
+        {
+            {"o", "FOLDER", "The folder the levels are written to."},
+            {"messen", "", "Print the difficulty table of the levels (a folder: those of its kampagne.txt)."},
+        },
+        {{"DESCRIPTION.txt", "A level description, such as levels/src/NAME.txt."}},
+    };
+    const aufruf::Aufruf gelesen = aufruf::lies(beschreibung, argc, argv);
+    if (gelesen.art != aufruf::Aufruf::Art::Weiter)
+        return aufruf::gibAus(gelesen, std::cout, std::cerr);
+    const auto falsch = [&](const std::string& text) {
+        return aufruf::gibAus(aufruf::fehler(beschreibung.name, text), std::cout, std::cerr);
+    };
+    if (gelesen.frei.empty())
+        return falsch(gelesen.gesetzt("messen") ? "--messen needs a folder or level files."
+                                                : "one or more level descriptions are needed.");
+    if (gelesen.gesetzt("messen")) {
+        if (gelesen.gesetzt("o"))
+            return falsch("-o writes levels: not with --messen.");
+        return druckeSchwierigkeiten({gelesen.frei.begin(), gelesen.frei.end()}, std::cout, std::cerr);
     }
-    if (beschreibungen.empty()) {
-        std::cerr << "usage: quorvel-levelbau [-o FOLDER] DESCRIPTION.txt...\n"
-                     "       quorvel-levelbau --messen FOLDER|LEVEL.qv...\n"
-                     "Writes NAME.qv and its picture for each levels/src/NAME.txt into levels/ (or FOLDER);\n"
-                     "--messen prints the difficulty table of the levels (a folder: those of its kampagne.txt).\n";
-        return 2;
-    }
+    const fs::path ordner = gelesen.wert("o");
     try {
-        for (const fs::path& pfad : beschreibungen)
+        for (const std::string& pfad : gelesen.frei)
             baue(pfad, ordner);
     } catch (const std::exception& fehler) {
         std::cerr << "quorvel-levelbau: " << fehler.what() << '\n';

@@ -114,6 +114,14 @@
         <source>Levelwahl…</source>
         <translation>Choose level…</translation>
     </message>
+    <message>
+        <source>Landeplatznummern</source>
+        <translation>Pad numbers</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>Flug</name>
@@ -201,12 +209,111 @@
         <source> – Medaille: %1</source>
         <translation> – medal: %1</translation>
     </message>
+    <message>
+        <source>Wiedergabe ×%1 – %2 %</source>
+        <translation>Replay ×%1 – %2 %</translation>
+    </message>
 </context>
 <context>
     <name>Gewinnfenster</name>
     <message>
         <source>GEWONNEN!</source>
         <translation>YOU WIN!</translation>
+    </message>
+</context>
+<context>
+    <name>Hilfe</name>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Die Befehle der Menüs:</source>
+        <translation>The menus&apos; commands:</translation>
+    </message>
+    <message>
+        <source>Vier Fahrgäste reisen nacheinander, von Landeplatz zu Landeplatz: %1. Das kleine grüne Männchen zeigt, wo der nächste Fahrgast wartet; ist er an Bord, zeigt eine Fahne sein Ziel. Nur eine Landung auf diesem Landeplatz zählt.</source>
+        <translation>Four passengers travel one after another, from pad to pad: %1. The little green alien shows where the next passenger waits; once he is on board, a flag shows his destination. Only a landing on that pad counts.</translation>
+    </message>
+    <message>
+        <source>Weich landen: langsam auf den Landeplatz sinken (höchstens %1 Pixel pro Takt, die zweite Zahl von „Geschwindigkeit“) und ohne seitlich zu rasen (höchstens %2). Eine härtere Landung ist ein Absturz.</source>
+        <translation>Land softly: sink onto the pad slowly (at most %1 pixels per tick, shown as the second number of “Speed”) and without rushing sideways (at most %2). A harder landing is a crash.</translation>
+    </message>
+    <message>
+        <source>Fels, ein Gebäude oder ein anderes festes Teil des Levels zu berühren oder das Spielfeld zu verlassen ist ebenfalls ein Absturz. Ein Taxi, das auf einem Landeplatz steht, ist sicher.</source>
+        <translation>Touching rock, a building or any other solid part of the level, or flying off the playfield, is a crash too. A taxi resting on a pad is safe.</translation>
+    </message>
+    <message>
+        <source>Jeder Absturz kostet eines deiner %1 Leben („Leben“); das Taxi beginnt wieder oben, und ein Fahrgast an Bord bleibt an Bord. Mit dem letzten Leben ist das Spiel verloren („Verloren!“).</source>
+        <translation>Each crash costs one of your %1 lives (“Lives”); the taxi starts again at the top, and a passenger on board stays on board. With the last life the game is lost (“Game over!”).</translation>
+    </message>
+    <message>
+        <source>Eine Lieferung bringt %1 geteilt durch die ganzen Sekunden der Fahrt („Dauer“): %2 für eine Fahrt von zwei Sekunden, %3 für zwanzig Sekunden. Das Geld steht bei „Geld“.</source>
+        <translation>A delivery pays %1 divided by the trip&apos;s whole seconds (“Time”): %2 for a two-second trip, %3 for twenty seconds. The money is shown as “Money”.</translation>
+    </message>
+    <message>
+        <source>Wer den vierten Fahrgast auf Landeplatz %1 absetzt, gewinnt das Spiel.</source>
+        <translation>Delivering the fourth passenger at pad %1 wins the game.</translation>
+    </message>
+    <message>
+        <source>Die Strecke und der Fahrpreis</source>
+        <translation>The route and the fares</translation>
+    </message>
+    <message>
+        <source>Medaillen</source>
+        <translation>Medals</translation>
+    </message>
+    <message>
+        <source>Medaillen messen deinen schnellsten Sieg auf einem Level an seinem Par-Flug, dem siegreichen Flug des Autopiloten:</source>
+        <translation>Medals measure your fastest win on a level against its par flight, the autopilot&apos;s winning flight:</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>schneller als der Par-Flug</source>
+        <translation>faster than the par flight</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>höchstens 1,5-mal so lange wie der Par-Flug (so schnell wie er zählt hier)</source>
+        <translation>at most 1.5 times the par flight&apos;s time (as fast as the par counts here)</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>jeder Sieg; auf einem Level ohne Par-Flug ist jeder Sieg Bronze</source>
+        <translation>any win; on a level without a par flight every win is bronze</translation>
+    </message>
+    <message>
+        <source>Pfeil hoch</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>Auftrieb: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab</source>
+        <translation>lift: pushes the taxi up against gravity; also lifts off a pad</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>schiebt das Taxi nach links</source>
+        <translation>pushes the taxi left</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>schiebt das Taxi nach rechts; ohne Taste wird es von selbst langsamer</source>
+        <translation>pushes the taxi right; with no key it slows down by itself</translation>
     </message>
 </context>
 <context>
@@ -276,7 +383,7 @@
     </message>
     <message>
         <source>Die Beschreibung paket.ini des Pakets ist fehlerhaft: %1</source>
-        <translation>The pack's paket.ini is faulty: %1</translation>
+        <translation>The pack&apos;s paket.ini is faulty: %1</translation>
     </message>
     <message>
         <source>Das Paket hat das Format %1 einer neueren Quorvel-Version.</source>
