@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace quorvel::ui {
 namespace {
 
@@ -95,8 +97,17 @@ void Extras::beimSchliessen()
 
 void Extras::wendeAn(const Startoptionen& optionen)
 {
-    if (optionen.zoom)
-        groesse_->setzeFaktor(*optionen.zoom, false);
+    if (optionen.zoom == ZoomPassend) {
+        groesse_->setzePassend(false);
+    } else if (optionen.zoom) {
+        // The same rule as the menu's: a size that does not fit this screen is shown as large as fits.
+        const double gezeigt = groesse_->setzeFaktor(*optionen.zoom, false);
+        if (gezeigt != *optionen.zoom)
+            std::fputs(qPrintable(QStringLiteral("quorvel: --zoom %1 does not fit this screen; shown at %2 instead.\n")
+                                      .arg(*optionen.zoom)
+                                      .arg(gezeigt)),
+                       stderr);
+    }
     if (optionen.vollbild)
         groesse_->setzeVollbild(true, false);
 }

@@ -71,6 +71,10 @@
         <translation>4×</translation>
     </message>
     <message>
+        <source>Passend</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
         <source>Vollbild</source>
         <translation>Full screen</translation>
     </message>
