@@ -14,6 +14,8 @@
 #include "ui/sprache.h"
 #include "sprites/sprites.h"
 #include "ui/tastatur.h"
+#include "ui/tastenbelegung.h"
+#include "ui/tastenwahl.h"
 #include "ui/leveldialog.h"
 #include "ui/startoptionen.h"
 #include "ui/uebersetzung.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QWindow>
@@ -905,6 +908,106 @@ TEST_F(ExtrasTest, ZoomDerBefehlszeilePasstSichAn)
     fenster->extras().wendeAn(optionen);
     EXPECT_DOUBLE_EQ(groesse.faktor(), groesse.passenderFaktor());
     EXPECT_FALSE(QFile::exists(settingsDatei())) << "nothing is remembered";
+}
+
+// ---------------------------------------------------------------------------
+// The player's keys.
+
+// "Tasten…": lift on another key lifts the taxi and the old key no more; a key that another control
+// or a menu command has is refused, saying whose it is; "Zurücksetzen" gives the arrow keys again;
+// the keys hold for the next start, and stored keys that are no keys give the arrow keys.
+TEST_F(ExtrasTest, EigeneTastenFuerDieSteuerung)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    // How far the taxi sank in a few ticks with the key held (none: falling freely).
+    const auto sinken = [&](std::optional<Qt::Key> taste) {
+        ladeLevel(level({{2, 351, 300}}));
+        befehl(Befehl::Spielstarten).trigger();
+        const int vorher = anzeige().taxi.top;
+        for (int i = 0; i < 6; ++i)
+            takt(taste ? std::vector<Qt::Key>{*taste} : std::vector<Qt::Key>{});
+        const int nachher = anzeige().taxi.top;
+        befehl(Befehl::Spielabbrechen).trigger();
+        return nachher - vorher;
+    };
+    const int frei = sinken(std::nullopt);
+    ASSERT_LT(sinken(Qt::Key_Up), frei) << "the arrow key lifts as the game comes";
+    ASSERT_EQ(sinken(Qt::Key_Space), frei);
+
+    const auto knopf = [](Tastendialog& d, const char* schluessel) {
+        auto* k = d.findChild<QPushButton*>(QLatin1String(schluessel));
+        EXPECT_TRUE(k) << schluessel;
+        return k;
+    };
+    // Clicks a control's button and presses a key, as the player would.
+    const auto belege = [&](Tastendialog& d, const char* schluessel, Qt::Key taste) {
+        QPushButton* k = knopf(d, schluessel);
+        QTest::mouseClick(k, Qt::LeftButton);
+        QTest::keyClick(k, taste);
+    };
+    extra("Tasten").trigger();
+    Tastendialog& dialog = fenster->extras().tastenwahl().oeffne();
+    EXPECT_EQ(knopf(dialog, "tasten/hoch")->text(), QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText));
+    belege(dialog, "tasten/hoch", Qt::Key_Space);
+    EXPECT_EQ(dialog.belegung().taste(Steuerung::Hoch), Qt::Key_Space);
+    EXPECT_EQ(knopf(dialog, "tasten/hoch")->text(), QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText));
+
+    struct Konflikt {
+        Qt::Key taste;
+        const char* wessen; // in the message
+    };
+    for (const Konflikt& k : {Konflikt{Qt::Key_Space, "Hoch (Schub)"}, Konflikt{Qt::Key_Right, "Rechts"},
+                              Konflikt{Qt::Key_M, "Ton"}, Konflikt{Qt::Key_F11, "Vollbild"}}) {
+        SCOPED_TRACE(k.wessen);
+        belege(dialog, "tasten/links", k.taste);
+        EXPECT_TRUE(dialog.meldung().contains(QString::fromUtf8(k.wessen))) << dialog.meldung().toStdString();
+        EXPECT_EQ(dialog.belegung().taste(Steuerung::Links), Qt::Key_Left) << "refused";
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    belege(dialog, "tasten/pause", Qt::Key_K);
+    EXPECT_TRUE(dialog.meldung().isEmpty());
+    EXPECT_EQ(tastenbelegung(), Tastenbelegung()) << "nothing counts before OK";
+    dialog.accept();
+
+    EXPECT_EQ(tastenbelegung().taste(Steuerung::Hoch), Qt::Key_Space);
+    EXPECT_LT(sinken(Qt::Key_Space), frei) << "the new key lifts";
+    EXPECT_EQ(sinken(Qt::Key_Up), frei) << "the old one no more";
+    EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_K));
+
+    // The next start: the same keys.
+    oeffne();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_EQ(Einstellungen(settingsDatei()).zahl("tasten/hoch", 0, 1, 0x01FFFFFF), Qt::Key_Space);
+    EXPECT_LT(sinken(Qt::Key_Space), frei);
+    EXPECT_EQ(sinken(Qt::Key_Up), frei);
+    EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_K));
+
+    // "Zurücksetzen": the arrow keys and P again.
+    extra("Tasten").trigger();
+    Tastendialog& wieder = fenster->extras().tastenwahl().oeffne();
+    QTest::mouseClick(wieder.findChild<QPushButton*>(QStringLiteral("Zuruecksetzen")), Qt::LeftButton);
+    EXPECT_EQ(wieder.belegung(), Tastenbelegung());
+    wieder.accept();
+    EXPECT_LT(sinken(Qt::Key_Up), frei);
+    EXPECT_EQ(sinken(Qt::Key_Space), frei);
+    EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_P));
+
+    // Stored keys that are none, or a key a menu command has, give the keys as the game comes.
+    for (const QVariant& kaputt : {QVariant(QStringLiteral("Leertaste")), QVariant(int(Qt::Key_Shift)), QVariant(int(Qt::Key_M))}) {
+        SCOPED_TRACE(kaputt.toString().toStdString());
+        {
+            Einstellungen e(settingsDatei());
+            e.setze("tasten/hoch", kaputt);
+            e.setze("tasten/links", int(Qt::Key_A));
+        }
+        oeffne();
+        const Tastenbelegung erwartet = kaputt.typeId() == QMetaType::QString
+                                            ? Tastenbelegung::ausGespeichertem({std::nullopt, int(Qt::Key_A), std::nullopt, std::nullopt})
+                                            : Tastenbelegung();
+        EXPECT_EQ(tastenbelegung(), erwartet);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "qt_umgebung.h"
 #include "sprache.h"
 #include "startoptionen.h"
+#include "tastenwahl.h"
 #include "zuschauen.h"
 
 #include <QAction>
@@ -65,6 +66,9 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
 
     // Pause bei Fokusverlust (its handler below).
     fokuspause_ = &menue_->fuegeHinzu(FokuspauseZeile);
+
+    // Tasten…: the keys of lift, left, right and of P above.
+    tastenwahl_ = std::make_unique<Tastenwahl>(fenster_, *menue_, *einstellungen_, taste);
 
     sprache_ = std::make_unique<Sprache>(*menue_, *einstellungen_);
     gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });

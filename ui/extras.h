@@ -25,6 +25,7 @@ class Groesse;
 class Hauptfenster;
 class Levelweg;
 class Sprache;
+class Tastenwahl;
 class Zuschauen;
 struct Startoptionen;
 
@@ -38,6 +39,7 @@ struct Startoptionen;
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
+//   Tasten…                          Tastenwahl: the keys of lift, left, right and pause
 //   Sprache: Deutsch, English        Sprache
 //   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
 //   every game recorded              Aufnahme
@@ -68,6 +70,7 @@ public:
     Zuschauen& zuschauen() { return *zuschauen_; }
     Geistflug& geistflug() { return *geistflug_; }
     Levelweg& levelweg() { return *levelweg_; }
+    Tastenwahl& tastenwahl() { return *tastenwahl_; }
 
 private:
     void verloreneFokusPause();
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<Extrasmenue> menue_;
     std::unique_ptr<Levelweg> levelweg_;
     QAction* fokuspause_ = nullptr;
+    std::unique_ptr<Tastenwahl> tastenwahl_;
     std::unique_ptr<Groesse> groesse_;
     std::unique_ptr<Sprache> sprache_;
     std::unique_ptr<Gamepad> gamepad_;

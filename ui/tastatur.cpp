@@ -1,5 +1,7 @@
-// The arrow keys for the whole application: held now or pressed since the last question, whichever window has the focus.
+// The arrow keys (or the keys the player chose for them) for the whole application: held now or pressed since the last question, whichever window has the focus.
 #include "tastatur.h"
+
+#include "tastenbelegung.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,14 +12,16 @@
 namespace quorvel::ui {
 namespace {
 
+// The player's keys (tastenbelegung.h) decide which key is which arrow.
 std::optional<std::size_t> tastenIndex(int taste)
 {
-    switch (taste) {
-    case Qt::Key_Left: return 0;
-    case Qt::Key_Right: return 1;
-    case Qt::Key_Up: return 2;
-    default: return std::nullopt;
+    switch (tastenbelegung().steuerungFuer(taste).value_or(Steuerung::Pause)) {
+    case Steuerung::Links: return 0;
+    case Steuerung::Rechts: return 1;
+    case Steuerung::Hoch: return 2;
+    case Steuerung::Pause: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::size_t pfeilIndex(Pfeil pfeil)

@@ -1,4 +1,4 @@
-// The arrow keys for the whole application: held now or pressed since the last question, whichever window has the focus.
+// The arrow keys (or the keys the player chose for them) for the whole application: held now or pressed since the last question, whichever window has the focus.
 #pragma once
 
 #include "game/umgebung.h"
