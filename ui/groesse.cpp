@@ -190,6 +190,11 @@ void Groesse::wendeAn()
         fenster_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ansicht.setMinimumSize(0, 0);
         ansicht.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager that knows full screen (a bare X server) the state alone
+        // changes nothing: the window covers its screen itself first (a new geometry would end
+        // the state).
+        if (!fenster_.windowState().testFlag(Qt::WindowFullScreen))
+            fenster_.setGeometry(fenster_.screen()->geometry());
         fenster_.setWindowState(fenster_.windowState() | Qt::WindowFullScreen);
         ansicht.setzeBildgroesse(vollbildBild((QSizeF(ansicht.size()) * ansicht.devicePixelRatioF()).toSize()));
     } else {
