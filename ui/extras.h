@@ -35,7 +35,8 @@ struct Startoptionen;
 // Extras menu with their handlers when it is made, so the order in which they are
 // made here is the menu's order:
 //   Levelwahl… (Ctrl+Shift+L)        Levelweg: the level chooser, "Nochmal", "Nächstes Level"
-//   Größe 1x to 4x, Vollbild (F11)   Groesse
+//   Größe 1x to 4x, Passend,         Groesse
+//   Vollbild (F11)
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
