@@ -4,6 +4,7 @@
 #include "level/datei.h"
 #include "level/atomar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>
@@ -18,10 +19,12 @@ std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
     switch (inhalt.fehler) {
     case Dateiinhalt::Fehler::Keiner: return std::move(inhalt.bytes);
     case Dateiinhalt::Fehler::NichtOeffenbar:
-        fehler = QStringLiteral("„%1“ lässt sich nicht als Datei öffnen.").arg(name);
+        fehler = QFileInfo(pfad).isDir()
+                     ? QCoreApplication::translate("quorvel::editor::Dateien", "„%1“ ist ein Ordner, keine Leveldatei.").arg(name)
+                     : QCoreApplication::translate("quorvel::editor::Dateien", "„%1“ lässt sich nicht als Datei öffnen.").arg(name);
         break;
     case Dateiinhalt::Fehler::ZuGross:
-        fehler = QStringLiteral("„%1“ ist mit %2 Bytes zu groß für den Editor: er bearbeitet Level bis %3 KB "
+        fehler = QCoreApplication::translate("quorvel::editor::Dateien", "„%1“ ist mit %2 Bytes zu groß für den Editor: er bearbeitet Level bis %3 KB "
                                 "(einige Tausend Hindernisse), damit jede Änderung flüssig bleibt. Im Spiel lässt sich "
                                 "der Level laden.")
                      .arg(name)
@@ -29,7 +32,7 @@ std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
                      .arg(MaxLevelGroesse >> 10);
         break;
     case Dateiinhalt::Fehler::Unvollstaendig:
-        fehler = QStringLiteral("„%1“ lässt sich nicht ganz lesen.").arg(name);
+        fehler = QCoreApplication::translate("quorvel::editor::Dateien", "„%1“ lässt sich nicht ganz lesen.").arg(name);
         break;
     }
     return std::nullopt;
@@ -49,13 +52,13 @@ bool schreibeAtomar(const QString& pfad, const std::string& bytes, QString& fehl
     using S = Schreibfehler::Schritt;
     const QString grund = QString::fromLocal8Bit(std::strerror(f->fehler));
     switch (f->schritt) {
-    case S::KeineDatei: fehler = QStringLiteral("An dieser Stelle steht keine gewöhnliche Datei."); return false;
-    case S::Anlegen: fehler = QStringLiteral("Im Ordner lässt sich keine Datei anlegen (%1).").arg(grund); break;
-    case S::Schreiben: fehler = QStringLiteral("Das Schreiben scheitert (%1).").arg(grund); break;
-    case S::Sichern: fehler = QStringLiteral("Das Sichern auf den Datenträger scheitert (%1).").arg(grund); break;
-    case S::Ersetzen: fehler = QStringLiteral("Die alte Datei lässt sich nicht ersetzen (%1).").arg(grund); break;
+    case S::KeineDatei: fehler = QCoreApplication::translate("quorvel::editor::Dateien", "An dieser Stelle steht keine gewöhnliche Datei."); return false;
+    case S::Anlegen: fehler = QCoreApplication::translate("quorvel::editor::Dateien", "Im Ordner lässt sich keine Datei anlegen (%1).").arg(grund); break;
+    case S::Schreiben: fehler = QCoreApplication::translate("quorvel::editor::Dateien", "Das Schreiben scheitert (%1).").arg(grund); break;
+    case S::Sichern: fehler = QCoreApplication::translate("quorvel::editor::Dateien", "Das Sichern auf den Datenträger scheitert (%1).").arg(grund); break;
+    case S::Ersetzen: fehler = QCoreApplication::translate("quorvel::editor::Dateien", "Die alte Datei lässt sich nicht ersetzen (%1).").arg(grund); break;
     }
-    fehler += QStringLiteral(" Die Datei ist unverändert.");
+    fehler += QCoreApplication::translate("quorvel::editor::Dateien", " Die Datei ist unverändert.");
     return false;
 }
 

@@ -695,8 +695,11 @@ TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
     EXPECT_FALSE(zuschauen.seheAn(ordner.filePath(QStringLiteral("fehlt.txt")), 1));
     EXPECT_FALSE(zuschauen.schautZu());
     ASSERT_EQ(schliesser.texte.size(), 2);
-    EXPECT_TRUE(schliesser.texte[0].endsWith(QStringLiteral("skript.txt:2: unknown command 'jump'"))) << schliesser.texte[0].toStdString();
-    EXPECT_TRUE(schliesser.texte[1].startsWith(QStringLiteral("Der Flug lässt sich nicht zeigen: cannot read script")));
+    // One language in the box: the line and the file, not the replay tool's English reason.
+    EXPECT_EQ(schliesser.texte[0], QStringLiteral("Zeile 2 der Aufzeichnung „skript.txt“ ist kein Befehl des Spiels: der "
+                                                  "Flug lässt sich nicht zeigen."));
+    EXPECT_EQ(schliesser.texte[1], QStringLiteral("Die Aufzeichnung „%1“ lässt sich nicht lesen: der Flug lässt sich nicht "
+                                                  "zeigen.").arg(ordner.filePath(QStringLiteral("fehlt.txt"))));
 }
 
 // ---------------------------------------------------------------------------
