@@ -927,7 +927,19 @@ bool EditorFenster::teileNach(const QString& paketPfad, QString& fehler)
     }
     if (const std::optional<Paketbaufehler> grund =
             schreibeLevelpaket(alsBytes(paketPfad), {alsBytes(pfad_)}, dokument_.name(), {})) {
-        fehler = QString::fromStdString(beschreibe(*grund));
+        // In the window's language; beschreibe's English is the command line's.
+        const QString datei = QFile::decodeName(grund->datei.c_str());
+        const QString detail = QString::fromStdString(grund->paket.detail);
+        switch (grund->art) {
+        case Paketbaufehler::Art::LevelUnlesbar: fehler = tr("„%1“ lässt sich nicht als Level lesen.").arg(datei); break;
+        case Paketbaufehler::Art::BildFehlt: fehler = tr("Das Bild „%1“ fehlt oder lässt sich nicht lesen.").arg(datei); break;
+        case Paketbaufehler::Art::NameDoppelt: fehler = tr("Zwei Level heißen „%1“.").arg(datei); break;
+        case Paketbaufehler::Art::Paket:
+            fehler = grund->paket.art == paket::Paketfehler::Art::Schreiben
+                         ? tr("Das Paket lässt sich nicht schreiben (%1).").arg(detail)
+                         : tr("Das Paket lässt sich nicht bauen (%1).").arg(detail);
+            break;
+        }
         return false;
     }
     return true;

@@ -478,6 +478,26 @@
         <source>„%1“ gibt es schon. Ersetzen?</source>
         <translation>“%1” exists already. Replace it?</translation>
     </message>
+    <message>
+        <source>„%1“ lässt sich nicht als Level lesen.</source>
+        <translation>“%1” cannot be read as a level.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ fehlt oder lässt sich nicht lesen.</source>
+        <translation>The picture “%1” is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Zwei Level heißen „%1“.</source>
+        <translation>Two levels are named “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Paket lässt sich nicht schreiben (%1).</source>
+        <translation>The pack cannot be written (%1).</translation>
+    </message>
+    <message>
+        <source>Das Paket lässt sich nicht bauen (%1).</source>
+        <translation>The pack cannot be made (%1).</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::editor::Kern</name>
