@@ -511,12 +511,7 @@ void EditorFenster::beschrifteNeu()
     leiste_->setParent(nullptr);
     leiste_->deleteLater(); // its actions with it; after the handler that may have called this
     malenAuswahl_.clear();
-    QMenuBar* alt = menuBar();
-    setMenuBar(new QMenuBar);
-    if (alt) {
-        alt->setParent(nullptr);
-        alt->deleteLater();
-    }
+    setMenuBar(new QMenuBar); // the old one with its menus goes once this handler has run
     baueMenues();
     rasterAn_->setChecked(rasterAn);
     rasterGroesse_->setValue(raster);

@@ -684,8 +684,9 @@ TEST(EditorSprache, MenuesProblemeUndFehlerInEinerSprache)
         QString fehler;
         EXPECT_FALSE(fenster.oeffne(ordner.path(), fehler));
         EXPECT_EQ(fehler, f.ordnerFehler.arg(QFileInfo(ordner.path()).fileName()));
+        const QStringList alle = QStringList(texte) << pruefText << fehler;
         for (const QString& wort : f.fremd)
-            for (const QString& text : QStringList(texte) << pruefText << fehler)
+            for (const QString& text : alle)
                 EXPECT_FALSE(text.contains(wort)) << wort.toStdString() << " in " << text.toStdString();
     };
 

@@ -635,10 +635,10 @@ TEST(Zeigen, NurAufDemLevelDesFlugs)
     // The same as plain data, for a window that words it itself: the line, the script.
     EXPECT_EQ(kaputtGrund.zeile, 2);
     EXPECT_EQ(kaputtGrund.skript, kaputt);
-    const auto fehlt = pruefeZeigbar(ordner.pfad("fehlt.txt"));
-    EXPECT_EQ(grund(fehlt), G::Skriptfehler);
-    EXPECT_EQ(std::get<NichtZeigbar>(fehlt).zeile, 0) << "an unreadable file is no fault of a line";
-    EXPECT_EQ(std::get<NichtZeigbar>(fehlt).skript, ordner.pfad("fehlt.txt"));
+    const auto unlesbar = pruefeZeigbar(ordner.pfad("fehlt.txt"));
+    EXPECT_EQ(grund(unlesbar), G::Skriptfehler);
+    EXPECT_EQ(std::get<NichtZeigbar>(unlesbar).zeile, 0) << "an unreadable file is no fault of a line";
+    EXPECT_EQ(std::get<NichtZeigbar>(unlesbar).skript, ordner.pfad("fehlt.txt"));
 
     ordner.schreibe("l.qv", levelMitPads({}) + "; edited\n");
     const auto geaendert = pruefeZeigbar(skript);

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Ü&amp;ber den Quorvel-Editor</source>
-        <translation>&amp;About the Quorvel Editor</translation>
+        <translation>&amp;About Quorvel-Editor</translation>
     </message>
     <message>
         <source>Werkzeuge</source>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>%1[*] – Quorvel-Editor</source>
-        <translation>%1[*] – Quorvel Editor</translation>
+        <translation>%1[*] – Quorvel-Editor</translation>
     </message>
     <message>
         <source>%1 (%2)[*] – Quorvel-Editor</source>
-        <translation>%1 (%2)[*] – Quorvel Editor</translation>
+        <translation>%1 (%2)[*] – Quorvel-Editor</translation>
     </message>
     <message>
         <source>Kein freier Name für das Bild neben dem Level.</source>
@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Über den Quorvel-Editor</source>
-        <translation>About the Quorvel Editor</translation>
+        <translation>About Quorvel-Editor</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quorvel-Editor %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Der Level-Editor des Spiels Quorvel.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quorvel Editor %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The level editor of the game Quorvel.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel-Editor %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The level editor of the game Quorvel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Hindernis %1 löschen</source>
