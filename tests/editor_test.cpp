@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -634,6 +635,15 @@ TEST_F(EditorTest, pruefungLaesstSichAbbrechen)
 // ---------------------------------------------------------------------------
 // The language: the game's setting, switched in the editor's Extras menu
 
+// Qt's German gone again, so that the other tests see Qt as they did.
+void entferneQtDeutschFuerTest()
+{
+    if (auto* qt = QCoreApplication::instance()->findChild<QTranslator*>(QLatin1String(ui::QtDeutschName))) {
+        QCoreApplication::removeTranslator(qt);
+        delete qt;
+    }
+}
+
 QStringList menueTitel(EditorFenster& fenster)
 {
     QStringList titel;
@@ -713,6 +723,24 @@ TEST(EditorSprache, MenuesProblemeUndFehlerInEinerSprache)
         EXPECT_EQ(ui::gewaehlteSprache(ui::Einstellungen(datei)), anders.sprache);
         EXPECT_TRUE(fenster.istGeaendert()) << "a switch of language keeps the level as it is";
     }
+}
+
+// Qt's own words (the boxes' buttons, the file dialogs) follow: German through Qt's German
+// translation, English without it.
+TEST(EditorSprache, QtsEigeneKnoepfeInDerSprache)
+{
+    ui::installiereQtDeutsch(*QCoreApplication::instance());
+    if (!QCoreApplication::instance()->findChild<QTranslator*>(QLatin1String(ui::QtDeutschName)))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(abbrechen(), QStringLiteral("Abbrechen"));
+    {
+        ui::Sprachschalter sprache{QLatin1String(EnglischDatei)};
+        sprache.setze(ui::Englisch);
+        EXPECT_EQ(abbrechen(), QStringLiteral("Cancel"));
+    }
+    EXPECT_EQ(abbrechen(), QStringLiteral("Abbrechen")) << "back to German when the switch goes";
+    entferneQtDeutschFuerTest();
 }
 
 // The autopilot's reasons: a sentence of the core, German in German and English in English.

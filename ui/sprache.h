@@ -10,8 +10,6 @@ class QAction;
 
 namespace quorvel::ui {
 
-// Its setting, schluessel::Sprache, is the editor's too (sprachwahl.h).
-
 class Einstellungen;
 class Extrasmenue;
 
@@ -19,18 +17,15 @@ class Extrasmenue;
 // speak German through qtbase_de, which richteAnwendungEin installs. English
 // installs the game's translation (ui/uebersetzungen/quorvel_en.ts, built into the
 // program) and removes qtbase_de, so that Qt's dialogs speak their own English
-// (Sprachschalter).
+// (Sprachschalter). Its setting, schluessel::Sprache, is the editor's too.
 // Every window retranslates itself on the application's LanguageChange.
 class Sprache final : public QObject {
 public:
     Sprache(Extrasmenue& menue, Einstellungen& einstellungen);
 
-    // "de" or "en"; the player's choice (merken) is kept in the settings.
+    // Deutsch or Englisch (sprachwahl.h); the player's choice (merken) is kept in the settings.
     void setze(const QString& sprache, bool merken);
     const QString& sprache() const { return schalter_.sprache(); }
-
-    static inline const QString Deutsch = ui::Deutsch;
-    static inline const QString Englisch = ui::Englisch;
 
 private:
     Einstellungen& einstellungen_;
