@@ -711,9 +711,22 @@ bool EditorFenster::speichereNach(const QString& pfad, QString& fehler)
     if (const EigenesBild* eigen = geltendesBild()) {
         // The level and its own picture: both written, or neither.
         const std::string level = alsBytes(ziel.absoluteFilePath());
-        if (const std::optional<std::string> grund =
+        if (const std::optional<Gruppenfehler> grund =
                 schreibeAlleOderKeine({{bildPfad(level, eigen->name), eigen->bytes}, {level, dokument_.bytes()}})) {
-            fehler = QString::fromStdString(*grund);
+            const QString wo = alsPfad(grund->pfad);
+            const QString warum = QString::fromLocal8Bit(std::strerror(grund->fehler));
+            switch (grund->schritt) {
+            case Gruppenfehler::Schritt::Anlegen:
+                fehler = tr("Im Ordner %1 lässt sich keine Datei anlegen (%2).").arg(wo, warum);
+                break;
+            case Gruppenfehler::Schritt::Schreiben:
+                fehler = tr("%1 lässt sich nicht schreiben (%2).").arg(wo, warum);
+                break;
+            case Gruppenfehler::Schritt::Umbenennen:
+                fehler = tr("%1 lässt sich nicht ersetzen (%2).").arg(wo, warum);
+                break;
+            }
+            fehler += tr(" Level und Bild sind unverändert.");
             return false;
         }
     } else if (!schreibeAtomar(pfad, dokument_.bytes(), fehler)) {
@@ -927,7 +940,9 @@ bool EditorFenster::teileNach(const QString& paketPfad, QString& fehler)
         const QString detail = QString::fromStdString(grund->paket.detail);
         switch (grund->art) {
         case Paketbaufehler::Art::LevelUnlesbar: fehler = tr("„%1“ lässt sich nicht als Level lesen.").arg(datei); break;
-        case Paketbaufehler::Art::BildFehlt: fehler = tr("Das Bild „%1“ fehlt oder lässt sich nicht lesen.").arg(datei); break;
+        case Paketbaufehler::Art::BildFehlt:
+            fehler = tr("Das Bild „%1“ fehlt oder lässt sich nicht lesen.").arg(datei);
+            break;
         case Paketbaufehler::Art::NameDoppelt: fehler = tr("Zwei Level heißen „%1“.").arg(datei); break;
         case Paketbaufehler::Art::Paket:
             fehler = grund->paket.art == paket::Paketfehler::Art::Schreiben

@@ -498,6 +498,22 @@
         <source>Das Paket lässt sich nicht bauen (%1).</source>
         <translation>The pack cannot be made (%1).</translation>
     </message>
+    <message>
+        <source>Im Ordner %1 lässt sich keine Datei anlegen (%2).</source>
+        <translation>No file can be created in the folder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht schreiben (%2).</source>
+        <translation>%1 cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht ersetzen (%2).</source>
+        <translation>%1 cannot be replaced (%2).</translation>
+    </message>
+    <message>
+        <source> Level und Bild sind unverändert.</source>
+        <translation> The level and its picture are unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::editor::Kern</name>
