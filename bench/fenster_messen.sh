@@ -4,7 +4,8 @@
 #   bench/fenster_messen.sh [PROGRAM] [SECONDS] [ZOOM]
 #
 # PROGRAM defaults to build/ui/quorvel; each CPU figure is taken over SECONDS (default 60); ZOOM
-# (default 1) is the window's size factor, given as --zoom (the X screen is 3840 x 2160 then).
+# (default 1) is the window's size, given as --zoom: a factor such as 2 or 1.4, or passend (the X
+# screen is 3840 x 2160 then, unless XVFB_BILDSCHIRM names another, such as 1920x1080x24).
 # The game starts with empty settings of its own. Needs Xvfb and xdotool. CPU is given in percent
 # of one core, for the game and for the X server that shows its pictures.
 set -euo pipefail
@@ -14,9 +15,9 @@ programm="$(realpath "${1:-build/ui/quorvel}")"
 sekunden="${2:-60}"
 zoom="${3:-1}"
 optionen=()
-if [ "$zoom" -ne 1 ]; then
+if [ "$zoom" != 1 ]; then
     optionen=(--zoom "$zoom")
-    export XVFB_BILDSCHIRM=3840x2160x24
+    export XVFB_BILDSCHIRM="${XVFB_BILDSCHIRM:-3840x2160x24}"
 fi
 # shellcheck source=../tools/fenster_hilfe.sh
 source tools/fenster_hilfe.sh

@@ -6,6 +6,7 @@
 #include "ui/gamepad.h"
 #include "ui/gewinnfenster.h"
 #include "ui/groesse.h"
+#include "ui/groessenwahl.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfe.h"
 #include "ui/qt_umgebung.h"
@@ -14,6 +15,8 @@
 #include "ui/sprache.h"
 #include "sprites/sprites.h"
 #include "ui/tastatur.h"
+#include "ui/tastenbelegung.h"
+#include "ui/tastenwahl.h"
 #include "ui/leveldialog.h"
 #include "ui/startoptionen.h"
 #include "ui/uebersetzung.h"
@@ -31,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QWindow>
@@ -46,7 +50,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -268,7 +274,7 @@ TEST(Startoptionen, OptionenUndLevel)
     struct Fall {
         QStringList argumente;
         Art art;
-        std::optional<int> zoom;
+        std::optional<double> zoom;
         bool vollbild;
         QString level;
         const char* imText; // a part of the text to print
@@ -280,7 +286,12 @@ TEST(Startoptionen, OptionenUndLevel)
         {{"--zoom=4", "--fullscreen", "/tmp/a b.qv"}, Art::Starten, 4, true, "/tmp/a b.qv", ""},
         {{"--fullscreen"}, Art::Starten, std::nullopt, true, {}, ""},
         {{"--", "--zoom"}, Art::Starten, std::nullopt, false, "--zoom", ""},
-        {{"--zoom", "0"}, Art::Fehler, std::nullopt, false, {}, "--zoom takes a whole number from 1 to 4, not '0'"},
+        {{"--zoom", "1.4"}, Art::Starten, 1.4, false, {}, ""},
+        {{"--zoom", "passend"}, Art::Starten, ZoomPassend, false, {}, ""},
+        {{"--zoom", "0"}, Art::Fehler, std::nullopt, false, {}, "--zoom takes a factor from 1 to 4 (such as 1.4) or 'passend', not '0'"},
+        {{"--zoom", "0.5"}, Art::Fehler, std::nullopt, false, {}, "not '0.5'"},
+        {{"--zoom", "1,4"}, Art::Fehler, std::nullopt, false, {}, "not '1,4'"},
+        {{"--zoom", "nan"}, Art::Fehler, std::nullopt, false, {}, "not 'nan'"},
         {{"--zoom", "5"}, Art::Fehler, std::nullopt, false, {}, "not '5'"},
         {{"--zoom", "zwei"}, Art::Fehler, std::nullopt, false, {}, "not 'zwei'"},
         {{"--zoom"}, Art::Fehler, std::nullopt, false, {}, "'--zoom'"}, // Qt's text, in the language of its translator
@@ -455,6 +466,53 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The screen shows the 1x picture drawn sharp at bild device pixels at ort, black around it:
+    // each device pixel lies between the colours of the game's pixels that smoothing reaches from
+    // its centre (those of the picture enlarged by the next whole factor), no further.
+    ::testing::AssertionResult zeigtScharf(QSize bild, QPoint ort) const
+    {
+        const QImage s = schirm();
+        const QImage r = referenz();
+        const int k = groessen::zwischenFaktor({bild.width(), bild.height()});
+        // The game's pixels (first, last) that a device pixel's smoothing reaches along one axis.
+        const auto reichweite = [k](int d, int bildLaenge, int spielLaenge) {
+            const double t = (d + 0.5) * spielLaenge * k / bildLaenge - 0.5;
+            const int von = std::clamp(static_cast<int>(std::floor(t - 0.01)), 0, spielLaenge * k - 1) / k;
+            const int bis = std::clamp(static_cast<int>(std::floor(t + 1.01)), 0, spielLaenge * k - 1) / k;
+            return std::pair{von, bis};
+        };
+        const QRect rahmen(ort, bild);
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                const QRgb ist = rgb(s, x, y);
+                if (!rahmen.contains(x, y)) {
+                    if (ist != 0)
+                        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " beside the picture is not black";
+                    continue;
+                }
+                const auto [x0, x1] = reichweite(x - ort.x(), bild.width(), r.width());
+                const auto [y0, y1] = reichweite(y - ort.y(), bild.height(), r.height());
+                for (const int kanal : {16, 8, 0}) {
+                    int klein = 255;
+                    int gross = 0;
+                    for (const int qy : {y0, y1})
+                        for (const int qx : {x0, x1}) {
+                            const int wert = static_cast<int>((rgb(r, qx, qy) >> kanal) & 0xFF);
+                            klein = std::min(klein, wert);
+                            gross = std::max(gross, wert);
+                        }
+                    const int wert = static_cast<int>((ist >> kanal) & 0xFF);
+                    if (wert < klein - 2 || wert > gross + 2)
+                        return ::testing::AssertionFailure()
+                               << "pixel " << x << "," << y << " is " << std::hex << ist << std::dec << ", outside "
+                               << klein << " to " << gross << " of the game's pixels " << x0 << ".." << x1 << ","
+                               << y0 << ".." << y1 << " (picture " << bild.width() << " x " << bild.height() << ")";
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     const Spritebilder bilder = Spritebilder::lade();
     QString gewaehlt;
     QTimer boxWaechter;
@@ -608,7 +666,10 @@ TEST_F(ExtrasTest, GroesseZeigtJedenPixelAlsQuadratischenBlock)
     const int leiste = fenster->menuBar()->height();
     for (int n : {2, 3}) {
         SCOPED_TRACE(std::to_string(n) + "x");
-        // As the menu does (where the window fits the screen) and the command line.
+        // As the menu does and the command line, where the window fits the screen (elsewhere the
+        // size that fits, drawn sharp; another test).
+        if (!fenster->extras().groesse().passt(n))
+            continue;
         fenster->extras().groesse().setzeFaktor(n, true);
         const int k = massstabFuer(n, dpr);
         Spielansicht& feld = fenster->spielansicht();
@@ -705,14 +766,16 @@ TEST_F(ExtrasTest, BefehlszeileWirdNichtGemerkt)
     EXPECT_FALSE(QFile::exists(settingsDatei())) << "nothing is remembered";
 }
 
-// F11: the largest whole factor that fits, centred on black below the menu bar; F11 or Esc
-// go back to the window as it was; out of full screen Esc does nothing.
-TEST_F(ExtrasTest, VollbildMitDemGroesstenFaktorAufSchwarz)
+// F11: the largest picture that fits, drawn sharp and centred on black below the menu bar; F11
+// or Esc go back to the window as it was; out of full screen Esc does nothing.
+TEST_F(ExtrasTest, VollbildMitDemGroesstenBildAufSchwarz)
 {
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     QWindow* w = fenster->windowHandle();
-    extra("Zoom2").trigger();
+    // 2x where it fits the screen, else 1x.
+    const int n = fenster->extras().groesse().passt(2) ? 2 : 1;
+    extra(("Zoom" + std::to_string(n)).c_str()).trigger();
     ladeLevel(level({{2, 351, 300}}));
     befehl(Befehl::Spielstarten).trigger();
     takt({Qt::Key_Up});
@@ -727,25 +790,236 @@ TEST_F(ExtrasTest, VollbildMitDemGroesstenFaktorAufSchwarz)
         EXPECT_TRUE(fenster->menuBar()->isVisible());
         const Spielansicht& feld = fenster->spielansicht();
         const QSize geraet = (QSizeF(feld.size()) * feld.devicePixelRatioF()).toSize();
-        const int k = vollbildMassstab(geraet);
-        EXPECT_EQ(feld.massstab(), k);
-        const QPoint ort((geraet.width() - 750 * k) / 2, (geraet.height() - 541 * k) / 2);
+        const QSize bild = vollbildBild(geraet);
+        EXPECT_EQ(feld.bildgroesse(), bild);
+        EXPECT_TRUE(bild.width() == geraet.width() || bild.height() == geraet.height()) << "as large as fits";
+        EXPECT_LE(bild.width(), geraet.width());
+        EXPECT_LE(bild.height(), geraet.height());
+        const QPoint ort((geraet.width() - bild.width()) / 2, (geraet.height() - bild.height()) / 2);
         EXPECT_GT(ort.x(), 0);
-        ASSERT_TRUE(zeigtVergroessert(k, ort));
+        ASSERT_TRUE(zeigtScharf(bild, ort));
         takt({Qt::Key_Right});
-        ASSERT_TRUE(zeigtVergroessert(k, ort)) << "a tick in full screen";
+        ASSERT_TRUE(zeigtScharf(bild, ort)) << "a tick in full screen";
         EXPECT_EQ(feld.taxiRechteck().size(), QSize(25, 15));
 
         QTest::keyClick(w, verlassen);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->isFullScreen(); }, 2000));
         EXPECT_FALSE(extra("Vollbild").isChecked());
-        EXPECT_EQ(fenster->spielansicht().massstab(), massstabFuer(2, fenster->devicePixelRatioF()));
-        EXPECT_EQ(fenster->spielansicht().size(), flaecheFuer(2, fenster->devicePixelRatioF()));
+        EXPECT_EQ(fenster->spielansicht().massstab(), n == 1 ? 0 : massstabFuer(n, fenster->devicePixelRatioF()));
+        EXPECT_EQ(fenster->spielansicht().size(), flaecheFuer(n, fenster->devicePixelRatioF()));
         EXPECT_FALSE(Einstellungen(settingsDatei()).wahrheit(schluessel::Vollbild, true));
     }
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(fenster->isFullScreen()) << "Esc enters nothing";
     EXPECT_TRUE(befehl(Befehl::Pause).isEnabled()) << "the game ran on throughout";
+}
+
+// A size that is no whole factor (1.4, Passend) is drawn sharp: every pixel of the game as wide and
+// as tall as the next, whichever device pixels it falls on. Thin white lines on black show it: each
+// line carries about the same amount of white, 1.4 device pixels' worth at 1.4 (plain enlarging
+// would make some lines one device pixel wide and some two).
+TEST_F(ExtrasTest, GroesseScharfOhneUngleicheReihen)
+{
+    QImage linien(Spielansicht::Breite, Spielansicht::PanelTop, QImage::Format_RGB32);
+    linien.fill(Qt::black);
+    const int mitte = Spielansicht::PanelTop / 2;
+    // Seven pixels apart, so that the lines fall on every phase of the device pixels.
+    for (int i = 5; i < Spielansicht::Breite; i += 7)
+        for (int y = 0; y < mitte; ++y)
+            linien.setPixel(i, y, 0xFFFFFFFFu);
+    for (int i = mitte + 5; i < Spielansicht::PanelTop; i += 7)
+        for (int x = 0; x < Spielansicht::Breite; ++x)
+            linien.setPixel(x, i, 0xFFFFFFFFu);
+    const QString bilddatei = ordner.filePath(QStringLiteral("linien.bmp"));
+    ASSERT_TRUE(linien.save(bilddatei, "BMP"));
+    ladeLevel("[Level]\nBitmap=" + QFile::encodeName(bilddatei) + "\n" + level({{2, 351, 300}}));
+
+    const qreal dpr = fenster->devicePixelRatioF();
+    const double faktor = 1.4;
+    EXPECT_DOUBLE_EQ(fenster->extras().groesse().setzeFaktor(faktor, false), faktor);
+    Spielansicht& feld = fenster->spielansicht();
+    const groessen::Masse masse = groessen::bildInGeraetepixeln(faktor, dpr);
+    const QSize bild(masse.breite, masse.hoehe);
+    EXPECT_EQ(feld.bildgroesse(), bild);
+    const groessen::Masse flaeche = groessen::flaecheFuer(faktor, dpr);
+    EXPECT_EQ(feld.size(), QSize(flaeche.breite, flaeche.hoehe));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(extra(("Zoom" + std::to_string(n)).c_str()).isChecked()) << "1.4 is none of the menu's";
+    EXPECT_FALSE(extra("ZoomPassend").isChecked());
+    const QPoint ort = feld.bildRechteck().topLeft();
+    ASSERT_TRUE(zeigtScharf(bild, ort));
+
+    // The white of each line, across it, in device pixels, as the widget paints itself.
+    const QImage s = feld.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(s.width() >= ort.x() + bild.width() && s.height() >= ort.y() + bild.height());
+    const double sx = static_cast<double>(bild.width()) / Spielansicht::Breite;
+    const double sy = static_cast<double>(bild.height()) / Spielansicht::Hoehe;
+    const auto weiss = [&](int x, int y) { return qRed(s.pixel(ort.x() + x, ort.y() + y)) / 255.0; };
+    const int zeile = static_cast<int>(mitte / 3 * sy);
+    const int spalte = static_cast<int>(200.5 * sx);
+    for (int i = 12; i < Spielansicht::Breite - 10; i += 7) {
+        double summe = 0;
+        for (int x = static_cast<int>(std::floor(i * sx)) - 3; x <= static_cast<int>(std::ceil((i + 1) * sx)) + 3; ++x)
+            summe += weiss(x, zeile);
+        EXPECT_NEAR(summe, sx, 0.3) << "the line in column " << i;
+    }
+    for (int i = mitte + 12; i < Spielansicht::PanelTop - 10; i += 7) {
+        double summe = 0;
+        for (int y = static_cast<int>(std::floor(i * sy)) - 3; y <= static_cast<int>(std::ceil((i + 1) * sy)) + 3; ++y)
+            summe += weiss(spalte, y);
+        EXPECT_NEAR(summe, sy, 0.3) << "the line in row " << i;
+    }
+
+    // A game goes on drawn sharp, only what changed repainted.
+    befehl(Befehl::Spielstarten).trigger();
+    for (int i = 0; i < 12; ++i) {
+        takt(i % 3 == 0 ? std::vector<Qt::Key>{Qt::Key_Up, Qt::Key_Right} : std::vector<Qt::Key>{Qt::Key_Up});
+        if (i % 4 == 3) {
+            ASSERT_TRUE(zeigtScharf(bild, ort)) << "after tick " << i;
+        }
+    }
+    befehl(Befehl::Spielabbrechen).trigger();
+
+    // "Passend": the largest size that fits, kept for the next start.
+    extra("ZoomPassend").trigger();
+    const double passend = fenster->extras().groesse().passenderFaktor();
+    EXPECT_DOUBLE_EQ(fenster->extras().groesse().faktor(), passend);
+    EXPECT_TRUE(extra("ZoomPassend").isChecked());
+    EXPECT_FALSE(fenster->extras().groesse().passt(passend + 0.01));
+    EXPECT_LE(fenster->frameGeometry().height(), fenster->screen()->availableGeometry().height());
+    const groessen::Masse passendBild = groessen::bildInGeraetepixeln(passend, dpr);
+    ASSERT_TRUE(zeigtScharf(QSize(passendBild.breite, passendBild.hoehe), feld.bildRechteck().topLeft()));
+    oeffne();
+    EXPECT_TRUE(extra("ZoomPassend").isChecked());
+    EXPECT_DOUBLE_EQ(fenster->extras().groesse().faktor(), passend);
+    extra("Zoom1").trigger();
+    EXPECT_EQ(fenster->spielansicht().massstab(), 0) << "drawn as the game always drew it";
+    EXPECT_FALSE(extra("ZoomPassend").isChecked());
+}
+
+// --zoom obeys the menu's rule: a size that does not fit the screen is shown as large as fits
+// (on 1920 x 1080, 2x needs 1082 rows and the menu bar); one that fits is shown as asked.
+TEST_F(ExtrasTest, ZoomDerBefehlszeilePasstSichAn)
+{
+    Groesse& groesse = fenster->extras().groesse();
+    const QRect frei = fenster->screen()->availableGeometry();
+    if (frei.size() == QSize(1920, 1080)) {
+        EXPECT_FALSE(groesse.passt(2)) << "2x does not fit 1920 x 1080";
+    }
+    for (const double wunsch : {1.4, 2.0, 4.0}) {
+        SCOPED_TRACE(wunsch);
+        Startoptionen optionen;
+        optionen.zoom = wunsch;
+        const bool passt = groesse.passt(wunsch);
+        fenster->extras().wendeAn(optionen);
+        EXPECT_DOUBLE_EQ(groesse.faktor(), passt ? wunsch : groesse.passenderFaktor());
+        EXPECT_TRUE(frei.contains(fenster->frameGeometry())) << "the window stays on the screen";
+    }
+    Startoptionen optionen;
+    optionen.zoom = ZoomPassend;
+    fenster->extras().wendeAn(optionen);
+    EXPECT_DOUBLE_EQ(groesse.faktor(), groesse.passenderFaktor());
+    EXPECT_FALSE(QFile::exists(settingsDatei())) << "nothing is remembered";
+}
+
+// ---------------------------------------------------------------------------
+// The player's keys.
+
+// "Tasten…": lift on another key lifts the taxi and the old key no more; a key that another control
+// or a menu command has is refused, saying whose it is; "Zurücksetzen" gives the arrow keys again;
+// the keys hold for the next start, and stored keys that are no keys give the arrow keys.
+TEST_F(ExtrasTest, EigeneTastenFuerDieSteuerung)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    // How far the taxi sank in a few ticks with the key held (none: falling freely).
+    const auto sinken = [&](std::optional<Qt::Key> taste) {
+        ladeLevel(level({{2, 351, 300}}));
+        befehl(Befehl::Spielstarten).trigger();
+        const int vorher = anzeige().taxi.top;
+        for (int i = 0; i < 6; ++i)
+            takt(taste ? std::vector<Qt::Key>{*taste} : std::vector<Qt::Key>{});
+        const int nachher = anzeige().taxi.top;
+        befehl(Befehl::Spielabbrechen).trigger();
+        return nachher - vorher;
+    };
+    const int frei = sinken(std::nullopt);
+    ASSERT_LT(sinken(Qt::Key_Up), frei) << "the arrow key lifts as the game comes";
+    ASSERT_EQ(sinken(Qt::Key_Space), frei);
+
+    const auto knopf = [](Tastendialog& d, const char* schluessel) {
+        auto* k = d.findChild<QPushButton*>(QLatin1String(schluessel));
+        EXPECT_TRUE(k) << schluessel;
+        return k;
+    };
+    // Clicks a control's button and presses a key, as the player would.
+    const auto belege = [&](Tastendialog& d, const char* schluessel, Qt::Key taste) {
+        QPushButton* k = knopf(d, schluessel);
+        QTest::mouseClick(k, Qt::LeftButton);
+        QTest::keyClick(k, taste);
+    };
+    extra("Tasten").trigger();
+    Tastendialog& dialog = fenster->extras().tastenwahl().oeffne();
+    EXPECT_EQ(knopf(dialog, "tasten/hoch")->text(), QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText));
+    belege(dialog, "tasten/hoch", Qt::Key_Space);
+    EXPECT_EQ(dialog.belegung().taste(Steuerung::Hoch), Qt::Key_Space);
+    EXPECT_EQ(knopf(dialog, "tasten/hoch")->text(), QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText));
+
+    struct Konflikt {
+        Qt::Key taste;
+        const char* wessen; // in the message
+    };
+    for (const Konflikt& k : {Konflikt{Qt::Key_Space, "Hoch (Schub)"}, Konflikt{Qt::Key_Right, "Rechts"},
+                              Konflikt{Qt::Key_M, "Ton"}, Konflikt{Qt::Key_F11, "Vollbild"}}) {
+        SCOPED_TRACE(k.wessen);
+        belege(dialog, "tasten/links", k.taste);
+        EXPECT_TRUE(dialog.meldung().contains(QString::fromUtf8(k.wessen))) << dialog.meldung().toStdString();
+        EXPECT_EQ(dialog.belegung().taste(Steuerung::Links), Qt::Key_Left) << "refused";
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    belege(dialog, "tasten/pause", Qt::Key_K);
+    EXPECT_TRUE(dialog.meldung().isEmpty());
+    EXPECT_EQ(tastenbelegung(), Tastenbelegung()) << "nothing counts before OK";
+    dialog.accept();
+
+    EXPECT_EQ(tastenbelegung().taste(Steuerung::Hoch), Qt::Key_Space);
+    EXPECT_LT(sinken(Qt::Key_Space), frei) << "the new key lifts";
+    EXPECT_EQ(sinken(Qt::Key_Up), frei) << "the old one no more";
+    EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_K));
+
+    // The next start: the same keys.
+    oeffne();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_EQ(Einstellungen(settingsDatei()).zahl("tasten/hoch", 0, 1, 0x01FFFFFF), Qt::Key_Space);
+    EXPECT_LT(sinken(Qt::Key_Space), frei);
+    EXPECT_EQ(sinken(Qt::Key_Up), frei);
+    EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_K));
+
+    // "Zurücksetzen": the arrow keys and P again.
+    extra("Tasten").trigger();
+    Tastendialog& wieder = fenster->extras().tastenwahl().oeffne();
+    QTest::mouseClick(wieder.findChild<QPushButton*>(QStringLiteral("Zuruecksetzen")), Qt::LeftButton);
+    EXPECT_EQ(wieder.belegung(), Tastenbelegung());
+    wieder.accept();
+    EXPECT_LT(sinken(Qt::Key_Up), frei);
+    EXPECT_EQ(sinken(Qt::Key_Space), frei);
+    EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_P));
+
+    // Stored keys that are none, or a key a menu command has, give the keys as the game comes.
+    for (const QVariant& kaputt : {QVariant(QStringLiteral("Leertaste")), QVariant(int(Qt::Key_Shift)), QVariant(int(Qt::Key_M))}) {
+        SCOPED_TRACE(kaputt.toString().toStdString());
+        {
+            Einstellungen e(settingsDatei());
+            e.setze("tasten/hoch", kaputt);
+            e.setze("tasten/links", int(Qt::Key_A));
+        }
+        oeffne();
+        const Tastenbelegung erwartet = kaputt.typeId() == QMetaType::QString
+                                            ? Tastenbelegung::ausGespeichertem({std::nullopt, int(Qt::Key_A), std::nullopt, std::nullopt})
+                                            : Tastenbelegung();
+        EXPECT_EQ(tastenbelegung(), erwartet);
+    }
 }
 
 // ---------------------------------------------------------------------------

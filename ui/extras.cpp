@@ -14,12 +14,15 @@
 #include "spielansicht.h"
 #include "sprache.h"
 #include "startoptionen.h"
+#include "tastenwahl.h"
 #include "zuschauen.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace quorvel::ui {
 namespace {
@@ -73,6 +76,9 @@ Extras::Extras(Hauptfenster& fenster, std::unique_ptr<Einstellungen> einstellung
     // Pause bei Fokusverlust (its handler below).
     fokuspause_ = &menue_->fuegeHinzu(FokuspauseZeile);
 
+    // Tasten…: the keys of lift, left, right and of P above.
+    tastenwahl_ = std::make_unique<Tastenwahl>(fenster_, *menue_, *einstellungen_, taste);
+
     sprache_ = std::make_unique<Sprache>(*menue_, *einstellungen_);
     gamepad_ = std::make_unique<Gamepad>(fenster_.tastatur(), [this] { pausiereOderSetzeFort(); });
 
@@ -106,8 +112,17 @@ void Extras::beimSchliessen()
 
 void Extras::wendeAn(const Startoptionen& optionen)
 {
-    if (optionen.zoom)
-        groesse_->setzeFaktor(*optionen.zoom, false);
+    if (optionen.zoom == ZoomPassend) {
+        groesse_->setzePassend(false);
+    } else if (optionen.zoom) {
+        // The same rule as the menu's: a size that does not fit this screen is shown as large as fits.
+        const double gezeigt = groesse_->setzeFaktor(*optionen.zoom, false);
+        if (gezeigt != *optionen.zoom)
+            std::fputs(qPrintable(QStringLiteral("quorvel: --zoom %1 does not fit this screen; shown at %2 instead.\n")
+                                      .arg(*optionen.zoom)
+                                      .arg(gezeigt)),
+                       stderr);
+    }
     if (optionen.vollbild)
         groesse_->setzeVollbild(true, false);
 }

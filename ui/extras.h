@@ -27,6 +27,7 @@ class Hilfe;
 class Hauptfenster;
 class Levelweg;
 class Sprache;
+class Tastenwahl;
 class Zuschauen;
 struct Startoptionen;
 
@@ -36,11 +37,13 @@ struct Startoptionen;
 // Extras menu with their handlers when it is made, so the order in which they are
 // made here is the menu's order:
 //   Levelwahl… (Ctrl+Shift+L)        Levelweg: the level chooser, "Nochmal", "Nächstes Level"
-//   Größe 1x to 4x, Vollbild (F11)   Groesse
+//   Größe 1x to 4x, Passend,         Groesse
+//   Vollbild (F11)
 //   Landeplatznummern                the pads' numbers on the pads and beside the lamps (Spielansicht)
 //   Ton (M)                          mutes the sounds (Klaenge)
 //   Pause / Fortsetzen (P)           runs whichever of the two is enabled
 //   Pause bei Fokusverlust           runs "Pause" when the game loses the focus while it runs
+//   Tasten…                          Tastenwahl: the keys of lift, left, right and pause
 //   Sprache: Deutsch, English        Sprache
 //   gamepads, when one is plugged in Gamepad: the arrow keys and Start for P
 //   every game recorded              Aufnahme
@@ -73,6 +76,7 @@ public:
     Geistflug& geistflug() { return *geistflug_; }
     Levelweg& levelweg() { return *levelweg_; }
     Hilfe& hilfe() { return *hilfe_; }
+    Tastenwahl& tastenwahl() { return *tastenwahl_; }
 
 private:
     void verloreneFokusPause();
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<Extrasmenue> menue_;
     std::unique_ptr<Levelweg> levelweg_;
     QAction* fokuspause_ = nullptr;
+    std::unique_ptr<Tastenwahl> tastenwahl_;
     std::unique_ptr<Groesse> groesse_;
     std::unique_ptr<Sprache> sprache_;
     std::unique_ptr<Gamepad> gamepad_;

@@ -1,13 +1,15 @@
-// The window's size as an extra: whole factors 1x to 4x and full screen (F11), with square pixels on any screen.
+// The window's size as an extra: whole factors 1x to 4x, "Passend" (the largest that fits) and full screen (F11), with square pixels on any screen.
 #include "groesse.h"
 
 #include "einstellungen.h"
 #include "extrasmenue.h"
+#include "groessenwahl.h"
 #include "hauptfenster.h"
 #include "spielansicht.h"
 #include "startoptionen.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +24,6 @@
 namespace quorvel::ui {
 namespace {
 
-// Products of a whole number and a ratio such as 1.25 come out a hair off.
-constexpr double Haar = 1e-6;
-
 // Its items in the submenu "Größe", factor n in row n - 1.
 constexpr Extrazeile ZoomZeilen[] = {
     {"Zoom1", QT_TRANSLATE_NOOP("Extras", "1×"), GroesseMenue, "", Haken::Auswahl},
@@ -32,24 +31,31 @@ constexpr Extrazeile ZoomZeilen[] = {
     {"Zoom3", QT_TRANSLATE_NOOP("Extras", "3×"), GroesseMenue, "", Haken::Auswahl},
     {"Zoom4", QT_TRANSLATE_NOOP("Extras", "4×"), GroesseMenue, "", Haken::Auswahl},
 };
-static_assert(std::size(ZoomZeilen) == GroesterZoom);
+static_assert(std::size(ZoomZeilen) == GroesterZoom && GroesterZoom == groessen::GroessterGanzerFaktor);
+static_assert(groessen::Flaeche == groessen::Masse{Spielansicht::Breite, Spielansicht::Hoehe});
+constexpr Extrazeile PassendZeile{"ZoomPassend", QT_TRANSLATE_NOOP("Extras", "Passend"), GroesseMenue, "", Haken::Auswahl};
 constexpr Extrazeile VollbildZeile{"Vollbild", QT_TRANSLATE_NOOP("Extras", "Vollbild"), GroesseMenue, "F11", Haken::Schalter};
+
+QSize alsQSize(groessen::Masse m)
+{
+    return QSize(m.breite, m.hoehe);
+}
+
+groessen::Masse alsMasse(QSize s)
+{
+    return {s.width(), s.height()};
+}
 
 } // namespace
 
 int massstabFuer(int faktor, qreal dpr)
 {
-    assert(faktor >= 1 && dpr > 0);
-    return std::max(1, static_cast<int>(std::floor(faktor * dpr + Haar)));
+    return groessen::ganzerMassstab(faktor, dpr);
 }
 
 QSize flaecheFuer(int faktor, qreal dpr)
 {
-    if (faktor == 1)
-        return QSize(Spielansicht::Breite, Spielansicht::Hoehe);
-    const int k = massstabFuer(faktor, dpr);
-    return QSize(static_cast<int>(std::ceil(k * Spielansicht::Breite / dpr - Haar)),
-                 static_cast<int>(std::ceil(k * Spielansicht::Hoehe / dpr - Haar)));
+    return alsQSize(groessen::flaecheFuer(faktor, dpr));
 }
 
 int vollbildMassstab(QSize geraetepixel)
@@ -57,15 +63,22 @@ int vollbildMassstab(QSize geraetepixel)
     return std::max(1, std::min(geraetepixel.width() / Spielansicht::Breite, geraetepixel.height() / Spielansicht::Hoehe));
 }
 
+QSize vollbildBild(QSize geraetepixel)
+{
+    return alsQSize(groessen::vollbildBild(alsMasse(geraetepixel)));
+}
+
 Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einstellungen)
     : fenster_(fenster)
     , einstellungen_(einstellungen)
     , esc_(new QShortcut(QKeySequence(Qt::Key_Escape), &fenster))
     , faktor_(einstellungen.zahl(schluessel::Groesse, 1, 1, GroesterZoom))
+    , passend_(einstellungen.wort(schluessel::Groesse, QString(), {QString::fromLatin1(PassendWort)}) == QLatin1String(PassendWort))
     , vollbild_(einstellungen.wahrheit(schluessel::Vollbild, false))
 {
     for (int n = 1; n <= GroesterZoom; ++n)
         zoom_.push_back(&menue.fuegeHinzu(ZoomZeilen[n - 1], [this, n](bool) { setzeFaktor(n, true); }));
+    passendAktion_ = &menue.fuegeHinzu(PassendZeile, [this](bool) { setzePassend(true); });
     // Only what the player does counts as a choice: the handler, not the check mark set from here.
     vollbildAktion_ = &menue.fuegeHinzu(VollbildZeile, [this](bool an) { setzeVollbild(an, true); });
     // Esc leaves full screen; out of it, the key is nobody's.
@@ -75,8 +88,10 @@ Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einst
     fenster_.installEventFilter(this);
     fenster_.spielansicht().installEventFilter(this);
 
-    // A stored size that does not fit this screen, which the menu would not offer, gives way to the
-    // largest that fits; the setting stays for a larger screen.
+    // A stored whole factor that does not fit this screen, which the menu would not offer, gives
+    // way to the largest whole one that fits; the setting stays for a larger screen.
+    if (passend_)
+        faktor_ = passenderFaktor();
     while (!passt(faktor_))
         --faktor_;
     gleicheMenueAb();
@@ -85,16 +100,36 @@ Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einst
         wendeAn();
 }
 
-void Groesse::setzeFaktor(int faktor, bool merken)
+double Groesse::setzeFaktor(double faktor, bool merken)
 {
     assert(faktor >= 1 && faktor <= GroesterZoom);
-    faktor_ = faktor;
+    faktor_ = passt(faktor) ? faktor : passenderFaktor();
+    passend_ = false;
     vollbild_ = false;
     if (merken) {
-        einstellungen_.setze(schluessel::Groesse, faktor);
-        einstellungen_.setze(schluessel::Vollbild, false);
+        assert(groessen::istGanz(faktor) && "the menu offers whole factors and Passend");
+        einstellungen_.setze(schluessel::Groesse, static_cast<int>(std::lround(faktor)));
+        merke();
     }
     wendeAn();
+    return faktor_;
+}
+
+void Groesse::setzePassend(bool merken)
+{
+    faktor_ = passenderFaktor();
+    passend_ = true;
+    vollbild_ = false;
+    if (merken) {
+        einstellungen_.setze(schluessel::Groesse, QString::fromLatin1(PassendWort));
+        merke();
+    }
+    wendeAn();
+}
+
+void Groesse::merke()
+{
+    einstellungen_.setze(schluessel::Vollbild, false);
 }
 
 void Groesse::setzeVollbild(bool an, bool merken)
@@ -105,24 +140,44 @@ void Groesse::setzeVollbild(bool an, bool merken)
     wendeAn();
 }
 
-bool Groesse::passt(int faktor) const
+namespace {
+
+// What the window needs beside its client area: the menu bar and the frame.
+groessen::Masse zusatzVon(const Hauptfenster& fenster)
 {
-    if (faktor == 1)
-        return true;
+    const QSize rahmen = fenster.frameGeometry().size() - fenster.geometry().size();
+    return alsMasse(QSize(0, fenster.menuBar()->sizeHint().height()) + rahmen);
+}
+
+} // namespace
+
+bool Groesse::passt(double faktor) const
+{
     const QScreen* bildschirm = fenster_.screen();
-    const QSize rahmen = fenster_.frameGeometry().size() - fenster_.geometry().size();
-    const QSize noetig = flaecheFuer(faktor, bildschirm->devicePixelRatio()) +
-                         QSize(0, fenster_.menuBar()->sizeHint().height()) + rahmen;
-    const QSize frei = bildschirm->availableGeometry().size();
-    return noetig.width() <= frei.width() && noetig.height() <= frei.height();
+    return groessen::passt(faktor, alsMasse(bildschirm->availableGeometry().size()), zusatzVon(fenster_),
+                           bildschirm->devicePixelRatio());
+}
+
+double Groesse::passenderFaktor() const
+{
+    const QScreen* bildschirm = fenster_.screen();
+    return groessen::passenderFaktor(alsMasse(bildschirm->availableGeometry().size()), zusatzVon(fenster_),
+                                     bildschirm->devicePixelRatio());
 }
 
 void Groesse::gleicheMenueAb()
 {
+    // A factor of the command line that is none of these checks none.
+    passendAktion_->setChecked(passend_);
+    if (!passend_)
+        passendAktion_->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int n = 1; n <= GroesterZoom; ++n) {
-        zoom_[n - 1]->setChecked(n == faktor_);
+        zoom_[n - 1]->setChecked(!passend_ && groessen::istGanz(faktor_) && n == std::lround(faktor_));
         zoom_[n - 1]->setEnabled(passt(n));
     }
+    if (!passend_ && !groessen::istGanz(faktor_))
+        passendAktion_->setChecked(false);
+    passendAktion_->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     vollbildAktion_->setChecked(vollbild_);
 }
 
@@ -135,13 +190,21 @@ void Groesse::wendeAn()
         fenster_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ansicht.setMinimumSize(0, 0);
         ansicht.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager that knows full screen (a bare X server) the state alone
+        // changes nothing: the window covers its screen itself first (a new geometry would end
+        // the state).
+        if (!fenster_.windowState().testFlag(Qt::WindowFullScreen))
+            fenster_.setGeometry(fenster_.screen()->geometry());
         fenster_.setWindowState(fenster_.windowState() | Qt::WindowFullScreen);
-        ansicht.setzeMassstab(vollbildMassstab((QSizeF(ansicht.size()) * ansicht.devicePixelRatioF()).toSize()));
+        ansicht.setzeBildgroesse(vollbildBild((QSizeF(ansicht.size()) * ansicht.devicePixelRatioF()).toSize()));
     } else {
         fenster_.setWindowState(fenster_.windowState() & ~Qt::WindowFullScreen);
         const qreal dpr = fenster_.devicePixelRatioF();
-        const QSize flaeche = flaecheFuer(faktor_, dpr);
-        ansicht.setzeMassstab(faktor_ == 1 ? 0 : massstabFuer(faktor_, dpr));
+        const QSize flaeche = alsQSize(groessen::flaecheFuer(faktor_, dpr));
+        if (faktor_ == 1)
+            ansicht.setzeMassstab(0);
+        else
+            ansicht.setzeBildgroesse(alsQSize(groessen::bildInGeraetepixeln(faktor_, dpr)));
         ansicht.setFixedSize(flaeche);
         fenster_.setFixedSize(flaeche.width(), fenster_.menuBar()->sizeHint().height() + flaeche.height());
         // A larger window moves as little as it must to stay on its screen.
@@ -158,6 +221,8 @@ void Groesse::wendeAn()
 
 void Groesse::neuerBildschirm()
 {
+    if (passend_)
+        faktor_ = passenderFaktor();
     if (faktor_ != 1 || vollbild_)
         wendeAn();
 }
@@ -166,7 +231,7 @@ bool Groesse::eventFilter(QObject* empfaenger, QEvent* ereignis)
 {
     Spielansicht& ansicht = fenster_.spielansicht();
     if (empfaenger == &ansicht && ereignis->type() == QEvent::Resize && vollbild_) {
-        ansicht.setzeMassstab(vollbildMassstab((QSizeF(ansicht.size()) * ansicht.devicePixelRatioF()).toSize()));
+        ansicht.setzeBildgroesse(vollbildBild((QSizeF(ansicht.size()) * ansicht.devicePixelRatioF()).toSize()));
     } else if (empfaenger == &fenster_ && ereignis->type() == QEvent::WindowStateChange) {
         // The window manager may end full screen by itself.
         const bool ist = fenster_.windowState().testFlag(Qt::WindowFullScreen);
@@ -177,6 +242,9 @@ bool Groesse::eventFilter(QObject* empfaenger, QEvent* ereignis)
     } else if (empfaenger == &fenster_ && ereignis->type() == QEvent::Show && fenster_.windowHandle()) {
         // Another screen may have another pixel ratio.
         connect(fenster_.windowHandle(), &QWindow::screenChanged, this, &Groesse::neuerBildschirm, Qt::UniqueConnection);
+        // Only a window on the screen knows its frame, which Passend leaves room for.
+        if (passend_)
+            neuerBildschirm();
     }
     return false;
 }

@@ -60,8 +60,14 @@ QString fahrten()
 QString hilfeText(const QMainWindow& fenster)
 {
     QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"4\">").arg(QCoreApplication::translate("Hilfe", "Steuerung"));
-    for (const Steuertaste& s : Steuertasten)
-        html += zeile(QCoreApplication::translate("Hilfe", s.name), QCoreApplication::translate("Hilfe", s.wirkung));
+    for (const Steuertaste& s : Steuertasten) {
+        // The key as the player bound it; the default by its name.
+        const int taste = tastenbelegung().taste(s.steuerung);
+        const QString name = taste == Steuerzeilen[zeileVon(s.steuerung)].standard
+                                 ? QCoreApplication::translate("Hilfe", s.name)
+                                 : QKeySequence(taste).toString(QKeySequence::NativeText);
+        html += zeile(name, QCoreApplication::translate("Hilfe", s.wirkung));
+    }
     html += QStringLiteral("</table><p>%1</p><table cellspacing=\"4\">").arg(QCoreApplication::translate("Hilfe", "Die Befehle der Menüs:"));
     for (const QAction* aktion : fenster.menuBar()->actions())
         if (const QMenu* menue = aktion->menu())

@@ -2,6 +2,7 @@
 #include "spielansicht.h"
 
 #include "farbschwung.h"
+#include "groessenwahl.h"
 #include "uebersetzung.h"
 
 #include "game/route.h"
@@ -22,6 +23,12 @@ const QRect Flaeche(0, 0, Spielansicht::Breite, Spielansicht::Hoehe); // the cli
 constexpr QColor Silber(192, 192, 192);
 constexpr QColor Grau(128, 128, 128);
 constexpr int LampenGroesse = 17;
+
+// Rounding towards minus infinity, also for negative numbers.
+int abgerundet(int zaehler, int nenner)
+{
+    return zaehler >= 0 ? zaehler / nenner : -((-zaehler + nenner - 1) / nenner);
+}
 
 // The eight lamps in the status bar, relative to it: top row boardings, bottom row deliveries.
 constexpr std::array<QPoint, 8> LampenOrte{{{520, 4}, {520, 21}, {544, 4}, {544, 21},
@@ -251,11 +258,8 @@ void Spielansicht::male(QPainter& maler, const QRegion& neu)
 
 namespace {
 
-// Rounding towards minus infinity, also for negative numbers.
-int abgerundet(int zaehler, int nenner)
-{
-    return zaehler >= 0 ? zaehler / nenner : -((-zaehler + nenner - 1) / nenner);
-}
+// How far smoothing reaches beyond a changed pixel, in pixels of the picture and of the game.
+constexpr int Saum = 2;
 
 // The device pixels that a rectangle of logical pixels touches.
 QRect inGeraetepixeln(const QRect& r, qreal dpr)
@@ -304,23 +308,59 @@ void vergroessere(const QImage& klein, const QRect& r, int k, QImage& gross, QPo
 void Spielansicht::setzeMassstab(int k)
 {
     assert(k >= 0);
-    if (k == massstab_)
+    setzeBildgroesse(k == 0 ? QSize() : QSize(Breite * k, Hoehe * k));
+}
+
+void Spielansicht::setzeBildgroesse(QSize geraetepixel)
+{
+    assert(geraetepixel.isEmpty() || (geraetepixel.width() >= Breite && geraetepixel.height() >= Hoehe));
+    if (geraetepixel == ziel_)
         return;
-    massstab_ = k;
+    ziel_ = geraetepixel;
+    const groessen::Masse ziel{ziel_.width(), ziel_.height()};
+    massstab_ = ziel_.isEmpty() ? 0 : groessen::zwischenFaktor(ziel);
     gross_ = QImage(); // made anew at the next paint
-    if (k == 0)
+    zwischen_ = QImage();
+    if (massstab_ == 0)
         bild_ = QImage();
     else if (bild_.isNull())
         bild_ = QImage(Breite, Hoehe, QImage::Format_ARGB32_Premultiplied);
+    if (massstab_ > 0 && !groessen::istGanzesVielfaches(ziel))
+        zwischen_ = QImage(Breite * massstab_, Hoehe * massstab_, QImage::Format_ARGB32_Premultiplied);
     update();
 }
 
 QRect Spielansicht::bildRechteck() const
 {
-    const int k = std::max(massstab_, 1);
     const QSize geraet = (QSizeF(size()) * devicePixelRatioF()).toSize();
-    const QSize bild(Breite * k, Hoehe * k);
+    const QSize bild = ziel_.isEmpty() ? QSize(Breite, Hoehe) : ziel_;
     return QRect(QPoint((geraet.width() - bild.width()) / 2, (geraet.height() - bild.height()) / 2), bild);
+}
+
+QRect Spielansicht::inGeraetepixelnDesBildes(const QRect& spiel) const
+{
+    if (zwischen_.isNull())
+        return QRect(spiel.topLeft() * massstab_, spiel.size() * massstab_);
+    // Smoothing reaches a device pixel beyond the edge of what changed.
+    const qreal sx = static_cast<qreal>(ziel_.width()) / Breite;
+    const qreal sy = static_cast<qreal>(ziel_.height()) / Hoehe;
+    const int links = static_cast<int>(std::floor(spiel.left() * sx)) - Saum;
+    const int oben = static_cast<int>(std::floor(spiel.top() * sy)) - Saum;
+    const int rechts = static_cast<int>(std::ceil((spiel.right() + 1) * sx)) + Saum;
+    const int unten = static_cast<int>(std::ceil((spiel.bottom() + 1) * sy)) + Saum;
+    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1)) & QRect(QPoint(0, 0), ziel_);
+}
+
+QRect Spielansicht::inSpielpixeln(const QRect& g) const
+{
+    if (zwischen_.isNull())
+        return QRect(QPoint(abgerundet(g.left(), massstab_), abgerundet(g.top(), massstab_)),
+                     QPoint(abgerundet(g.right(), massstab_), abgerundet(g.bottom(), massstab_)));
+    const qreal sx = static_cast<qreal>(ziel_.width()) / Breite;
+    const qreal sy = static_cast<qreal>(ziel_.height()) / Hoehe;
+    return QRect(QPoint(static_cast<int>(std::floor(g.left() / sx)) - Saum, static_cast<int>(std::floor(g.top() / sy)) - Saum),
+                 QPoint(static_cast<int>(std::floor(g.right() / sx)) + Saum,
+                        static_cast<int>(std::floor(g.bottom() / sy)) + Saum));
 }
 
 QRegion Spielansicht::imWidget(const QRegion& spiel) const
@@ -331,7 +371,7 @@ QRegion Spielansicht::imWidget(const QRegion& spiel) const
     const QPoint ort = bildRechteck().topLeft();
     QRegion widget;
     for (const QRect& r : spiel)
-        widget += inLogischenPixeln(QRect(ort + r.topLeft() * massstab_, r.size() * massstab_), dpr);
+        widget += inLogischenPixeln(inGeraetepixelnDesBildes(r).translated(ort), dpr);
     return widget;
 }
 
@@ -350,17 +390,29 @@ void Spielansicht::maleVergroessert(const QRegion& neu)
         gross_.setDevicePixelRatio(dpr);
         spiel = Flaeche;
     }
-    for (const QRect& r : neu) {
-        const QRect g = inGeraetepixeln(r, dpr).translated(-bild.topLeft());
-        spiel += QRect(QPoint(abgerundet(g.left(), k), abgerundet(g.top(), k)),
-                       QPoint(abgerundet(g.right(), k), abgerundet(g.bottom(), k))) & Flaeche;
-    }
+    for (const QRect& r : neu)
+        spiel += inSpielpixeln(inGeraetepixeln(r, dpr).translated(-bild.topLeft())) & Flaeche;
     if (!spiel.isEmpty()) {
         QPainter maler(&bild_);
         male(maler, spiel);
     }
-    for (const QRect& r : spiel)
-        vergroessere(bild_, r, k, gross_, bild.topLeft());
+    if (zwischen_.isNull()) {
+        for (const QRect& r : spiel)
+            vergroessere(bild_, r, k, gross_, bild.topLeft());
+    } else if (!spiel.isEmpty()) {
+        // Sharp: enlarged without smoothing, then brought to the picture's size with it, only
+        // where the repaint reaches.
+        QRegion geraet;
+        for (const QRect& r : spiel) {
+            vergroessere(bild_, r, k, zwischen_, QPoint(0, 0));
+            geraet += inGeraetepixelnDesBildes(r).translated(bild.topLeft());
+        }
+        QPainter maler(&gross_);
+        maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        maler.setClipRegion(geraet);
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(QRectF(bild), zwischen_);
+    }
 
     // Device pixel for device pixel: the picture carries the screen's pixel ratio.
     QPainter maler(this);

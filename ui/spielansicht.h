@@ -28,8 +28,11 @@ struct Geistbild {
 // The game's coordinates are those of the 750 x 541 client area whatever the
 // widget's size. As the game comes, the widget is that area and paints straight onto
 // the screen. Scaled (an extra: the window's size and full screen), it paints
-// the area at 1x into a picture and shows that picture enlarged by a whole
-// number of device pixels per pixel, without smoothing, centred on black.
+// the area at 1x into a picture and shows that picture enlarged, centred on black:
+// at a whole multiple of its size by that many device pixels per pixel, without
+// smoothing; at any other size sharp, first enlarged so by the next whole factor,
+// then brought down to its size with smoothing, so that every pixel of the game
+// covers as many device pixels as the next and edges stay one device pixel soft.
 class Spielansicht final : public QWidget {
 public:
     static constexpr int Breite = SpielfeldBreite;
@@ -64,7 +67,13 @@ public:
     // own scale. k >= 1: every pixel of the client area becomes k x k device pixels,
     // centred in the widget on black; the widget's size is then its owner's to choose.
     void setzeMassstab(int k);
+    // Scaled to a picture of that many device pixels, centred in the widget on black (any size
+    // at least as large as the client area; a whole multiple of it is the same as setzeMassstab).
+    void setzeBildgroesse(QSize geraetepixel);
+    // 0 unscaled; else the whole factor the 1x picture is enlarged by without smoothing.
     int massstab() const { return massstab_; }
+    // The picture's size in device pixels (scaled only).
+    QSize bildgroesse() const { return ziel_; }
     // The client area's place in the widget, in device pixels (scaled only).
     QRect bildRechteck() const;
 
@@ -78,6 +87,10 @@ private:
     void maleVergroessert(const QRegion& neu);
     // A region of the game's coordinates in the widget's (scaled: rounded outwards).
     QRegion imWidget(const QRegion& spiel) const;
+    // Scaled: a rectangle of the game's pixels in the picture's device pixels, with what smoothing
+    // reaches; and the game's pixels that a rectangle of the picture's device pixels shows.
+    QRect inGeraetepixelnDesBildes(const QRect& spiel) const;
+    QRect inSpielpixeln(const QRect& geraet) const;
 
     const Anzeige& anzeige_;
     const Spritebilder& bilder_;
@@ -92,8 +105,10 @@ private:
     std::shared_ptr<const Bild> hintergrundQuelle_; // the picture hintergrundBild_ was made from
     QImage hintergrundBild_;
     int massstab_ = 0;
-    QImage bild_;  // scaled: the client area at 1x
-    QImage gross_; // scaled: bild_ with k x k device pixels for each of its pixels
+    QSize ziel_;      // scaled: the picture's size in device pixels
+    QImage bild_;     // scaled: the client area at 1x
+    QImage zwischen_; // scaled to no whole multiple: bild_ with k x k pixels for each of its pixels
+    QImage gross_;    // scaled: what the widget shows, in device pixels
 };
 
 } // namespace quorvel::ui

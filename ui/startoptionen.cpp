@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace quorvel::ui {
 namespace {
@@ -16,7 +17,9 @@ namespace {
 // manual page does.
 struct Optionen {
     QCommandLineOption zoom{QStringLiteral("zoom"),
-                            QStringLiteral("Show the window N times as large, with square pixels (1 to %1).")
+                            QStringLiteral("Show the window N times as large, with square pixels (1 to %1, "
+                                           "such as 1.4), or as large as fits the screen (passend); a size "
+                                           "that does not fit is shown as large as fits.")
                                 .arg(GroesterZoom),
                             QStringLiteral("N")};
     QCommandLineOption vollbild{QStringLiteral("fullscreen"),
@@ -77,13 +80,18 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
 
     Startauswertung a;
     if (parser.isSet(o.zoom)) {
+        const QString wert = parser.value(o.zoom);
         bool ok = false;
-        const int n = parser.value(o.zoom).toInt(&ok);
-        if (!ok || n < 1 || n > GroesterZoom)
-            return fehler(QStringLiteral("--zoom takes a whole number from 1 to %1, not '%2'.")
+        // In hundredths, as the window is sized; "passend" for the largest that fits.
+        const double n = std::round(wert.toDouble(&ok) * 100) / 100;
+        if (wert == QLatin1String("passend"))
+            a.optionen.zoom = ZoomPassend;
+        else if (!ok || !(n >= 1 && n <= GroesterZoom))
+            return fehler(QStringLiteral("--zoom takes a factor from 1 to %1 (such as 1.4) or 'passend', not '%2'.")
                               .arg(GroesterZoom)
-                              .arg(parser.value(o.zoom)));
-        a.optionen.zoom = n;
+                              .arg(wert));
+        else
+            a.optionen.zoom = n;
     }
     a.optionen.vollbild = parser.isSet(o.vollbild);
     a.optionen.ansehen = parser.value(o.ansehen);

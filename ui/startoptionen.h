@@ -12,7 +12,7 @@ namespace quorvel::ui {
 
 // What the command line asks of this run; nothing here is remembered in the settings.
 struct Startoptionen {
-    std::optional<int> zoom;   // --zoom N: the window's size factor, 1 to 4
+    std::optional<double> zoom; // --zoom N: the window's size factor, 1 to 4 in hundredths, or ZoomPassend
     bool vollbild = false;     // --fullscreen
     QString levelDatei;        // LEVEL.qv: loaded at start as if picked in "Level laden"; empty: none
     QString ansehen;           // --ansehen SCRIPT: the recorded flight watched at start; empty: none
@@ -31,6 +31,8 @@ struct Startauswertung {
 
 // The largest size factor of the window (--zoom, the menu "Größe").
 inline constexpr int GroesterZoom = 4;
+// --zoom passend: the largest size that fits the screen.
+inline constexpr double ZoomPassend = 0;
 // The fastest a flight is watched (--tempo).
 inline constexpr int GroesstesTempo = 8;
 

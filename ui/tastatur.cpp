@@ -1,5 +1,7 @@
-// The arrow keys for the whole application: held now or pressed since the last question, whichever window has the focus.
+// The arrow keys (or the keys the player chose for them) for the whole application: held now or pressed since the last question, whichever window has the focus.
 #include "tastatur.h"
+
+#include "tastenbelegung.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,10 +23,11 @@ std::size_t pfeilIndex(Pfeil pfeil)
     return 0;
 }
 
+// The player's keys (tastenbelegung.h) decide which key is which arrow.
 std::optional<std::size_t> tastenIndex(int taste)
 {
     for (const Steuertaste& s : Steuertasten)
-        if (s.taste == taste)
+        if (tastenbelegung().taste(s.steuerung) == taste)
             return pfeilIndex(s.pfeil);
     return std::nullopt;
 }

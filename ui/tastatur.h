@@ -1,4 +1,4 @@
-// The arrow keys for the whole application: held now or pressed since the last question, whichever window has the focus.
+// The arrow keys (or the keys the player chose for them) for the whole application: held now or pressed since the last question, whichever window has the focus.
 #pragma once
 
 #include "game/umgebung.h"
@@ -9,23 +9,26 @@
 #include <array>
 #include <functional>
 
+#include "tastenbelegung.h"
+
 namespace quorvel::ui {
 
-// The keys that fly the taxi, one row each: the arrow the rules ask for, the key that holds it, and
-// the key's name and what it does as the help shows them (German source texts in the translation
-// context "Hilfe"). The key tracker and the help both read this table.
+// The keys that fly the taxi, one row each: the arrow the rules ask for, the control whose key holds
+// it (tastenbelegung.h: the arrow keys unless the player chose others), and the default key's name
+// and what it does as the help shows them (German source texts in the translation context "Hilfe").
+// The key tracker and the help both read this table.
 struct Steuertaste {
     Pfeil pfeil;
-    int taste; // Qt::Key
-    const char* name;
+    Steuerung steuerung;
+    const char* name; // of the key as the game comes
     const char* wirkung;
 };
 inline constexpr Steuertaste Steuertasten[] = {
-    {Pfeil::Hoch, Qt::Key_Up, QT_TRANSLATE_NOOP("Hilfe", "Pfeil hoch"),
+    {Pfeil::Hoch, Steuerung::Hoch, QT_TRANSLATE_NOOP("Hilfe", "Pfeil hoch"),
      QT_TRANSLATE_NOOP("Hilfe", "Auftrieb: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab")},
-    {Pfeil::Links, Qt::Key_Left, QT_TRANSLATE_NOOP("Hilfe", "Pfeil links"),
+    {Pfeil::Links, Steuerung::Links, QT_TRANSLATE_NOOP("Hilfe", "Pfeil links"),
      QT_TRANSLATE_NOOP("Hilfe", "schiebt das Taxi nach links")},
-    {Pfeil::Rechts, Qt::Key_Right, QT_TRANSLATE_NOOP("Hilfe", "Pfeil rechts"),
+    {Pfeil::Rechts, Steuerung::Rechts, QT_TRANSLATE_NOOP("Hilfe", "Pfeil rechts"),
      QT_TRANSLATE_NOOP("Hilfe", "schiebt das Taxi nach rechts; ohne Taste wird es von selbst langsamer")},
 };
 

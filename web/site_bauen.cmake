@@ -1,9 +1,9 @@
 # Puts the site together in SITE (cmake -P, run by the web build): the page's files, sprites, sounds,
 # the font, the shipped levels and their list, icons, and the service worker with every file it keeps.
 #   QUELLEN  the source tree   SITE  the site's folder (quorvel.js and quorvel.wasm already in it)
-#   WOFF2    woff2_compress   NODE  node (web/seitendaten.mjs)   VERSION  the game's version
+#   SUBSET   pyftsubset (fonttools)   NODE  node (web/seitendaten.mjs)   VERSION  the game's version
 cmake_minimum_required(VERSION 3.25)
-foreach(wert QUELLEN SITE VERSION NODE WOFF2)
+foreach(wert QUELLEN SITE VERSION NODE SUBSET)
     if("${${wert}}" STREQUAL "")
         message(FATAL_ERROR "site_bauen.cmake needs -D${wert}=...")
     endif()
@@ -21,20 +21,24 @@ file(REMOVE_RECURSE ${SITE}/bilder/256)
 file(GLOB klaenge ${QUELLEN}/assets/sounds/*.wav)
 file(COPY ${klaenge} DESTINATION ${SITE}/klaenge)
 
-# Liberation Sans, the font the desktop game draws its texts in, from Debian's fonts-liberation.
+# Liberation Sans, the font the desktop game draws its texts in, from Debian's fonts-liberation: as
+# WOFF2 with the characters of German and English texts only (Latin-1, dashes, quotes, the ellipsis,
+# arrows, the euro sign; hinting kept), less than half the whole font. A character outside comes from
+# the browser's own fonts, as it would for a glyph the font lacks.
 set(schriften /usr/share/fonts/truetype/liberation)
+set(zeichen "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2139,U+2190-2193,U+2212,U+25B8,U+2716")
 file(MAKE_DIRECTORY ${SITE}/schrift)
 foreach(schnitt Regular Bold)
     set(ttf ${schriften}/LiberationSans-${schnitt}.ttf)
     if(NOT EXISTS ${ttf})
         message(FATAL_ERROR "${ttf} is missing: tools/install-web-deps.sh installs fonts-liberation")
     endif()
-    file(COPY ${ttf} DESTINATION ${SITE}/schrift)
-    execute_process(COMMAND ${WOFF2} ${SITE}/schrift/LiberationSans-${schnitt}.ttf OUTPUT_QUIET RESULT_VARIABLE status)
+    execute_process(COMMAND ${SUBSET} ${ttf} --unicodes=${zeichen} --flavor=woff2
+                            --output-file=${SITE}/schrift/LiberationSans-${schnitt}.woff2
+                    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
     if(NOT status STREQUAL "0")
-        message(FATAL_ERROR "woff2_compress failed on ${ttf}")
+        message(FATAL_ERROR "pyftsubset failed on ${ttf} (tools/install-web-deps.sh installs fonttools and python3-brotli)")
     endif()
-    file(REMOVE ${SITE}/schrift/LiberationSans-${schnitt}.ttf)
 endforeach()
 
 # The shipped levels, their pictures and winning scripts; their list and the window's English.

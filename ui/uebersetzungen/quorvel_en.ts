@@ -71,6 +71,10 @@
         <translation>4×</translation>
     </message>
     <message>
+        <source>Passend</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
         <source>Vollbild</source>
         <translation>Full screen</translation>
     </message>
@@ -85,6 +89,10 @@
     <message>
         <source>Pause bei Fokusverlust</source>
         <translation>Pause when the window loses focus</translation>
+    </message>
+    <message>
+        <source>Tasten…</source>
+        <translation>Keys…</translation>
     </message>
     <message>
         <source>Deutsch</source>
@@ -559,6 +567,53 @@
     <message>
         <source>Geld: </source>
         <translation>Money: </translation>
+    </message>
+</context>
+<context>
+    <name>Tasten</name>
+    <message>
+        <source>Hoch (Schub)</source>
+        <translation>Up (thrust)</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Pause / Fortsetzen</source>
+        <translation>Pause / Resume</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf eine Steuerung und drücken Sie dann ihre neue Taste.</source>
+        <translation>Click a control, then press its new key.</translation>
+    </message>
+    <message>
+        <source>Taste drücken…</source>
+        <translation>Press a key…</translation>
+    </message>
+    <message>
+        <source>„%1“ kann keine Steuerung sein.</source>
+        <translation>“%1” cannot be a control.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon die Taste des Befehls „%2“.</source>
+        <translation>“%1” is already the key of the command “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon die Taste für „%2“.</source>
+        <translation>“%1” is already the key for “%2”.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>
