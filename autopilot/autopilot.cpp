@@ -146,17 +146,45 @@ std::string grundText(const Fehlgrund& f, const Teilstueck& teil, const Budget& 
     return f.text;
 }
 
+// grundText's facts as plain data.
+Fehlerangaben angabenZu(const Fehlgrund& f, const Flugzustand& von)
+{
+    Fehlerangaben a;
+    a.zustaende = f.stand.gespeichert;
+    if (f.stand.naechste != Entfernungen::Unerreichbar)
+        a.naechste = f.stand.naechste;
+    switch (f.grund) {
+    case Grund::Unerreichbar:
+        a.fall = Fehlerangaben::Fall::KeinFreierWeg;
+        a.von = von.taxi;
+        break;
+    case Grund::KeineWeicheLandung:
+        a.fall = Fehlerangaben::Fall::Landung;
+        a.landefall = f.landefall;
+        a.landungen = f.landungen;
+        a.zustaende = f.zustaende;
+        break;
+    case Grund::ZeitAus:
+    case Grund::SpeicherAus:
+    case Grund::Abgebrochen: a.fall = Fehlerangaben::Fall::Budget; break;
+    case Grund::Fehler: break;
+    }
+    return a;
+}
+
 // A pad that no landing can count on fails before any search.
 std::optional<Fehlschlag> pruefeZiel(const Padkarten::Pad& pad, const Teilstueck& teil)
 {
     const std::string name = "pad " + std::to_string(teil.nach);
     if (pad.beruehrt == 0)
         return Fehlschlag{teil, Grund::Unerreichbar,
-                          beschreibe(teil) + ": " + name + " cannot be reached: it lies outside the playfield"};
+                          beschreibe(teil) + ": " + name + " cannot be reached: it lies outside the playfield", {},
+                          {Fehlerangaben::Fall::AusserhalbSpielfeld}};
     if (pad.zaehlt.empty())
         return Fehlschlag{teil, Grund::KeineWeicheLandung,
                           beschreibe(teil) + ": no soft landing on " + name +
-                              " is possible: wherever the taxi touches it, a pad with a lower number takes the landing"};
+                              " is possible: wherever the taxi touches it, a pad with a lower number takes the landing",
+                          {}, {Fehlerangaben::Fall::NiedrigeresPad}};
     return std::nullopt;
 }
 
@@ -233,7 +261,8 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
         if (belegt >= auftrag.budget.speicherBytes)
             return Fehlschlag{teil, Grund::SpeicherAus,
                               beschreibe(teil) + ": the memory budget of " + megabyteText(auftrag.budget.speicherBytes) +
-                                  " ended before the search began: the map of the level takes " + megabyteText(belegt)};
+                                  " ended before the search began: the map of the level takes " + megabyteText(belegt),
+                              {}, {Fehlerangaben::Fall::KarteZuGross, {}, {}, 0, 0, belegt}};
         Suchgrenzen grenzen{wache.frist(), auftrag.budget.speicherBytes - belegt, auftrag.halt, {}};
         if (auftrag.fortschritt)
             grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
@@ -241,7 +270,8 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
         auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
             return Fehlschlag{teil, fehl->grund,
-                              beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt), flug.schritte};
+                              beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt), flug.schritte,
+                              angabenZu(*fehl, jetzt)};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
         Beinbericht bericht{teil, strecke.stand, 0, {}};
         // The other ways of searching, each with an even share of the time left: the leg keeps
@@ -292,10 +322,12 @@ Suchergebnis findeFlug(const Auftrag& auftrag)
     } catch (const Angehalten& angehalten) {
         if (angehalten.abgebrochen)
             return Fehlschlag{teil, Grund::Abgebrochen,
-                              beschreibe(teil) + ": the search was cancelled while the level was being mapped"};
+                              beschreibe(teil) + ": the search was cancelled while the level was being mapped", {},
+                              {Fehlerangaben::Fall::BeimKartieren}};
         return Fehlschlag{teil, Grund::ZeitAus,
                           beschreibe(teil) + ": the time budget of " + sekundenText(auftrag.budget.zeit) +
-                              " ended while the level was being mapped"};
+                              " ended while the level was being mapped",
+                          {}, {Fehlerangaben::Fall::BeimKartieren}};
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <variant>
@@ -66,11 +67,33 @@ struct Siegflug {
     std::vector<Beinbericht> berichte; // one per leg
 };
 
+// What a failure's text says, as plain data: for a program that words it in its own language.
+struct Fehlerangaben {
+    enum class Fall {
+        Sonstiges,          // only the text says it (the level could not be set up, a fault of the search)
+        AusserhalbSpielfeld, // the target pad lies outside the playfield
+        NiedrigeresPad,      // wherever the taxi touches the target pad, a lower pad takes the landing
+        KeinFreierWeg,       // no free way leads from the taxi at von to the space above the pad
+        Landung,             // KeineWeicheLandung after the search: landefall, landungen, zustaende
+        KarteZuGross,        // the memory budget ended before the search: the map takes bytes
+        Budget,              // the time or memory budget ended (grund) after gespeichert states, naechste pixels
+        BeimKartieren,       // the time budget ended, or the search was cancelled, while the level was mapped
+    };
+    Fall fall = Fall::Sonstiges;
+    Punkt von{};
+    Landefall landefall = Landefall::KeinFlug;
+    std::uint64_t landungen = 0;
+    std::uint64_t zustaende = 0;
+    std::uint64_t bytes = 0;
+    std::optional<std::uint32_t> naechste; // the nearest any flight came to the landing, in pixels
+};
+
 struct Fehlschlag {
     Teilstueck teil;
     Grund grund = Grund::Unerreichbar;
-    std::string text; // the whole message: which leg, and why
+    std::string text; // the whole message in English: which leg, and why
     std::vector<Tastenschritt> bisher = {}; // from "Spiel starten" through the legs found before the failing one
+    Fehlerangaben angaben = {};
 };
 
 using Suchergebnis = std::variant<Siegflug, Fehlschlag>;

@@ -151,7 +151,9 @@ public:
             if (stand().bytes > grenzen_.speicherBytes)
                 return Fehlgrund{Grund::SpeicherAus, "", stand()};
         }
-        return Fehlgrund{Grund::KeineWeicheLandung, erschoepft(), stand()};
+        return Fehlgrund{Grund::KeineWeicheLandung, erschoepft(), stand(),
+                         sackgassen_ > 0 ? Landefall::Sackgassen : harteLandungen_ > 0 ? Landefall::ZuHart : Landefall::KeinFlug,
+                         sackgassen_ > 0 ? std::uint64_t(sackgassen_) : std::uint64_t(harteLandungen_), knoten_.size()};
     }
 
 private:

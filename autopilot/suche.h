@@ -72,10 +72,20 @@ enum class Grund {
     Fehler,             // the level could not be set up for the search
 };
 
+// KeineWeicheLandung's three cases, for a program that words them itself.
+enum class Landefall {
+    KeinFlug,   // no flight reaches the space above the pad
+    ZuHart,     // every landing tried was too hard
+    Sackgassen, // every landing found leaves the taxi cut off from the next pad
+};
+
 struct Fehlgrund {
     Grund grund;
     std::string text; // why, in a sentence
     Suchstand stand;
+    Landefall landefall = Landefall::KeinFlug; // KeineWeicheLandung: which
+    std::uint64_t landungen = 0;               // ZuHart, Sackgassen: how many
+    std::uint64_t zustaende = 0;               // KeineWeicheLandung: the states searched
 };
 
 // How the search weighs its guess of the ticks left: the cruising speed the guess assumes, and

@@ -3,6 +3,7 @@
 
 #include "game/bild.h"
 #include "game/levelinhalt.h"
+#include "uebersetzbar.h"
 
 #include <optional>
 #include <string>
@@ -19,9 +20,9 @@ struct Malstilzeile {
     const char* wort; // for the command line
 };
 inline constexpr Malstilzeile Malstile[] = {
-    {Malstil::Fels, "Fels", "fels"},
-    {Malstil::Ziegel, "Ziegel", "ziegel"},
-    {Malstil::Metall, "Metall", "metall"},
+    {Malstil::Fels, QT_TRANSLATE_NOOP("quorvel::editor::EditorFenster", "Fels"), "fels"},
+    {Malstil::Ziegel, QT_TRANSLATE_NOOP("quorvel::editor::EditorFenster", "Ziegel"), "ziegel"},
+    {Malstil::Metall, QT_TRANSLATE_NOOP("quorvel::editor::EditorFenster", "Metall"), "metall"},
 };
 std::optional<Malstil> malstilNamens(std::string_view wort);
 

@@ -4,12 +4,21 @@
 #include "level/datei.h"
 #include "level/atomar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>
 #include <filesystem>
 
 namespace quorvel::editor {
+namespace {
+
+// The context of these texts in the translation.
+struct Dateien {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::editor::Dateien)
+};
+
+} // namespace
 
 std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
 {
@@ -18,18 +27,19 @@ std::optional<std::string> leseLevelDatei(const QString& pfad, QString& fehler)
     switch (inhalt.fehler) {
     case Dateiinhalt::Fehler::Keiner: return std::move(inhalt.bytes);
     case Dateiinhalt::Fehler::NichtOeffenbar:
-        fehler = QStringLiteral("„%1“ lässt sich nicht als Datei öffnen.").arg(name);
+        fehler = QFileInfo(pfad).isDir() ? Dateien::tr("„%1“ ist ein Ordner, keine Leveldatei.").arg(name)
+                                         : Dateien::tr("„%1“ lässt sich nicht als Datei öffnen.").arg(name);
         break;
     case Dateiinhalt::Fehler::ZuGross:
-        fehler = QStringLiteral("„%1“ ist mit %2 Bytes zu groß für den Editor: er bearbeitet Level bis %3 KB "
-                                "(einige Tausend Hindernisse), damit jede Änderung flüssig bleibt. Im Spiel lässt sich "
-                                "der Level laden.")
+        fehler = Dateien::tr("„%1“ ist mit %2 Bytes zu groß für den Editor: er bearbeitet Level bis %3 KB "
+                             "(einige Tausend Hindernisse), damit jede Änderung flüssig bleibt. Im Spiel lässt sich "
+                             "der Level laden.")
                      .arg(name)
                      .arg(inhalt.groesse)
                      .arg(MaxLevelGroesse >> 10);
         break;
     case Dateiinhalt::Fehler::Unvollstaendig:
-        fehler = QStringLiteral("„%1“ lässt sich nicht ganz lesen.").arg(name);
+        fehler = Dateien::tr("„%1“ lässt sich nicht ganz lesen.").arg(name);
         break;
     }
     return std::nullopt;
@@ -49,13 +59,13 @@ bool schreibeAtomar(const QString& pfad, const std::string& bytes, QString& fehl
     using S = Schreibfehler::Schritt;
     const QString grund = QString::fromLocal8Bit(std::strerror(f->fehler));
     switch (f->schritt) {
-    case S::KeineDatei: fehler = QStringLiteral("An dieser Stelle steht keine gewöhnliche Datei."); return false;
-    case S::Anlegen: fehler = QStringLiteral("Im Ordner lässt sich keine Datei anlegen (%1).").arg(grund); break;
-    case S::Schreiben: fehler = QStringLiteral("Das Schreiben scheitert (%1).").arg(grund); break;
-    case S::Sichern: fehler = QStringLiteral("Das Sichern auf den Datenträger scheitert (%1).").arg(grund); break;
-    case S::Ersetzen: fehler = QStringLiteral("Die alte Datei lässt sich nicht ersetzen (%1).").arg(grund); break;
+    case S::KeineDatei: fehler = Dateien::tr("An dieser Stelle steht keine gewöhnliche Datei."); return false;
+    case S::Anlegen: fehler = Dateien::tr("Im Ordner lässt sich keine Datei anlegen (%1).").arg(grund); break;
+    case S::Schreiben: fehler = Dateien::tr("Das Schreiben scheitert (%1).").arg(grund); break;
+    case S::Sichern: fehler = Dateien::tr("Das Sichern auf den Datenträger scheitert (%1).").arg(grund); break;
+    case S::Ersetzen: fehler = Dateien::tr("Die alte Datei lässt sich nicht ersetzen (%1).").arg(grund); break;
     }
-    fehler += QStringLiteral(" Die Datei ist unverändert.");
+    fehler += Dateien::tr(" Die Datei ist unverändert.");
     return false;
 }
 

@@ -15,21 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string grund(const std::string& was, const fs::path& pfad, int fehler)
-{
-    return was + " " + pfad.string() + ": " + std::strerror(fehler);
-}
 
 fs::path ordnerVon(const fs::path& pfad) { return pfad.has_parent_path() ? pfad.parent_path() : fs::path("."); }
 
 // A new temporary file's name beside pfad, made with the bytes in it and flushed; or the reason.
-std::optional<std::string> schreibeTemp(const NeueDatei& d, fs::path& temp)
+std::optional<Gruppenfehler> schreibeTemp(const NeueDatei& d, fs::path& temp)
 {
     std::string muster =
         (ordnerVon(d.pfad) / (std::string(TempVorsilbe) + d.pfad.filename().string() + "-XXXXXX")).string();
     const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
     if (fd < 0)
-        return grund("cannot create a file in", ordnerVon(d.pfad), errno);
+        return Gruppenfehler{Gruppenfehler::Schritt::Anlegen, ordnerVon(d.pfad), errno};
     temp = muster;
     int fehler = schreibeAlles(fd, d.bytes);
     if (!fehler && ::fsync(fd) != 0)
@@ -39,14 +35,21 @@ std::optional<std::string> schreibeTemp(const NeueDatei& d, fs::path& temp)
     if (fehler) {
         ::unlink(temp.c_str());
         temp.clear();
-        return grund("cannot write", d.pfad, fehler);
+        return Gruppenfehler{Gruppenfehler::Schritt::Schreiben, d.pfad, fehler};
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> schreibeAlleOderKeine(const std::vector<NeueDatei>& dateien)
+std::string Gruppenfehler::text() const
+{
+    const char* was = schritt == Schritt::Anlegen ? "cannot create a file in" : schritt == Schritt::Schreiben ? "cannot write"
+                                                                                                            : "cannot rename to";
+    return std::string(was) + " " + pfad.string() + ": " + std::strerror(fehler);
+}
+
+std::optional<Gruppenfehler> schreibeAlleOderKeine(const std::vector<NeueDatei>& dateien)
 {
     std::vector<fs::path> temps(dateien.size()), alte(dateien.size());
     const auto raeumeAuf = [&] {
@@ -58,7 +61,7 @@ std::optional<std::string> schreibeAlleOderKeine(const std::vector<NeueDatei>& d
                 ::unlink(p.c_str());
     };
     for (std::size_t i = 0; i < dateien.size(); ++i)
-        if (std::optional<std::string> fehler = schreibeTemp(dateien[i], temps[i])) {
+        if (std::optional<Gruppenfehler> fehler = schreibeTemp(dateien[i], temps[i])) {
             raeumeAuf();
             return fehler;
         }
@@ -76,7 +79,7 @@ std::optional<std::string> schreibeAlleOderKeine(const std::vector<NeueDatei>& d
             temps[i].clear();
             continue;
         }
-        const std::string fehler = grund("cannot rename to", dateien[i].pfad, errno);
+        const Gruppenfehler fehler{Gruppenfehler::Schritt::Umbenennen, dateien[i].pfad, errno};
         for (std::size_t j = 0; j < i; ++j) {
             if (!alte[j].empty() && ::rename(alte[j].c_str(), dateien[j].pfad.c_str()) == 0)
                 alte[j].clear();

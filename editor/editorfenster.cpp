@@ -15,6 +15,8 @@
 #include "level/bildpfad.h"
 #include "level/profil.h"
 #include "sprites/sprites.h"
+#include "ui/einstellungen.h"
+#include "ui/sprachwahl.h"
 
 #include "quorvel/version.h"
 
@@ -23,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -80,6 +83,16 @@ Bild alsSpielbild(const QImage& bild)
     }
     return ergebnis;
 }
+
+} // namespace
+
+QString uebersetze(const Satz& satz)
+{
+    const QString muster = QCoreApplication::translate(KernKontext, satz.muster);
+    return QString::fromStdString(fuelle(muster.toStdString(), satz.argumente));
+}
+
+namespace {
 
 // The name a picture of the level's own gets before the level is first saved.
 std::string vorlaeufigerBildname() { return levelDateiname({}).stem().string() + ".bmp"; }
@@ -146,18 +159,18 @@ EditorFenster::EditorFenster(QWidget* eltern)
     setCentralWidget(rollfeld);
 
     connect(ansicht_, &Levelansicht::padVerschoben, this, [this](int n, Punkt p) {
-        aendere(QStringLiteral("Pad %1 verschieben").arg(n), [n, p](LevelDokument& d) { d.setzePad(n, p); });
+        aendere(tr("Pad %1 verschieben").arg(n), [n, p](LevelDokument& d) { d.setzePad(n, p); });
     });
     connect(ansicht_, &Levelansicht::hindernisGeaendert, this, [this](std::int32_t i, Rechteck r) {
-        aendere(QStringLiteral("Hindernis %1 ändern").arg(i), [i, r](LevelDokument& d) { d.setzeHindernis(i, r); });
+        aendere(tr("Hindernis %1 ändern").arg(i), [i, r](LevelDokument& d) { d.setzeHindernis(i, r); });
     });
     connect(ansicht_, &Levelansicht::hindernisGezeichnet, this, [this](Rechteck r) {
         std::optional<std::int32_t> index;
-        aendere(QStringLiteral("Hindernis zeichnen"), [r, &index](LevelDokument& d) { index = d.fuegeHindernisHinzu(r); });
+        aendere(tr("Hindernis zeichnen"), [r, &index](LevelDokument& d) { index = d.fuegeHindernisHinzu(r); });
         if (index)
             ansicht_->waehle({Auswahl::Art::Hindernis, *index});
         else
-            statusBar()->showMessage(QStringLiteral("Kein Platz für ein weiteres Hindernis: Anzahl ist schon die höchste Zahl."));
+            statusBar()->showMessage(tr("Kein Platz für ein weiteres Hindernis: Anzahl ist schon die höchste Zahl."));
     });
     connect(ansicht_, &Levelansicht::loeschenVerlangt, this, [this](std::int32_t) { loescheAuswahl(); });
     connect(ansicht_, &Levelansicht::auswahlGeaendert, this, &EditorFenster::zeigeAuswahl);
@@ -203,7 +216,7 @@ void EditorFenster::setzeLoeser(std::shared_ptr<Loeser> loeser)
 // One entry of the editor's menus, maybe also on its tool bar: a command, a separator, or one of
 // the entries the window makes itself (undo, redo, the zoom levels, the grid switch).
 struct EditorFenster::Menuepunkt {
-    enum class Art { Befehl, Trenner, Rueckgaengig, Wiederholen, Zoomstufen, Raster, Malen };
+    enum class Art { Befehl, Trenner, Rueckgaengig, Wiederholen, Zoomstufen, Raster, Malen, Sprache };
     const char* menue;
     Art art;
     QString titel = {};
@@ -218,69 +231,72 @@ void EditorFenster::baueMenues()
     using Art = Menuepunkt::Art;
     const auto taste = [](auto k) { return QList<QKeySequence>{QKeySequence(k)}; };
     const Menuepunkt punkte[] = {
-        {"&Datei", Art::Befehl, QStringLiteral("&Neu"), {QKeySequence::New}, [this] {
+        {QT_TR_NOOP("&Datei"), Art::Befehl, tr("&Neu"), {QKeySequence::New}, [this] {
              if (fragtVorVerlust())
                  beginneNeu();
          }},
-        {"&Datei", Art::Befehl, QStringLiteral("Ö&ffnen …"), {QKeySequence::Open}, [this] { oeffneMitDialog(); }},
-        {"&Datei", Art::Befehl, QStringLiteral("&Speichern"), {QKeySequence::Save}, [this] { speichere(); }},
-        {"&Datei", Art::Befehl, QStringLiteral("Speichern &unter …"), {QKeySequence::SaveAs}, [this] { speichereUnter(); }},
-        {"&Datei", Art::Befehl, tr("Level &teilen …"), {}, [this] { teileMitDialog(); }},
-        {"&Datei", Art::Trenner},
-        {"&Datei", Art::Befehl, QStringLiteral("&Beenden"), {QKeySequence::Quit}, [this] { close(); }},
+        {QT_TR_NOOP("&Datei"), Art::Befehl, tr("Ö&ffnen …"), {QKeySequence::Open}, [this] { oeffneMitDialog(); }},
+        {QT_TR_NOOP("&Datei"), Art::Befehl, tr("&Speichern"), {QKeySequence::Save}, [this] { speichere(); }},
+        {QT_TR_NOOP("&Datei"), Art::Befehl, tr("Speichern &unter …"), {QKeySequence::SaveAs}, [this] { speichereUnter(); }},
+        {QT_TR_NOOP("&Datei"), Art::Befehl, tr("Level &teilen …"), {}, [this] { teileMitDialog(); }},
+        {QT_TR_NOOP("&Datei"), Art::Trenner},
+        {QT_TR_NOOP("&Datei"), Art::Befehl, tr("&Beenden"), {QKeySequence::Quit}, [this] { close(); }},
 
-        {"&Bearbeiten", Art::Rueckgaengig, QStringLiteral("Rückgängig"), {QKeySequence::Undo}, {}, nullptr, true},
-        {"&Bearbeiten", Art::Wiederholen, QStringLiteral("Wiederholen"),
+        {QT_TR_NOOP("&Bearbeiten"), Art::Rueckgaengig, tr("Rückgängig"), {QKeySequence::Undo}, {}, nullptr, true},
+        {QT_TR_NOOP("&Bearbeiten"), Art::Wiederholen, tr("Wiederholen"),
          {QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)}, {}, nullptr, true},
-        {"&Bearbeiten", Art::Trenner},
-        {"&Bearbeiten", Art::Befehl, QStringLiteral("Hindernis &löschen"), {QKeySequence::Delete},
+        {QT_TR_NOOP("&Bearbeiten"), Art::Trenner},
+        {QT_TR_NOOP("&Bearbeiten"), Art::Befehl, tr("Hindernis &löschen"), {QKeySequence::Delete},
          [this] { loescheAuswahl(); }, &loeschen_},
-        {"&Bearbeiten", Art::Befehl, QStringLiteral("&Hintergrundbild wählen …"), taste(Qt::CTRL | Qt::Key_B),
+        {QT_TR_NOOP("&Bearbeiten"), Art::Befehl, tr("&Hintergrundbild wählen …"), taste(Qt::CTRL | Qt::Key_B),
          [this] { waehleBild(); }},
-        {"&Bearbeiten", Art::Befehl, QStringLiteral("Bild &neu laden"), taste(Qt::CTRL | Qt::Key_R), [this] { ladeBild(true); }},
-        {"&Bearbeiten", Art::Malen, tr("Hindernisse &malen")},
+        {QT_TR_NOOP("&Bearbeiten"), Art::Befehl, tr("Bild &neu laden"), taste(Qt::CTRL | Qt::Key_R), [this] { ladeBild(true); }},
+        {QT_TR_NOOP("&Bearbeiten"), Art::Malen, tr("Hindernisse &malen")},
 
-        {"&Ansicht", Art::Zoomstufen},
-        {"&Ansicht", Art::Befehl, QStringLiteral("Vergrößern"), {QKeySequence::ZoomIn},
+        {QT_TR_NOOP("&Ansicht"), Art::Zoomstufen},
+        {QT_TR_NOOP("&Ansicht"), Art::Befehl, tr("Vergrößern"), {QKeySequence::ZoomIn},
          [this] { setzeZoom(std::min(ansicht_->zoom() + 1, 4)); }},
-        {"&Ansicht", Art::Befehl, QStringLiteral("Verkleinern"), {QKeySequence::ZoomOut},
+        {QT_TR_NOOP("&Ansicht"), Art::Befehl, tr("Verkleinern"), {QKeySequence::ZoomOut},
          [this] { setzeZoom(std::max(ansicht_->zoom() - 1, 1)); }},
-        {"&Ansicht", Art::Trenner},
-        {"&Ansicht", Art::Raster, QStringLiteral("Am &Raster ausrichten"), taste(Qt::CTRL | Qt::Key_G), {}, &rasterAn_, true},
+        {QT_TR_NOOP("&Ansicht"), Art::Trenner},
+        {QT_TR_NOOP("&Ansicht"), Art::Raster, tr("Am &Raster ausrichten"), taste(Qt::CTRL | Qt::Key_G), {}, &rasterAn_, true},
 
-        {"&Level", Art::Befehl, QStringLiteral("&Probeflug"), taste(Qt::Key_F5), [this] { starteProbeflug(); }, nullptr, true},
-        {"&Level", Art::Befehl, QStringLiteral("&Lösbarkeit prüfen"), taste(Qt::Key_F6), [this] { pruefeLoesbarkeit(); },
+        {QT_TR_NOOP("&Level"), Art::Befehl, tr("&Probeflug"), taste(Qt::Key_F5), [this] { starteProbeflug(); }, nullptr, true},
+        {QT_TR_NOOP("&Level"), Art::Befehl, tr("&Lösbarkeit prüfen"), taste(Qt::Key_F6), [this] { pruefeLoesbarkeit(); },
          nullptr, true},
-        {"&Level", Art::Befehl, QStringLiteral("&Siegflug speichern"), {}, [this] { speichereSiegflug(); }, &siegSpeichern_,
+        {QT_TR_NOOP("&Level"), Art::Befehl, tr("&Siegflug speichern"), {}, [this] { speichereSiegflug(); }, &siegSpeichern_,
          true},
 
-        {"&Hilfe", Art::Befehl, tr("&Kurzanleitung"), {QKeySequence::HelpContents}, [this] { zeigeHilfe(); }},
-        {"&Hilfe", Art::Befehl, tr("Ü&ber den Quorvel-Editor"), {}, [this] { zeigeUeber(); }},
+        {QT_TR_NOOP("E&xtras"), Art::Sprache, tr("&Sprache")},
+
+        {QT_TR_NOOP("&Hilfe"), Art::Befehl, tr("&Kurzanleitung"), {QKeySequence::HelpContents}, [this] { zeigeHilfe(); }},
+        {QT_TR_NOOP("&Hilfe"), Art::Befehl, tr("Ü&ber den Quorvel-Editor"), {}, [this] { zeigeUeber(); }},
     };
 
-    QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
+    leiste_ = addToolBar(tr("Werkzeuge"));
+    QToolBar* leiste = leiste_;
     leiste->setObjectName(QStringLiteral("Werkzeuge"));
     leiste->setMovable(false);
     rasterGroesse_ = new QSpinBox;
     rasterGroesse_->setRange(2, 100);
     rasterGroesse_->setValue(10);
     rasterGroesse_->setSuffix(QStringLiteral(" px"));
-    rasterGroesse_->setToolTip(QStringLiteral("Rastergröße"));
+    rasterGroesse_->setToolTip(tr("Rastergröße"));
 
     QMenu* menue = nullptr;
     const char* letzteWerkzeuge = nullptr; // the menu of the tool bar's last item: a separator between menus
     for (const Menuepunkt& punkt : punkte) {
-        if (!menue || menue->title() != QString::fromUtf8(punkt.menue))
-            menue = menuBar()->addMenu(QString::fromUtf8(punkt.menue));
+        if (!menue || menue->title() != tr(punkt.menue))
+            menue = menuBar()->addMenu(tr(punkt.menue));
         QAction* aktion = nullptr;
         switch (punkt.art) {
         case Art::Trenner:
             menue->addSeparator();
             continue;
         case Art::Zoomstufen: {
-            auto* zoomGruppe = new QActionGroup(this);
+            auto* zoomGruppe = new QActionGroup(leiste);
             for (int z = 1; z <= 4; ++z) {
-                QAction* a = menue->addAction(QStringLiteral("Zoom %1×").arg(z), this, [this, z] { setzeZoom(z); });
+                QAction* a = menue->addAction(tr("Zoom %1×").arg(z), this, [this, z] { setzeZoom(z); });
                 a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + z)));
                 a->setCheckable(true);
                 a->setChecked(z == 1);
@@ -313,12 +329,12 @@ void EditorFenster::baueMenues()
         case Art::Rueckgaengig:
         case Art::Wiederholen: {
             const bool zurueck = punkt.art == Art::Rueckgaengig;
-            aktion = zurueck ? stapel_.createUndoAction(this, punkt.titel)
-                             : stapel_.createRedoAction(this, punkt.titel);
+            aktion = zurueck ? stapel_.createUndoAction(leiste, punkt.titel)
+                             : stapel_.createRedoAction(leiste, punkt.titel);
             menue->addAction(aktion);
             // The tool bar's button keeps its short text (the step it undoes in its tool tip), so
             // that the buttons after it stay where they are.
-            auto* knopf = new QAction(punkt.titel, this);
+            auto* knopf = new QAction(punkt.titel, leiste);
             knopf->setObjectName(zurueck ? QStringLiteral("WerkzeugRueckgaengig")
                                          : QStringLiteral("WerkzeugWiederholen"));
             knopf->setEnabled(aktion->isEnabled());
@@ -336,6 +352,31 @@ void EditorFenster::baueMenues()
                 leiste->addSeparator();
             letzteWerkzeuge = punkt.menue;
             leiste->addAction(knopf);
+            continue;
+        }
+        case Art::Sprache: {
+            // Each language by its own name, as the game's menu shows them.
+            QMenu* sprachen = menue->addMenu(punkt.titel);
+            auto* gruppe = new QActionGroup(leiste);
+            deutsch_ = sprachen->addAction(tr("Deutsch"), this, [this] {
+                if (einstellungen_ && sprache_) {
+                    einstellungen_->setze(ui::schluessel::Sprache, ui::Deutsch);
+                    sprache_->setze(ui::Deutsch);
+                }
+            });
+            englisch_ = sprachen->addAction(tr("English"), this, [this] {
+                if (einstellungen_ && sprache_) {
+                    einstellungen_->setze(ui::schluessel::Sprache, ui::Englisch);
+                    sprache_->setze(ui::Englisch);
+                }
+            });
+            deutsch_->setObjectName(QStringLiteral("SpracheDeutsch"));
+            englisch_->setObjectName(QStringLiteral("SpracheEnglisch"));
+            for (QAction* a : {deutsch_, englisch_}) {
+                a->setCheckable(true);
+                gruppe->addAction(a);
+            }
+            setzeSprachhaken();
             continue;
         }
         case Art::Raster:
@@ -379,31 +420,32 @@ void EditorFenster::baueSeitenleiste()
     auto* spalte = new QVBoxLayout(inhalt);
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("LevelName"));
-    name_->setPlaceholderText(QStringLiteral("Name in der Levelwahl"));
     name_->setMaxLength(static_cast<int>(MaxWertLaenge));
     connect(name_, &QLineEdit::editingFinished, this, [this] {
         const std::string name = name_->text().toStdString();
         if (name != dokument_.name() && LevelDokument::istGueltigerBildname(name))
-            aendere(QStringLiteral("Name ändern"), [&name](LevelDokument& d) { d.setzeName(name); });
+            aendere(tr("Name ändern"), [&name](LevelDokument& d) { d.setzeName(name); });
     });
-    spalte->addWidget(new QLabel(QStringLiteral("<b>Name</b>")));
+    nameTitel_ = new QLabel;
+    spalte->addWidget(nameTitel_);
     spalte->addWidget(name_);
     problemZahl_ = new QLabel;
     problemZahl_->setObjectName(QStringLiteral("ProblemZahl"));
     problemliste_ = new QListWidget;
     problemliste_->setObjectName(QStringLiteral("Problemliste"));
     problemliste_->setWordWrap(true);
-    auto* pruefTitel = new QLabel(QStringLiteral("<b>Lösbarkeit</b>"));
-    pruefText_ = new QLabel(QStringLiteral("Noch nicht geprüft (F6)."));
+    pruefTitel_ = new QLabel;
+    pruefText_ = new QLabel;
     pruefText_->setObjectName(QStringLiteral("PruefText"));
     pruefText_->setWordWrap(true);
     pruefText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(problemZahl_);
     spalte->addWidget(problemliste_, 1);
-    spalte->addWidget(pruefTitel);
+    spalte->addWidget(pruefTitel_);
     spalte->addWidget(pruefText_);
 
-    auto* dock = new QDockWidget(QStringLiteral("Probleme"));
+    dock_ = new QDockWidget;
+    auto* dock = dock_;
     dock->setObjectName(QStringLiteral("ProblemDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(inhalt);
@@ -418,6 +460,70 @@ void EditorFenster::baueSeitenleiste()
     };
     connect(problemliste_, &QListWidget::itemClicked, this, waehleProblem);
     connect(problemliste_, &QListWidget::itemActivated, this, waehleProblem);
+    beschrifteSeitenleiste();
+    zeigePruefText([] { return tr("Noch nicht geprüft (F6)."); });
+}
+
+void EditorFenster::beschrifteSeitenleiste()
+{
+    name_->setPlaceholderText(tr("Name in der Levelwahl"));
+    nameTitel_->setText(tr("<b>Name</b>"));
+    pruefTitel_->setText(tr("<b>Lösbarkeit</b>"));
+    dock_->setWindowTitle(tr("Probleme"));
+}
+
+void EditorFenster::zeigePruefText(std::function<QString()> text)
+{
+    pruefQuelle_ = std::move(text);
+    pruefText_->setText(pruefQuelle_ ? pruefQuelle_() : QString());
+}
+
+void EditorFenster::verbindeSprache(ui::Einstellungen& einstellungen, ui::Sprachschalter& sprache)
+{
+    einstellungen_ = &einstellungen;
+    sprache_ = &sprache;
+    setzeSprachhaken();
+}
+
+void EditorFenster::setzeSprachhaken()
+{
+    deutsch_->setEnabled(sprache_ != nullptr);
+    englisch_->setEnabled(sprache_ && sprache_->englischDa());
+    (sprache_ && sprache_->sprache() == ui::Englisch ? englisch_ : deutsch_)->setChecked(true);
+}
+
+void EditorFenster::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange && leiste_)
+        beschrifteNeu();
+    QMainWindow::changeEvent(ereignis);
+}
+
+// The menus and the tool bar are made again from their table, in the state they were in; the
+// steps already on the undo stack keep the words they were named with.
+void EditorFenster::beschrifteNeu()
+{
+    const bool rasterAn = rasterAn_->isChecked();
+    const int raster = rasterGroesse_->value();
+    const int zoom = ansicht_->zoom();
+    const bool siegAn = siegSpeichern_->isEnabled();
+    removeToolBar(leiste_);
+    leiste_->setParent(nullptr);
+    leiste_->deleteLater(); // its actions with it; after the handler that may have called this
+    malenAuswahl_.clear();
+    setMenuBar(new QMenuBar); // the old one with its menus goes once this handler has run
+    baueMenues();
+    rasterAn_->setChecked(rasterAn);
+    rasterGroesse_->setValue(raster);
+    zoomStufen_[static_cast<std::size_t>(zoom - 1)]->setChecked(true);
+    siegSpeichern_->setEnabled(siegAn);
+    beschrifteSeitenleiste();
+    if (pruefQuelle_)
+        pruefText_->setText(pruefQuelle_());
+    zeigeProbleme();
+    zeigeAuswahl();
+    setzeTitel();
+    statusBar()->clearMessage();
 }
 
 void EditorFenster::aendere(const QString& text, const std::function<void(LevelDokument&)>& tun)
@@ -474,7 +580,7 @@ void EditorFenster::aktualisiere()
     if (!name_->hasFocus())
         name_->setText(QString::fromStdString(dokument_.name()));
     if (loesung_ && dokument_.bytes() != geprueft_)
-        vergissLoesung(QStringLiteral("Der Level hat sich seit der Prüfung geändert (F6 prüft neu)."));
+        vergissLoesung([] { return tr("Der Level hat sich seit der Prüfung geändert (F6 prüft neu)."); });
     setzeTitel();
 }
 
@@ -505,7 +611,7 @@ void EditorFenster::zeigeProbleme()
     problemliste_->clear();
     const QIcon warnung = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const Problem& p : probleme_) {
-        auto* eintrag = new QListWidgetItem(warnung, QString::fromStdString(p.text));
+        auto* eintrag = new QListWidgetItem(warnung, uebersetze(p.satz));
         const Auswahl auswahl = p.hindernis ? Auswahl{Auswahl::Art::Hindernis, *p.hindernis}
                                 : p.pad     ? Auswahl{Auswahl::Art::Pad, p.pad}
                                             : Auswahl{};
@@ -513,9 +619,9 @@ void EditorFenster::zeigeProbleme()
         eintrag->setData(RolleAuswahlNummer, auswahl.nummer);
         problemliste_->addItem(eintrag);
     }
-    problemZahl_->setText(probleme_.empty() ? QStringLiteral("Keine Probleme.")
-                          : probleme_.size() == 1 ? QStringLiteral("1 Problem:")
-                                                  : QStringLiteral("%1 Probleme:").arg(probleme_.size()));
+    problemZahl_->setText(probleme_.empty() ? tr("Keine Probleme.")
+                          : probleme_.size() == 1 ? tr("1 Problem:")
+                                                  : tr("%1 Probleme:").arg(probleme_.size()));
 }
 
 // The selected pad's or obstacle's values, for placing them to the pixel.
@@ -527,9 +633,9 @@ void EditorFenster::zeigeAuswahl()
         malen->setEnabled(a.art == Auswahl::Art::Hindernis);
     if (a.art == Auswahl::Art::Pad) {
         const Punkt p = dokument_.pad(a.nummer);
-        auswahlText_->setText(QStringLiteral("Pad %1: Left %2, top %3").arg(a.nummer).arg(p.left).arg(p.top));
+        auswahlText_->setText(tr("Pad %1: Left %2, top %3").arg(a.nummer).arg(p.left).arg(p.top));
     } else if (const auto r = a.art == Auswahl::Art::Hindernis ? dokument_.hindernis(a.nummer) : std::nullopt) {
-        auswahlText_->setText(QStringLiteral("Hindernis %1: Left %2, Top %3, Right %4, Bottom %5")
+        auswahlText_->setText(tr("Hindernis %1: Left %2, Top %3, Right %4, Bottom %5")
                                   .arg(a.nummer).arg(r->left).arg(r->top).arg(r->right).arg(r->bottom));
     } else {
         auswahlText_->clear();
@@ -538,24 +644,24 @@ void EditorFenster::zeigeAuswahl()
 
 QString EditorFenster::levelName() const
 {
-    return pfad_.isEmpty() ? QStringLiteral("Neuer Level") : QFileInfo(pfad_).fileName();
+    return pfad_.isEmpty() ? tr("Neuer Level") : QFileInfo(pfad_).fileName();
 }
 
 void EditorFenster::setzeTitel()
 {
     const QString name = QString::fromStdString(dokument_.name());
-    setWindowTitle(name.isEmpty() ? QStringLiteral("%1[*] – Quorvel-Editor").arg(levelName())
-                                  : QStringLiteral("%1 (%2)[*] – Quorvel-Editor").arg(name, levelName()));
+    setWindowTitle(name.isEmpty() ? tr("%1[*] – Quorvel-Editor").arg(levelName())
+                                  : tr("%1 (%2)[*] – Quorvel-Editor").arg(name, levelName()));
     setWindowModified(!stapel_.isClean());
 }
 
-void EditorFenster::vergissLoesung(const QString& grund)
+void EditorFenster::vergissLoesung(std::function<QString()> grund)
 {
     loesung_.reset();
     geprueft_.clear();
     siegSpeichern_->setEnabled(false);
     ansicht_->zeigeFlug({}, std::nullopt);
-    pruefText_->setText(grund);
+    zeigePruefText(std::move(grund));
 }
 
 void EditorFenster::meldeFehler(const QString& titel, const QString& text)
@@ -573,7 +679,7 @@ bool EditorFenster::oeffne(const QString& pfad, QString& fehler)
     eigenesBild_.reset();
     pfad_ = QFileInfo(pfad).absoluteFilePath();
     ansicht_->waehle({});
-    vergissLoesung(QStringLiteral("Noch nicht geprüft (F6)."));
+    vergissLoesung([] { return tr("Noch nicht geprüft (F6)."); });
     aktualisiere();
     return true;
 }
@@ -584,7 +690,7 @@ void EditorFenster::beginneNeu()
     fangeNeuAn();
     pfad_.clear();
     ansicht_->waehle({});
-    vergissLoesung(QStringLiteral("Noch nicht geprüft (F6)."));
+    vergissLoesung([] { return tr("Noch nicht geprüft (F6)."); });
     aktualisiere();
 }
 
@@ -605,9 +711,22 @@ bool EditorFenster::speichereNach(const QString& pfad, QString& fehler)
     if (const EigenesBild* eigen = geltendesBild()) {
         // The level and its own picture: both written, or neither.
         const std::string level = alsBytes(ziel.absoluteFilePath());
-        if (const std::optional<std::string> grund =
+        if (const std::optional<Gruppenfehler> grund =
                 schreibeAlleOderKeine({{bildPfad(level, eigen->name), eigen->bytes}, {level, dokument_.bytes()}})) {
-            fehler = QString::fromStdString(*grund);
+            const QString wo = alsPfad(grund->pfad);
+            const QString warum = QString::fromLocal8Bit(std::strerror(grund->fehler));
+            switch (grund->schritt) {
+            case Gruppenfehler::Schritt::Anlegen:
+                fehler = tr("Im Ordner %1 lässt sich keine Datei anlegen (%2).").arg(wo, warum);
+                break;
+            case Gruppenfehler::Schritt::Schreiben:
+                fehler = tr("%1 lässt sich nicht schreiben (%2).").arg(wo, warum);
+                break;
+            case Gruppenfehler::Schritt::Umbenennen:
+                fehler = tr("%1 lässt sich nicht ersetzen (%2).").arg(wo, warum);
+                break;
+            }
+            fehler += tr(" Level und Bild sind unverändert.");
             return false;
         }
     } else if (!schreibeAtomar(pfad, dokument_.bytes(), fehler)) {
@@ -616,7 +735,7 @@ bool EditorFenster::speichereNach(const QString& pfad, QString& fehler)
     pfad_ = ziel.absoluteFilePath();
     stapel_.setClean();
     aktualisiere();
-    statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(pfad_), 5000);
+    statusBar()->showMessage(tr("Gespeichert: %1").arg(pfad_), 5000);
     return true;
 }
 
@@ -627,15 +746,15 @@ bool EditorFenster::speichere()
     QString fehler;
     if (speichereNach(pfad_, fehler))
         return true;
-    meldeFehler(QStringLiteral("Speichern"), QStringLiteral("„%1“ lässt sich nicht speichern: %2").arg(pfad_, fehler));
+    meldeFehler(tr("Speichern"), tr("„%1“ lässt sich nicht speichern: %2").arg(pfad_, fehler));
     return false;
 }
 
 bool EditorFenster::speichereUnter()
 {
     const QString start = pfad_.isEmpty() ? QDir::current().filePath(alsPfad(levelDateiname({}))) : pfad_;
-    QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Level speichern unter"), start,
-                                                QStringLiteral("Quorvel-Level (*.qv);;Alle Dateien (*)"));
+    QString pfad = QFileDialog::getSaveFileName(this, tr("Level speichern unter"), start,
+                                                tr("Quorvel-Level (*.qv);;Alle Dateien (*)"));
     if (pfad.isEmpty())
         return false;
     if (QFileInfo(pfad).suffix().isEmpty())
@@ -643,7 +762,7 @@ bool EditorFenster::speichereUnter()
     QString fehler;
     if (speichereNach(pfad, fehler))
         return true;
-    meldeFehler(QStringLiteral("Speichern"), QStringLiteral("„%1“ lässt sich nicht speichern: %2").arg(pfad, fehler));
+    meldeFehler(tr("Speichern"), tr("„%1“ lässt sich nicht speichern: %2").arg(pfad, fehler));
     return false;
 }
 
@@ -652,8 +771,8 @@ bool EditorFenster::fragtVorVerlust()
     if (stapel_.isClean())
         return true;
     const auto antwort = QMessageBox::question(
-        this, QStringLiteral("Ungespeicherte Änderungen"),
-        QStringLiteral("„%1“ hat ungespeicherte Änderungen. Speichern?").arg(levelName()),
+        this, tr("Ungespeicherte Änderungen"),
+        tr("„%1“ hat ungespeicherte Änderungen. Speichern?").arg(levelName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (antwort == QMessageBox::Save)
         return speichere();
@@ -673,13 +792,13 @@ void EditorFenster::oeffneMitDialog()
     if (!fragtVorVerlust())
         return;
     const QString start = pfad_.isEmpty() ? QDir::currentPath() : QFileInfo(pfad_).absolutePath();
-    const QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Level öffnen"), start,
-                                                      QStringLiteral("Quorvel-Level (*.qv);;Alle Dateien (*)"));
+    const QString pfad = QFileDialog::getOpenFileName(this, tr("Level öffnen"), start,
+                                                      tr("Quorvel-Level (*.qv);;Alle Dateien (*)"));
     if (pfad.isEmpty())
         return;
     QString fehler;
     if (!oeffne(pfad, fehler))
-        meldeFehler(QStringLiteral("Öffnen"), fehler);
+        meldeFehler(tr("Öffnen"), fehler);
 }
 
 void EditorFenster::waehleBild()
@@ -693,13 +812,13 @@ void EditorFenster::waehleBild()
     for (const QString& m : QStringList(muster))
         muster << m.toUpper();
     const QString gewaehlt = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Hintergrundbild wählen"), ordner,
+        this, tr("Hintergrundbild wählen"), ordner,
         tr("Bilder (%1);;Alle Dateien (*)").arg(muster.join(QLatin1Char(' '))));
     if (gewaehlt.isEmpty())
         return;
     QString fehler;
     if (!nimmBild(gewaehlt, fehler))
-        meldeFehler(QStringLiteral("Hintergrundbild"), fehler);
+        meldeFehler(tr("Hintergrundbild"), fehler);
 }
 
 bool EditorFenster::nimmBild(const QString& gewaehlt, QString& fehler)
@@ -740,10 +859,10 @@ bool EditorFenster::nimmBild(const QString& gewaehlt, QString& fehler)
     }
     const std::string bytes = alsBytes(name);
     if (!LevelDokument::istGueltigerBildname(bytes)) {
-        fehler = QStringLiteral("Dieser Dateiname passt in keine Leveldatei.");
+        fehler = tr("Dieser Dateiname passt in keine Leveldatei.");
         return false;
     }
-    aendere(QStringLiteral("Hintergrundbild wählen"), [bytes](LevelDokument& d) { d.setzeBitmap(bytes); });
+    aendere(tr("Hintergrundbild wählen"), [bytes](LevelDokument& d) { d.setzeBitmap(bytes); });
     ladeBild(true);
     return true;
 }
@@ -811,12 +930,26 @@ bool EditorFenster::maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehl
 bool EditorFenster::teileNach(const QString& paketPfad, QString& fehler)
 {
     if (pfad_.isEmpty() || !stapel_.isClean()) {
-        fehler = QStringLiteral("Der Level ist nicht gespeichert.");
+        fehler = tr("Der Level ist nicht gespeichert.");
         return false;
     }
     if (const std::optional<Paketbaufehler> grund =
             schreibeLevelpaket(alsBytes(paketPfad), {alsBytes(pfad_)}, dokument_.name(), {})) {
-        fehler = QString::fromStdString(beschreibe(*grund));
+        // In the window's language; beschreibe's English is the command line's.
+        const QString datei = QFile::decodeName(grund->datei.c_str());
+        const QString detail = QString::fromStdString(grund->paket.detail);
+        switch (grund->art) {
+        case Paketbaufehler::Art::LevelUnlesbar: fehler = tr("„%1“ lässt sich nicht als Level lesen.").arg(datei); break;
+        case Paketbaufehler::Art::BildFehlt:
+            fehler = tr("Das Bild „%1“ fehlt oder lässt sich nicht lesen.").arg(datei);
+            break;
+        case Paketbaufehler::Art::NameDoppelt: fehler = tr("Zwei Level heißen „%1“.").arg(datei); break;
+        case Paketbaufehler::Art::Paket:
+            fehler = grund->paket.art == paket::Paketfehler::Art::Schreiben
+                         ? tr("Das Paket lässt sich nicht schreiben (%1).").arg(detail)
+                         : tr("Das Paket lässt sich nicht bauen (%1).").arg(detail);
+            break;
+        }
         return false;
     }
     return true;
@@ -870,7 +1003,7 @@ void EditorFenster::loescheAuswahl()
     if (a.art != Auswahl::Art::Hindernis || !dokument_.hindernis(a.nummer))
         return;
     ansicht_->waehle({});
-    aendere(QStringLiteral("Hindernis %1 löschen").arg(a.nummer), [i = a.nummer](LevelDokument& d) { d.loescheHindernis(i); });
+    aendere(tr("Hindernis %1 löschen").arg(a.nummer), [i = a.nummer](LevelDokument& d) { d.loescheHindernis(i); });
 }
 
 void EditorFenster::setzeZoom(int zoom)
@@ -886,7 +1019,7 @@ QString EditorFenster::spielbareDatei(QString& fehler)
     if (!probeOrdner_)
         probeOrdner_ = std::make_unique<QTemporaryDir>();
     if (!probeOrdner_->isValid()) {
-        fehler = QStringLiteral("Kein Platz für eine Kopie: %1").arg(probeOrdner_->errorString());
+        fehler = tr("Kein Platz für eine Kopie: %1").arg(probeOrdner_->errorString());
         return {};
     }
     const QString ziel = probeOrdner_->filePath(alsPfad(levelDateiname(alsBytes(pfad_))));
@@ -907,18 +1040,18 @@ void EditorFenster::starteProbeflug()
 {
     const QString programm = spielProgramm();
     if (programm.isEmpty()) {
-        meldeFehler(QStringLiteral("Probeflug"), QStringLiteral("Das Spiel „quorvel“ ist weder neben dem Editor noch im Suchpfad."));
+        meldeFehler(tr("Probeflug"), tr("Das Spiel „quorvel“ ist weder neben dem Editor noch im Suchpfad."));
         return;
     }
     QString fehler;
     const QString datei = spielbareDatei(fehler);
     if (datei.isEmpty()) {
-        meldeFehler(QStringLiteral("Probeflug"), fehler);
+        meldeFehler(tr("Probeflug"), fehler);
         return;
     }
     qint64 pid = 0;
     if (!QProcess::startDetached(programm, {datei}, QFileInfo(datei).absolutePath(), &pid)) {
-        meldeFehler(QStringLiteral("Probeflug"), QStringLiteral("„%1“ startet nicht.").arg(programm));
+        meldeFehler(tr("Probeflug"), tr("„%1“ startet nicht.").arg(programm));
         return;
     }
     // The game reads the obstacles again whenever the file changes, even after the editor has
@@ -927,7 +1060,7 @@ void EditorFenster::starteProbeflug()
         probeOrdner_->setAutoRemove(false);
         probeflugPids_.push_back(pid);
     }
-    statusBar()->showMessage(QStringLiteral("Probeflug mit %1").arg(datei), 5000);
+    statusBar()->showMessage(tr("Probeflug mit %1").arg(datei), 5000);
 }
 
 void EditorFenster::pruefeLoesbarkeit()
@@ -937,7 +1070,7 @@ void EditorFenster::pruefeLoesbarkeit()
     QString fehler;
     const QString datei = spielbareDatei(fehler);
     if (datei.isEmpty()) {
-        meldeFehler(QStringLiteral("Lösbarkeit prüfen"), fehler);
+        meldeFehler(tr("Lösbarkeit prüfen"), fehler);
         return;
     }
     Pruefauftrag auftrag{alsBytes(datei), {}};
@@ -949,7 +1082,7 @@ void EditorFenster::pruefeLoesbarkeit()
             }
         }
     }
-    pruefText_->setText(QStringLiteral("Prüfung läuft …"));
+    zeigePruefText([] { return tr("Prüfung läuft …"); });
     pruefer_->starte(auftrag, dokument_.bytes());
 }
 
@@ -957,31 +1090,37 @@ void EditorFenster::zeigePruefung(Pruefergebnis ergebnis, const std::string& byt
 {
     vergissLoesung({});
     if (bytes != dokument_.bytes()) {
-        pruefText_->setText(QStringLiteral("Der Level hat sich während der Prüfung geändert (F6 prüft neu)."));
+        zeigePruefText([] { return tr("Der Level hat sich während der Prüfung geändert (F6 prüft neu)."); });
     } else if (auto* loesung = std::get_if<Loesung>(&ergebnis)) {
         loesung_ = std::move(*loesung);
         geprueft_ = bytes;
         ansicht_->zeigeFlug(loesung_->bahn, std::nullopt);
         siegSpeichern_->setEnabled(true);
         const QString sieg = alsPfad(siegflugPfad(alsBytes(levelName())).filename());
-        pruefText_->setText(QStringLiteral("Lösbar: der Autopilot gewinnt in %1 Takten (%2). Die gelbe Linie zeigt seinen Flug; "
-                                           "„Siegflug speichern“ legt ihn als %3 neben den Level.")
-                                .arg(loesung_->bahn.size())
-                                .arg(zeitText(loesung_->bahn.size()))
-                                .arg(sieg));
+        const std::size_t takte = loesung_->bahn.size();
+        zeigePruefText([takte, sieg] {
+            return tr("Lösbar: der Autopilot gewinnt in %1 Takten (%2). Die gelbe Linie zeigt seinen Flug; "
+                      "„Siegflug speichern“ legt ihn als %3 neben den Level.")
+                .arg(takte)
+                .arg(zeitText(takte))
+                .arg(sieg);
+        });
     } else if (auto* fehlschlag = std::get_if<KeineLoesung>(&ergebnis)) {
         ansicht_->zeigeFlug(fehlschlag->bahn, fehlschlag->ort);
-        QString text = QStringLiteral("Der Autopilot fand keinen Siegflug");
-        if (fehlschlag->pad)
-            text += QStringLiteral(" (auf dem Weg zu Pad %1)").arg(fehlschlag->pad);
-        text += QStringLiteral(": ") + QString::fromStdString(fehlschlag->grund);
-        if (!fehlschlag->bahn.empty())
-            text += tr(". Die gelbe Linie zeigt den Flug, den er bis dorthin fand; der Kreis, wo er endet.");
-        else if (fehlschlag->ort)
-            text += QStringLiteral(". Der Kreis zeigt, wo.");
-        pruefText_->setText(text);
+        zeigePruefText([pad = fehlschlag->pad, grund = fehlschlag->grund, bahn = !fehlschlag->bahn.empty(),
+                        ort = fehlschlag->ort.has_value()] {
+            QString text = tr("Der Autopilot fand keinen Siegflug");
+            if (pad)
+                text += tr(" (auf dem Weg zu Pad %1)").arg(pad);
+            text += QStringLiteral(": ") + uebersetze(grund);
+            if (bahn)
+                text += tr(". Die gelbe Linie zeigt den Flug, den er bis dorthin fand; der Kreis, wo er endet.");
+            else if (ort)
+                text += tr(". Der Kreis zeigt, wo.");
+            return text;
+        });
     } else {
-        pruefText_->setText(QStringLiteral("Prüfung abgebrochen."));
+        zeigePruefText([] { return tr("Prüfung abgebrochen."); });
     }
     emit pruefungFertig();
 }
@@ -989,23 +1128,23 @@ void EditorFenster::zeigePruefung(Pruefergebnis ergebnis, const std::string& byt
 bool EditorFenster::schreibeSiegflug(QString& fehler)
 {
     if (!loesung_ || geprueft_ != dokument_.bytes()) {
-        fehler = QStringLiteral("Kein geprüfter Siegflug für diesen Stand des Levels.");
+        fehler = tr("Kein geprüfter Siegflug für diesen Stand des Levels.");
         return false;
     }
     if (pfad_.isEmpty() || !stapel_.isClean()) {
-        fehler = QStringLiteral("Der Level ist nicht gespeichert.");
+        fehler = tr("Der Level ist nicht gespeichert.");
         return false;
     }
     const QString ziel = alsPfad(siegflugPfad(alsBytes(pfad_)));
     // A script names the level on its "load" line, which ends at the line's end and loses blanks at its ends.
     const std::string name = alsBytes(QFileInfo(pfad_).fileName());
     if (!skript::istLadepfad(name)) {
-        fehler = QStringLiteral("Der Dateiname des Levels passt nicht in die „load“-Zeile eines Skripts.");
+        fehler = tr("Der Dateiname des Levels passt nicht in die „load“-Zeile eines Skripts.");
         return false;
     }
     if (!schreibeAtomar(ziel, siegSkript(name, loesung_->folge), fehler))
         return false;
-    statusBar()->showMessage(QStringLiteral("Siegflug gespeichert: %1").arg(ziel), 5000);
+    statusBar()->showMessage(tr("Siegflug gespeichert: %1").arg(ziel), 5000);
     return true;
 }
 
@@ -1017,12 +1156,12 @@ void EditorFenster::speichereSiegflug()
         return;
     const QString ziel = alsPfad(siegflugPfad(alsBytes(pfad_)));
     if (QFileInfo::exists(ziel) &&
-        QMessageBox::question(this, QStringLiteral("Siegflug speichern"),
-                              QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(ziel).fileName())) != QMessageBox::Yes)
+        QMessageBox::question(this, tr("Siegflug speichern"),
+                              tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(ziel).fileName())) != QMessageBox::Yes)
         return;
     QString fehler;
     if (!schreibeSiegflug(fehler))
-        meldeFehler(QStringLiteral("Siegflug speichern"), fehler);
+        meldeFehler(tr("Siegflug speichern"), fehler);
 }
 
 } // namespace quorvel::editor

@@ -13,19 +13,32 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
 class QTemporaryDir;
+class QToolBar;
 
 namespace quorvel {
 struct Spritebilder;
 }
 
+namespace quorvel::ui {
+class Einstellungen;
+class Sprachschalter;
+}
+
 namespace quorvel::editor {
 
 class Pruefer;
+
+// A sentence of the core in the language the application speaks.
+QString uebersetze(const Satz& satz);
+
+// The editor's English, built into the program.
+inline constexpr char EnglischDatei[] = ":/uebersetzungen/quorvel-editor_en.qm";
 
 class EditorFenster final : public QMainWindow {
     Q_OBJECT
@@ -66,6 +79,9 @@ public:
     void setzeLoeser(std::shared_ptr<Loeser> loeser);
     // The level file the game or the pilot is to read: the saved file, or a copy of unsaved changes.
     QString spielbareDatei(QString& fehler);
+    // "Extras → Sprache": the choice kept in the game's settings (einstellungen) and spoken at once
+    // through sprache; both outlive the window. Without them the menu's items are disabled.
+    void verbindeSprache(ui::Einstellungen& einstellungen, ui::Sprachschalter& sprache);
 
     // Every change to the level goes through here, as one step of the undo stack.
     void aendere(const QString& text, const std::function<void(LevelDokument&)>& tun);
@@ -78,6 +94,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // LanguageChange: every text again, in the language the application now speaks.
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     class Befehl;
@@ -102,13 +120,17 @@ private:
 
     void baueMenues();
     void baueSeitenleiste();
+    void beschrifteSeitenleiste();
+    void beschrifteNeu();
+    void setzeSprachhaken();
+    void zeigePruefText(std::function<QString()> text);
     void wendeAn(const Aenderung& aenderung, bool vorwaerts);
     void aktualisiere();
     void ladeBild(bool erzwungen);
     void zeigeProbleme();
     void setzeTitel();
     void zeigeAuswahl();
-    void vergissLoesung(const QString& grund);
+    void vergissLoesung(std::function<QString()> grund);
     bool fragtVorVerlust();
     bool speichere();
     bool speichereUnter();
@@ -140,7 +162,17 @@ private:
     std::string geprueft_; // the bytes the proof was made for
     std::unique_ptr<QTemporaryDir> probeOrdner_;
 
+    ui::Einstellungen* einstellungen_ = nullptr;
+    ui::Sprachschalter* sprache_ = nullptr;
+    std::function<QString()> pruefQuelle_; // the proof's text, made again in another language
+
     Levelansicht* ansicht_ = nullptr;
+    QToolBar* leiste_ = nullptr;    // with the undo buttons and the zoom group: made again with the menus
+    QDockWidget* dock_ = nullptr;
+    QLabel* nameTitel_ = nullptr;
+    QLabel* pruefTitel_ = nullptr;
+    QAction* deutsch_ = nullptr;
+    QAction* englisch_ = nullptr;
     QListWidget* problemliste_ = nullptr;
     QLineEdit* name_ = nullptr; // [Info] Name=, the level's name in the game's level chooser
     QLabel* problemZahl_ = nullptr;

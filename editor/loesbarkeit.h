@@ -3,6 +3,7 @@
 
 #include "game/geometrie.h"
 #include "skript/skript.h"
+#include "uebersetzbar.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ struct Loesung {
 
 // No win found: why, and where if that is known.
 struct KeineLoesung {
-    std::string grund;
+    Satz grund;
     int pad = 0; // the leg's target pad; 0 when not known
     std::optional<Punkt> ort;
     std::vector<Punkt> bahn; // the part of the flight that was found, as drawn: the taxi after every tick

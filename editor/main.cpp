@@ -4,10 +4,11 @@
 #include "editorfenster.h"
 #include "startoptionen.h"
 
+#include "ui/einstellungen.h"
+#include "ui/sprachwahl.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -50,17 +51,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quorvel-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel-Editor"));
     QApplication::setDesktopFileName(QStringLiteral("de.quorvel.editor"));
-    // The editor speaks German, so do its file dialogs and the boxes' buttons.
-    QTranslator deutsch;
-    if (deutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&deutsch);
+    // The editor speaks the game's language: German unless the game's settings say English; its
+    // file dialogs and the boxes' buttons with it.
+    quorvel::ui::installiereQtDeutsch(anwendung);
+    quorvel::ui::Einstellungen einstellungen(quorvel::ui::Einstellungen::standardDatei());
+    quorvel::ui::Sprachschalter sprache{QLatin1String(EnglischDatei)};
+    sprache.setze(quorvel::ui::gewaehlteSprache(einstellungen));
 
     EditorFenster fenster;
+    fenster.verbindeSprache(einstellungen, sprache);
     fenster.show();
     if (!auftrag.level.isEmpty()) {
         QString fehler;
         if (!fenster.oeffne(auftrag.level.constFirst(), fehler))
-            QMessageBox::warning(&fenster, QStringLiteral("Öffnen"), fehler);
+            QMessageBox::warning(&fenster, EditorFenster::tr("Öffnen"), fehler);
     }
     return QApplication::exec();
 }

@@ -79,8 +79,8 @@ std::variant<Malergebnis, std::string> maleHintergrundDatei(const std::string& l
     std::vector<NeueDatei> dateien{{ergebnis.bildPfad, bmpDatei(bild)}};
     if (ergebnis.bitmapGesetzt)
         dateien.push_back({levelPfad, dokument.bytes()});
-    if (std::optional<std::string> fehler = schreibeAlleOderKeine(dateien))
-        return *fehler;
+    if (const std::optional<Gruppenfehler> fehler = schreibeAlleOderKeine(dateien))
+        return fehler->text();
     return ergebnis;
 }
 

@@ -18,8 +18,7 @@ bool ganzImSpielfeld(std::int64_t left, std::int64_t top, std::int64_t right, st
     return left >= Spielfeld.left && top >= Spielfeld.top && right <= Spielfeld.right && bottom <= Spielfeld.bottom;
 }
 
-std::string padName(int n) { return "Pad " + std::to_string(n); }
-std::string hindernisName(std::int32_t i) { return "Hindernis " + std::to_string(i); }
+std::string zahl(std::int64_t n) { return std::to_string(n); }
 
 // What every check looks at: the level, its picture, the obstacles the game tests.
 struct Pruefstand {
@@ -31,10 +30,11 @@ struct Pruefstand {
 
 class Liste {
 public:
-    void melde(Problem::Art art, std::string text, int pad = 0, std::optional<std::int32_t> hindernis = {},
+    void melde(Problem::Art art, Satz satz, int pad = 0, std::optional<std::int32_t> hindernis = {},
                std::optional<Rechteck> flaeche = {})
     {
-        probleme.push_back({art, std::move(text), pad, hindernis, flaeche});
+        std::string deutsch = editor::text(satz);
+        probleme.push_back({art, std::move(satz), std::move(deutsch), pad, hindernis, flaeche});
     }
     std::vector<Problem> probleme;
 };
@@ -47,10 +47,12 @@ void pruefeBild(const Pruefstand& s, Liste& liste)
         break;
     case BildStand::Art::Fehlt:
         liste.melde(Problem::Art::BildFehlt,
-                    "Hintergrundbild fehlt: " + s.bild.text + " ist keine Datei; das Spiel zeigt den Level ohne Bild");
+                    {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Hintergrundbild fehlt: %1 ist keine Datei; das Spiel zeigt den Level ohne Bild"),
+                     {s.bild.text}});
         break;
     case BildStand::Art::Fehler:
-        liste.melde(Problem::Art::BildFehler, "Hintergrundbild lädt nicht, das Spiel weist den Level ab: " + s.bild.text);
+        liste.melde(Problem::Art::BildFehler, {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Hintergrundbild lädt nicht, das Spiel weist den Level ab: %1"),
+                     {s.bild.text}});
         break;
     }
 }
@@ -60,7 +62,8 @@ void pruefeStart(const Pruefstand& s, Liste& liste)
     const Rechteck start = rechteckAus(TaxiStart, TaxiBreite, TaxiHoehe);
     for (const Hindernis& h : s.hindernisse)
         if (Ueberlappen(h.rechteck, start))
-            liste.melde(Problem::Art::StartVerdeckt, hindernisName(h.index) + " liegt über dem Start des Taxis " + text(start),
+            liste.melde(Problem::Art::StartVerdeckt, {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Hindernis %1 liegt über dem Start des Taxis %2"),
+                         {zahl(h.index), text(start)}},
                         0, h.index);
 }
 
@@ -73,21 +76,23 @@ void pruefePads(const Pruefstand& s, Liste& liste)
         const Rechteck raum = landeRaum(p);
         const bool drin = ganzImSpielfeld(p.left, p.top, std::int64_t{p.left} + PadBreite, std::int64_t{p.top} + PadHoehe);
         if (!drin) {
-            liste.melde(Problem::Art::PadAusserhalb, padName(n) + " liegt nicht ganz im Spielfeld", n);
+            liste.melde(Problem::Art::PadAusserhalb, {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Pad %1 liegt nicht ganz im Spielfeld"), {zahl(n)}}, n);
             // A pad wholly outside can't be reached: nothing else about it matters.
             if (!(p.left < Spielfeld.right && std::int64_t{p.left} + PadBreite > Spielfeld.left && p.top < Spielfeld.bottom &&
                   std::int64_t{p.top} + PadHoehe > Spielfeld.top))
                 continue;
         } else if (!ganzImSpielfeld(std::int64_t{p.left} + (PadBreite - TaxiBreite) / 2, std::int64_t{p.top} - TaxiHoehe - 5,
                                   std::int64_t{p.left} + (PadBreite + TaxiBreite) / 2, p.top))
-            liste.melde(Problem::Art::KeinPlatzUeberPad, "Über " + padName(n) + " ist kein Platz zum Landen: das Spielfeld endet",
+            liste.melde(Problem::Art::KeinPlatzUeberPad, {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Über Pad %1 ist kein Platz zum Landen: das Spielfeld endet"),
+                         {zahl(n)}},
                         n);
         for (const Hindernis& h : s.hindernisse) {
             if (Ueberlappen(pad, h.rechteck))
-                liste.melde(Problem::Art::PadImHindernis, padName(n) + " steckt in " + hindernisName(h.index), n, h.index);
+                liste.melde(Problem::Art::PadImHindernis, {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Pad %1 steckt in Hindernis %2"), {zahl(n), zahl(h.index)}}, n, h.index);
             else if (Ueberlappen(raum, h.rechteck))
                 liste.melde(Problem::Art::KeinPlatzUeberPad,
-                            "Über " + padName(n) + " ist kein Platz zum Landen: " + hindernisName(h.index) + " ist im Weg", n,
+                            {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Über Pad %1 ist kein Platz zum Landen: Hindernis %2 ist im Weg"),
+                             {zahl(n), zahl(h.index)}}, n,
                             h.index);
         }
     }
@@ -99,7 +104,7 @@ void pruefePadPaare(const Pruefstand& s, Liste& liste)
         for (int b = a + 1; b <= 9; ++b)
             if (Ueberlappen(rechteckAus(s.inhalt.pads[static_cast<std::size_t>(a - 2)], PadBreite, PadHoehe),
                             rechteckAus(s.inhalt.pads[static_cast<std::size_t>(b - 2)], PadBreite, PadHoehe)))
-                liste.melde(Problem::Art::PadsUeberlappen, padName(a) + " und " + padName(b) + " überlappen sich", a);
+                liste.melde(Problem::Art::PadsUeberlappen, {QT_TRANSLATE_NOOP("quorvel::editor::Kern", "Pad %1 und Pad %2 überlappen sich"), {zahl(a), zahl(b)}}, a);
 }
 
 void pruefeVerkehrte(const Pruefstand& s, Liste& liste)
@@ -107,8 +112,9 @@ void pruefeVerkehrte(const Pruefstand& s, Liste& liste)
     for (const Hindernis& h : s.hindernisse)
         if (h.rechteck.right < h.rechteck.left || h.rechteck.bottom < h.rechteck.top)
             liste.melde(Problem::Art::Verkehrt,
-                        hindernisName(h.index) + " ist verkehrt herum " + text(h.rechteck) +
-                            ": das Spiel vergleicht es so, wie es dasteht",
+                        {QT_TRANSLATE_NOOP("quorvel::editor::Kern",
+                                           "Hindernis %1 ist verkehrt herum %2: das Spiel vergleicht es so, wie es dasteht"),
+                         {zahl(h.index), text(h.rechteck)}},
                         0, h.index);
 }
 
@@ -120,12 +126,15 @@ void pruefeWasDasBildZeigt(const Pruefstand& s, Liste& liste)
     const Sichtbarkeit sicht = pruefeSichtbarkeit(*s.pixel, s.hindernisse);
     for (const std::int32_t i : sicht.unsichtbar)
         liste.melde(Problem::Art::Unsichtbar,
-                    hindernisName(i) + " ist im Bild nicht zu sehen: es sieht aus wie der freie Raum um es herum", 0,
+                    {QT_TRANSLATE_NOOP("quorvel::editor::Kern",
+                                       "Hindernis %1 ist im Bild nicht zu sehen: es sieht aus wie der freie Raum um es herum"),
+                     {zahl(i)}}, 0,
                     i);
     for (const Rechteck& r : sicht.festOhneHindernis)
         liste.melde(Problem::Art::FestOhneHindernis,
-                    "Die Fläche " + text(r) +
-                        " sieht im Bild fest aus, ist aber kein Hindernis: das Taxi fliegt hindurch",
+                    {QT_TRANSLATE_NOOP("quorvel::editor::Kern",
+                                       "Die Fläche %1 sieht im Bild fest aus, ist aber kein Hindernis: das Taxi fliegt hindurch"),
+                     {text(r)}},
                     0, std::nullopt, r);
 }
 

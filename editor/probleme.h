@@ -5,6 +5,8 @@
 #include "game/levelinhalt.h"
 #include "level/levelleser.h"
 
+#include "uebersetzbar.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +36,8 @@ struct Problem {
         FestOhneHindernis, // an area of the picture that looks solid, where the taxi flies through
     };
     Art art;
-    std::string text;                      // German, for the list
+    Satz satz;                             // for the list: the window translates its pattern
+    std::string text;                      // the sentence in German
     int pad = 0;                           // the pad it is about, 2..9; 0 for none
     std::optional<std::int32_t> hindernis; // the obstacle it is about
     std::optional<Rechteck> flaeche;       // FestOhneHindernis: the area of the picture

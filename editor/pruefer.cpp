@@ -1,6 +1,7 @@
 // "Lösbarkeit prüfen" on a thread of its own: the solver searches while a progress box tells how far and can cancel it.
 #include "pruefer.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
@@ -33,9 +34,9 @@ void Pruefer::starte(const Pruefauftrag& auftrag, std::string bytes)
     halt_ = std::stop_source();
     ergebnis_ = std::make_shared<Pruefergebnis>(Abgebrochen{});
     bytes_ = std::move(bytes);
-    dialog_ = new QProgressDialog(QStringLiteral("Der Autopilot sucht einen Siegflug …"), QStringLiteral("Abbrechen"), 0, 0,
-                                  &fenster_);
-    dialog_->setWindowTitle(QStringLiteral("Lösbarkeit prüfen"));
+    dialog_ = new QProgressDialog(QCoreApplication::translate("quorvel::editor::Pruefer", "Der Autopilot sucht einen Siegflug …"),
+                                  QCoreApplication::translate("quorvel::editor::Pruefer", "Abbrechen"), 0, 0, &fenster_);
+    dialog_->setWindowTitle(QCoreApplication::translate("quorvel::editor::Pruefer", "Lösbarkeit prüfen"));
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(300);
     dialog_->setAutoClose(false);
@@ -49,7 +50,9 @@ void Pruefer::starte(const Pruefauftrag& auftrag, std::string bytes)
             return;
         QMetaObject::invokeMethod(this, [dialog, f] {
             if (dialog)
-                dialog->setLabelText(QStringLiteral("Der Autopilot sucht den Weg zu Pad %1 (Strecke %2 von 8, %3 Flugzustände)")
+                dialog->setLabelText(QCoreApplication::translate("quorvel::editor::Pruefer",
+                                                                 "Der Autopilot sucht den Weg zu Pad %1 (Strecke %2 "
+                                                                 "von 8, %3 Flugzustände)")
                                          .arg(f.ziel)
                                          .arg(f.strecke)
                                          .arg(f.zustaende));

@@ -46,7 +46,7 @@ GelesenesSkript leseSkript(std::string_view text, std::string_view name, const s
         text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
         const skript::Skriptzeile gelesen = skript::leseZeile(zeile);
         if (const auto* grund = std::get_if<std::string>(&gelesen))
-            return {std::nullopt, std::string(name) + ":" + std::to_string(nummer) + ": " + *grund};
+            return {std::nullopt, std::string(name) + ":" + std::to_string(nummer) + ": " + *grund, nummer};
         if (const auto* befehl = std::get_if<skript::Skriptbefehl>(&gelesen))
             befehle.push_back(*befehl);
         ++nummer;

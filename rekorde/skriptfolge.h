@@ -42,6 +42,7 @@ private:
 struct GelesenesSkript {
     std::optional<Skriptfolge> folge;
     std::string fehler;
+    long zeile = 0; // the line that is no command; 0 when the fault is not in a line
 };
 GelesenesSkript leseSkript(std::string_view text, std::string_view name, const std::filesystem::path& ordner);
 

@@ -47,7 +47,8 @@ std::variant<Skriptfolge, NichtZeigbar> pruefeZeigbar(const std::filesystem::pat
 {
     Skriptdatei datei = lies(pfad);
     if (!datei.gelesen.folge)
-        return NichtZeigbar{NichtZeigbar::Grund::Skriptfehler, datei.gelesen.fehler, {}, {}};
+        return NichtZeigbar{NichtZeigbar::Grund::Skriptfehler, datei.gelesen.fehler, {}, {}, datei.gelesen.zeile,
+                            pfad.string()};
     Skriptfolge& folge = *datei.gelesen.folge;
     const std::string& text = datei.text;
     const std::optional<std::string> sha = leseLevelSha(text);

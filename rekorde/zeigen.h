@@ -23,6 +23,10 @@ struct NichtZeigbar {
     std::string text;
     std::string level; // LevelGeaendert, LevelFehlt: the level's name for showing
     std::string pfad;
+    // Skriptfehler as plain data, for a window that words it in its own language: the line that
+    // is no command of the game, or 0 when the file can't be read; the script's path.
+    long zeile = 0;
+    std::string skript = {};
 };
 
 // The script at pfad, ready to be watched, or why it can't be. A script that names the SHA-256 of

@@ -259,13 +259,14 @@ TEST(Dateigruppe, AllesOderNichts)
     const auto fehler = schreibeAlleOderKeine(
         {{ordner.pfad() / "a.txt", "neu"}, {ordner.pfad() / "b.txt", "neu"}, {ordner.pfad() / "c.txt", "neu"}});
     ASSERT_TRUE(fehler.has_value());
-    EXPECT_NE(fehler->find("b.txt"), std::string::npos) << *fehler;
+    EXPECT_EQ(fehler->schritt, Gruppenfehler::Schritt::Umbenennen);
+    EXPECT_EQ(fehler->pfad, ordner.pfad() / "b.txt");
+    EXPECT_NE(fehler->text().find("b.txt"), std::string::npos) << fehler->text();
     EXPECT_EQ(lies(ordner.pfad() / "a.txt"), "alt");
     EXPECT_EQ(alles(ordner.pfad()), (std::set<std::string>{"a.txt", "b.txt"}));
 
     fs::remove(ordner.pfad() / "b.txt");
-    EXPECT_EQ(schreibeAlleOderKeine({{ordner.pfad() / "a.txt", "neu"}, {ordner.pfad() / "b.txt", "neu"}}),
-              std::nullopt);
+    EXPECT_FALSE(schreibeAlleOderKeine({{ordner.pfad() / "a.txt", "neu"}, {ordner.pfad() / "b.txt", "neu"}}));
     EXPECT_EQ(lies(ordner.pfad() / "a.txt"), "neu");
     EXPECT_EQ(lies(ordner.pfad() / "b.txt"), "neu");
     EXPECT_EQ(alles(ordner.pfad()), (std::set<std::string>{"a.txt", "b.txt"}));

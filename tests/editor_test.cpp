@@ -7,6 +7,8 @@
 #include "game/levelinhalt.h"
 #include "level/levelleser.h"
 #include "paket/installation.h"
+#include "ui/einstellungen.h"
+#include "ui/sprachwahl.h"
 
 #include "testhilfe/fenstertest.h"
 #include "testhilfe/kleinesdateisystem.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -626,6 +630,128 @@ TEST_F(EditorTest, pruefungLaesstSichAbbrechen)
     QTest::mouseClick(knopf, Qt::LeftButton);
     ASSERT_TRUE(fertig.wait(5000));
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("PruefText"))->text(), QStringLiteral("Prüfung abgebrochen."));
+}
+
+// ---------------------------------------------------------------------------
+// The language: the game's setting, switched in the editor's Extras menu
+
+// Qt's German gone again, so that the other tests see Qt as they did.
+void entferneQtDeutschFuerTest()
+{
+    if (auto* qt = QCoreApplication::instance()->findChild<QTranslator*>(QLatin1String(ui::QtDeutschName))) {
+        QCoreApplication::removeTranslator(qt);
+        delete qt;
+    }
+}
+
+QStringList menueTitel(EditorFenster& fenster)
+{
+    QStringList titel;
+    for (QAction* a : fenster.menuBar()->actions())
+        titel << a->text();
+    return titel;
+}
+
+// Every text of one language and none of the other: the menus, a problem of the core, the proof's
+// words and an error box's text (a folder opened as a level), each in the language the game's
+// settings name, at the start and after a switch in the menu, which the settings then keep.
+TEST(EditorSprache, MenuesProblemeUndFehlerInEinerSprache)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("quorvel.conf"));
+    struct Sprachfall {
+        QString sprache;
+        QStringList menues;
+        QString problem;      // pad 2 moved out of the playfield
+        QString pruefText;    // before any proof
+        QString ordnerFehler; // %1: the folder
+        QStringList fremd;    // words of the other language that must not show
+    };
+    const Sprachfall faelle[] = {
+        {ui::Englisch,
+         {QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"), QStringLiteral("&Level"),
+          QStringLiteral("E&xtras"), QStringLiteral("&Help")},
+         QStringLiteral("Pad 2 is not wholly inside the playfield"), QStringLiteral("Not checked yet (F6)."),
+         QStringLiteral("“%1” is a folder, not a level file."),
+         {QStringLiteral("Ordner"), QStringLiteral("liegt"), QStringLiteral("Spielfeld"), QStringLiteral("geprüft")}},
+        {ui::Deutsch,
+         {QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("&Ansicht"), QStringLiteral("&Level"),
+          QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")},
+         QStringLiteral("Pad 2 liegt nicht ganz im Spielfeld"), QStringLiteral("Noch nicht geprüft (F6)."),
+         QStringLiteral("„%1“ ist ein Ordner, keine Leveldatei."),
+         {QStringLiteral("folder"), QStringLiteral("inside"), QStringLiteral("playfield"), QStringLiteral("checked")}},
+    };
+    const auto pruefe = [&](EditorFenster& fenster, const Sprachfall& f) {
+        SCOPED_TRACE(f.sprache.toStdString());
+        EXPECT_EQ(menueTitel(fenster), f.menues);
+        QStringList texte;
+        for (int i = 0; i < fenster.problemliste().count(); ++i)
+            texte << fenster.problemliste().item(i)->text();
+        EXPECT_TRUE(texte.contains(f.problem)) << texte.join(QLatin1Char('\n')).toStdString();
+        const QString pruefText = fenster.findChild<QLabel*>(QStringLiteral("PruefText"))->text();
+        EXPECT_EQ(pruefText, f.pruefText);
+        QString fehler;
+        EXPECT_FALSE(fenster.oeffne(ordner.path(), fehler));
+        EXPECT_EQ(fehler, f.ordnerFehler.arg(QFileInfo(ordner.path()).fileName()));
+        const QStringList alle = QStringList(texte) << pruefText << fehler;
+        for (const QString& wort : f.fremd)
+            for (const QString& text : alle)
+                EXPECT_FALSE(text.contains(wort)) << wort.toStdString() << " in " << text.toStdString();
+    };
+
+    for (const Sprachfall& start : faelle) {
+        ui::Einstellungen(datei).setze(ui::schluessel::Sprache, start.sprache);
+        ui::Einstellungen einstellungen(datei);
+        ui::Sprachschalter sprache{QLatin1String(EnglischDatei)};
+        ASSERT_TRUE(sprache.englischDa());
+        sprache.setze(ui::gewaehlteSprache(einstellungen));
+        EditorFenster fenster;
+        fenster.verbindeSprache(einstellungen, sprache);
+        fenster.aendere(QStringLiteral("x"), [](LevelDokument& d) { d.setzePad(2, {-300, -300}); });
+        pruefe(fenster, start);
+
+        // Switched in the menu: every text again in the other language, the choice in the settings.
+        const Sprachfall& anders = &start == &faelle[0] ? faelle[1] : faelle[0];
+        const QString name = anders.sprache == ui::Englisch ? QStringLiteral("SpracheEnglisch") : QStringLiteral("SpracheDeutsch");
+        auto* aktion = fenster.findChild<QAction*>(name);
+        ASSERT_TRUE(aktion);
+        aktion->trigger();
+        QCoreApplication::sendPostedEvents();
+        pruefe(fenster, anders);
+        EXPECT_TRUE(fenster.findChild<QAction*>(name)->isChecked());
+        EXPECT_EQ(ui::gewaehlteSprache(ui::Einstellungen(datei)), anders.sprache);
+        EXPECT_TRUE(fenster.istGeaendert()) << "a switch of language keeps the level as it is";
+    }
+}
+
+// Qt's own words (the boxes' buttons, the file dialogs) follow: German through Qt's German
+// translation, English without it.
+TEST(EditorSprache, QtsEigeneKnoepfeInDerSprache)
+{
+    ui::installiereQtDeutsch(*QCoreApplication::instance());
+    if (!QCoreApplication::instance()->findChild<QTranslator*>(QLatin1String(ui::QtDeutschName)))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(abbrechen(), QStringLiteral("Abbrechen"));
+    {
+        ui::Sprachschalter sprache{QLatin1String(EnglischDatei)};
+        sprache.setze(ui::Englisch);
+        EXPECT_EQ(abbrechen(), QStringLiteral("Cancel"));
+    }
+    EXPECT_EQ(abbrechen(), QStringLiteral("Abbrechen")) << "back to German when the switch goes";
+    entferneQtDeutschFuerTest();
+}
+
+// The autopilot's reasons: a sentence of the core, German in German and English in English.
+TEST(EditorSprache, GrundDesAutopilotenInBeidenSprachen)
+{
+    const Satz satz{QT_TRANSLATE_NOOP("quorvel::editor::Kern", "kein Flug erreicht den Raum über Pad %1; %2 Zustände durchsucht"),
+                    {"3", "1200"}};
+    EXPECT_EQ(uebersetze(satz), QStringLiteral("kein Flug erreicht den Raum über Pad 3; 1200 Zustände durchsucht"));
+    ui::Sprachschalter sprache{QLatin1String(EnglischDatei)};
+    sprache.setze(ui::Englisch);
+    EXPECT_EQ(uebersetze(satz), QStringLiteral("no flight reaches the space above pad 3; 1200 states searched"));
 }
 
 } // namespace

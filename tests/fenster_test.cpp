@@ -977,7 +977,8 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileWieImDialogGewaehlt)
 }
 
 // A file that can't be loaded gives the error box "Level laden" gives, and the
-// player can load again; a name that is no readable file gives one of its own.
+// player can load again; a name that is no readable file gives one of its own, and a
+// folder is said to be one.
 TEST_F(FensterTest, LevelVonDerBefehlszeileMitFehlerbox)
 {
     schreibeDatei(pfad(QStringLiteral("kaputt.bmp")), QByteArray("BM\x10\x00\x00\x00 nicht mehr", 16));
@@ -990,7 +991,7 @@ TEST_F(FensterTest, LevelVonDerBefehlszeileMitFehlerbox)
     const Fall faelle[] = {
         {kaputt, QStringLiteral("Bitmap image is not valid.")},
         {pfad(QStringLiteral("fehlt.qv")), QStringLiteral("Cannot open file ") + pfad(QStringLiteral("fehlt.qv")) + QLatin1Char('.')},
-        {pfad(QStringLiteral("ordner.qv")), QStringLiteral("Cannot open file ") + pfad(QStringLiteral("ordner.qv")) + QLatin1Char('.')},
+        {pfad(QStringLiteral("ordner.qv")), QStringLiteral("„%1“ ist ein Ordner, keine Leveldatei.").arg(pfad(QStringLiteral("ordner.qv")))},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());

@@ -695,8 +695,44 @@ TEST_F(FlugFensterTest, GeaenderterLevelOderKaputtesSkriptStartetNicht)
     EXPECT_FALSE(zuschauen.seheAn(ordner.filePath(QStringLiteral("fehlt.txt")), 1));
     EXPECT_FALSE(zuschauen.schautZu());
     ASSERT_EQ(schliesser.texte.size(), 2);
-    EXPECT_TRUE(schliesser.texte[0].endsWith(QStringLiteral("skript.txt:2: unknown command 'jump'"))) << schliesser.texte[0].toStdString();
-    EXPECT_TRUE(schliesser.texte[1].startsWith(QStringLiteral("Der Flug lässt sich nicht zeigen: cannot read script")));
+    // One language in the box: the line and the file, not the replay tool's English reason.
+    EXPECT_EQ(schliesser.texte[0], QStringLiteral("Zeile 2 der Aufzeichnung „skript.txt“ ist kein Befehl des Spiels: der "
+                                                  "Flug lässt sich nicht zeigen."));
+    EXPECT_EQ(schliesser.texte[1], QStringLiteral("Die Aufzeichnung „%1“ lässt sich nicht lesen: der Flug lässt sich nicht "
+                                                  "zeigen.").arg(ordner.filePath(QStringLiteral("fehlt.txt"))));
+
+    // Each box in one language: in English no word of the German box, in German none of the English
+    // one nor of the replay tool's reason.
+    struct Sprachfall {
+        const char* extra;
+        QString zeile;
+        QString unlesbar;
+        QStringList fremd;
+    };
+    const Sprachfall faelle[] = {
+        {"Englisch",
+         QStringLiteral("Line 2 of the recording “skript.txt” is no command of the game: the flight can't be shown."),
+         QStringLiteral("The recording “%1” can't be read: the flight can't be shown."),
+         {QStringLiteral("Zeile"), QStringLiteral("Aufzeichnung"), QStringLiteral("Flug"), QStringLiteral("lässt")}},
+        {"Deutsch",
+         QStringLiteral("Zeile 2 der Aufzeichnung „skript.txt“ ist kein Befehl des Spiels: der Flug lässt sich nicht zeigen."),
+         QStringLiteral("Die Aufzeichnung „%1“ lässt sich nicht lesen: der Flug lässt sich nicht zeigen."),
+         {QStringLiteral("Line"), QStringLiteral("recording"), QStringLiteral("flight"), QStringLiteral("unknown"),
+          QStringLiteral("cannot")}},
+    };
+    for (const Sprachfall& f : faelle) {
+        SCOPED_TRACE(f.extra);
+        extra(f.extra).trigger();
+        schliesser.texte.clear();
+        EXPECT_FALSE(zuschauen.seheAn(ordner.filePath(QStringLiteral("skript.txt")), 1));
+        EXPECT_FALSE(zuschauen.seheAn(ordner.filePath(QStringLiteral("fehlt.txt")), 1));
+        ASSERT_EQ(schliesser.texte.size(), 2);
+        EXPECT_EQ(schliesser.texte[0], f.zeile);
+        EXPECT_EQ(schliesser.texte[1], f.unlesbar.arg(ordner.filePath(QStringLiteral("fehlt.txt"))));
+        for (const QString& text : schliesser.texte)
+            for (const QString& wort : f.fremd)
+                EXPECT_FALSE(text.contains(wort)) << wort.toStdString() << " in " << text.toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -105,6 +105,35 @@ TEST(Probleme, bildFehltOderLaedtNicht)
     EXPECT_TRUE(findeProbleme(l, {BildStand::Art::Geladen, ""}).empty());
 }
 
+// A problem's sentence is its German pattern filled in once: what an argument holds (a path with
+// "%2" in it) is never taken for a place; a place without its argument stays as it is.
+TEST(Probleme, satzUndText)
+{
+    struct Fall {
+        const char* muster;
+        std::vector<std::string> argumente;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"Pad %1 und Pad %2 überlappen sich", {"2", "3"}, "Pad 2 und Pad 3 überlappen sich"},
+        {"%2 vor %1", {"a", "b"}, "b vor a"},
+        {"fehlt: %1", {"/x/%2.bmp"}, "fehlt: /x/%2.bmp"},
+        {"%1 und %2", {"eins"}, "eins und %2"},
+        {"100 % und %", {}, "100 % und %"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(fuelle(f.muster, f.argumente), f.text) << f.muster;
+
+    LevelInhalt l = LevelDokument::vorlage().inhalt();
+    l.pads[0] = {-300, -300};
+    const auto liste = findeProbleme(l, {BildStand::Art::Fehlt, "/x/%1.bmp"});
+    ASSERT_FALSE(liste.empty());
+    for (const Problem& p : liste)
+        EXPECT_EQ(text(p.satz), p.text);
+    EXPECT_EQ(liste[0].text, "Hintergrundbild fehlt: /x/%1.bmp ist keine Datei; das Spiel zeigt den Level ohne Bild");
+    EXPECT_EQ(liste[1].satz, (Satz{"Pad %1 liegt nicht ganz im Spielfeld", {"2"}}));
+}
+
 // What the picture shows: an obstacle over the open sky, and painted rock that is no obstacle.
 TEST(Probleme, wasDasBildZeigt)
 {

@@ -630,8 +630,15 @@ TEST(Zeigen, NurAufDemLevelDesFlugs)
     auto gezeigt = pruefeZeigbar(skript);
     ASSERT_TRUE(std::holds_alternative<Skriptfolge>(gezeigt));
     EXPECT_EQ(std::get<Skriptfolge>(gezeigt).naechster()->pfad, flug.levelPfad);
-    EXPECT_EQ(std::get<NichtZeigbar>(pruefeZeigbar(kaputt)).text, kaputt + ":2: unknown command 'fly'");
-    EXPECT_EQ(grund(pruefeZeigbar(ordner.pfad("fehlt.txt"))), G::Skriptfehler);
+    const NichtZeigbar kaputtGrund = std::get<NichtZeigbar>(pruefeZeigbar(kaputt));
+    EXPECT_EQ(kaputtGrund.text, kaputt + ":2: unknown command 'fly'");
+    // The same as plain data, for a window that words it itself: the line, the script.
+    EXPECT_EQ(kaputtGrund.zeile, 2);
+    EXPECT_EQ(kaputtGrund.skript, kaputt);
+    const auto unlesbar = pruefeZeigbar(ordner.pfad("fehlt.txt"));
+    EXPECT_EQ(grund(unlesbar), G::Skriptfehler);
+    EXPECT_EQ(std::get<NichtZeigbar>(unlesbar).zeile, 0) << "an unreadable file is no fault of a line";
+    EXPECT_EQ(std::get<NichtZeigbar>(unlesbar).skript, ordner.pfad("fehlt.txt"));
 
     ordner.schreibe("l.qv", levelMitPads({}) + "; edited\n");
     const auto geaendert = pruefeZeigbar(skript);

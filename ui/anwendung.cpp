@@ -2,12 +2,11 @@
 #include "anwendung.h"
 
 #include "meldungsfilter.h"
+#include "sprachwahl.h"
 #include "stil.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cassert>
 
@@ -31,12 +30,7 @@ void richteAnwendungEin(QApplication& anwendung)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvel.quorvel"));
 
     // The game speaks German, so do the file dialog and the boxes' buttons.
-    auto* deutsch = new QTranslator(&anwendung);
-    deutsch->setObjectName(QLatin1String(QtDeutschName));
-    if (deutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        anwendung.installTranslator(deutsch);
-    else
-        delete deutsch; // without the translations the dialogs stay English, the game still runs
+    installiereQtDeutsch(anwendung);
 }
 
 } // namespace quorvel::ui

@@ -7,10 +7,6 @@ class QApplication;
 
 namespace quorvel::ui {
 
-// The object name of Qt's German translator that richteAnwendungEin installs
-// (the language extra takes it out for English).
-inline constexpr char QtDeutschName[] = "qtbase_de";
-
 // The application's title as message boxes show it: the program file's name
 // without its folder, cut at its first dot, its first letter in upper case and
 // every later one in lower case ("/usr/games/quorvel" and "QUORVEL.bin" give "Quorvel").

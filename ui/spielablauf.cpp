@@ -9,6 +9,7 @@
 #include "game/texte.h"
 #include "rekorde/flugschreiber.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,6 +43,13 @@ void Spielablauf::ladeLevelDatei(const QString& pfad)
     const QString datei = QFileInfo(pfad).absoluteFilePath();
     ladeMitAntwort([this, datei]() -> std::optional<std::string> {
         const QFileInfo info(datei);
+        if (info.isDir()) {
+            // The game's own words are for a file; a folder is said to be one, in the window's language.
+            umgebung_.zeigeFehler(QCoreApplication::translate("Leveldialog", "„%1“ ist ein Ordner, keine Leveldatei.")
+                                      .arg(datei)
+                                      .toStdString());
+            return std::nullopt;
+        }
         if (!info.isFile() || !info.isReadable()) {
             umgebung_.zeigeFehler(fehlerboxText("Cannot open file " + QFile::encodeName(datei).toStdString()));
             return std::nullopt; // as if the dialog was cancelled

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,9 +39,18 @@ QString hinweisText(const rekorde::NichtZeigbar& nicht)
 {
     const QString level = QString::fromUtf8(nicht.level.c_str());
     switch (nicht.grund) {
-    case rekorde::NichtZeigbar::Grund::Skriptfehler:
-        return QCoreApplication::translate("Flug", "Der Flug lässt sich nicht zeigen: %1")
-            .arg(QString::fromLocal8Bit(nicht.text.c_str()));
+    case rekorde::NichtZeigbar::Grund::Skriptfehler: {
+        // The replay tool's English reason (nicht.text) is not shown: the box speaks one language.
+        const QString skript = QFile::decodeName(nicht.skript.c_str());
+        if (nicht.zeile > 0)
+            return QCoreApplication::translate("Flug", "Zeile %1 der Aufzeichnung „%2“ ist kein Befehl des Spiels: der "
+                                                       "Flug lässt sich nicht zeigen.")
+                .arg(nicht.zeile)
+                .arg(QFileInfo(skript).fileName());
+        return QCoreApplication::translate("Flug", "Die Aufzeichnung „%1“ lässt sich nicht lesen: der Flug lässt sich "
+                                                   "nicht zeigen.")
+            .arg(skript);
+    }
     case rekorde::NichtZeigbar::Grund::LevelGeaendert:
         return QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der Flug "
                                                    "aufgezeichnet wurde: er lässt sich nicht mehr zeigen.")

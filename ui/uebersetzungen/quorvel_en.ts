@@ -198,8 +198,12 @@
         <translation>No flight has been recorded yet.</translation>
     </message>
     <message>
-        <source>Der Flug lässt sich nicht zeigen: %1</source>
-        <translation>The flight can&apos;t be shown: %1</translation>
+        <source>Zeile %1 der Aufzeichnung „%2“ ist kein Befehl des Spiels: der Flug lässt sich nicht zeigen.</source>
+        <translation>Line %1 of the recording “%2” is no command of the game: the flight can&apos;t be shown.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung „%1“ lässt sich nicht lesen: der Flug lässt sich nicht zeigen.</source>
+        <translation>The recording “%1” can&apos;t be read: the flight can&apos;t be shown.</translation>
     </message>
     <message>
         <source>Der Level „%1“ hat sich geändert, seit der Flug aufgezeichnet wurde: er lässt sich nicht mehr zeigen.</source>
@@ -333,6 +337,10 @@
     <message>
         <source>Quorvel-Levelpakete (*.qvpaket)</source>
         <translation>Quorvel level packs (*.qvpaket)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Leveldatei.</source>
+        <translation>“%1” is a folder, not a level file.</translation>
     </message>
 </context>
 <context>
