@@ -7,6 +7,7 @@
 #include "dateinamen.h"
 #include "malauftrag.h"
 #include "paketbau.h"
+#include "level/levelinfo.h"
 #include "probekopie.h"
 #include "programme.h"
 #include "pruefer.h"
@@ -27,6 +28,7 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -927,14 +929,15 @@ bool EditorFenster::maleHindernisse(Malstil stil, bool nurAuswahl, QString& fehl
     return true;
 }
 
-bool EditorFenster::teileNach(const QString& paketPfad, QString& fehler)
+bool EditorFenster::teileNach(const QString& paketPfad, QString& fehler, const std::optional<QString>& autor)
 {
     if (pfad_.isEmpty() || !stapel_.isClean()) {
         fehler = tr("Der Level ist nicht gespeichert.");
         return false;
     }
+    const std::string paketAutor = autor ? autor->toStdString() : leseLevelInfoDatei(alsBytes(pfad_)).autor;
     if (const std::optional<Paketbaufehler> grund =
-            schreibeLevelpaket(alsBytes(paketPfad), {alsBytes(pfad_)}, dokument_.name(), {})) {
+            schreibeLevelpaket(alsBytes(paketPfad), {alsBytes(pfad_)}, dokument_.name(), paketAutor)) {
         // In the window's language; beschreibe's English is the command line's.
         const QString datei = QFile::decodeName(grund->datei.c_str());
         const QString detail = QString::fromStdString(grund->paket.detail);
@@ -965,8 +968,14 @@ void EditorFenster::teileMitDialog()
         tr("Quorvel-Levelpaket (*.qvpaket)"));
     if (pfad.isEmpty())
         return;
+    // The pack's author, the level's own to begin with.
+    bool ok = false;
+    const QString autor = QInputDialog::getText(this, tr("Level teilen"), tr("Autor des Pakets:"), QLineEdit::Normal,
+                                                QString::fromStdString(leseLevelInfoDatei(alsBytes(pfad_)).autor), &ok);
+    if (!ok)
+        return;
     QString fehler;
-    if (!teileNach(pfad, fehler)) {
+    if (!teileNach(pfad, fehler, autor.trimmed())) {
         meldeFehler(tr("Level teilen"), tr("„%1“ lässt sich nicht schreiben: %2").arg(pfad, fehler));
         return;
     }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDockWidget;
 class QLabel;
@@ -63,7 +64,8 @@ public:
     // the level's own BMP, written with the level. False with the reason in fehler.
     bool nimmBild(const QString& datei, QString& fehler);
     // "Level teilen": the saved level, its picture and scripts as a pack; false with the reason.
-    bool teileNach(const QString& paketPfad, QString& fehler);
+    // The pack's author is `autor`, or without one the level's own ([Info] Autor=).
+    bool teileNach(const QString& paketPfad, QString& fehler, const std::optional<QString>& autor = std::nullopt);
     // The picture the view shows; nullptr for none.
     const Bild* gezeigtesBild() const { return hintergrund_.bild.get(); }
 

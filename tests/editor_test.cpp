@@ -539,6 +539,13 @@ TEST_F(EditorTest, levelTeilen)
     const auto gelesen = paket::lesePaketDatei(QFile::encodeName(paket).toStdString());
     ASSERT_TRUE(std::holds_alternative<paket::Paket>(gelesen));
     EXPECT_EQ(std::get<paket::Paket>(gelesen).manifest.level.at(0).name, "Der Stapelturm");
+    EXPECT_EQ(std::get<paket::Paket>(gelesen).manifest.autor, "Quorvel") << "the level's own [Info] Autor=";
+    // An author given in the window's dialog goes before the level's.
+    const QString zweites = ordner.filePath(QStringLiteral("zweites.qvpaket"));
+    ASSERT_TRUE(fenster.teileNach(zweites, fehler, QStringLiteral("Ada"))) << fehler.toStdString();
+    const auto mitAutor = paket::lesePaketDatei(QFile::encodeName(zweites).toStdString());
+    ASSERT_TRUE(std::holds_alternative<paket::Paket>(mitAutor));
+    EXPECT_EQ(std::get<paket::Paket>(mitAutor).manifest.autor, "Ada");
     const auto installiert = paket::installiere(
         std::get<paket::Paket>(gelesen), QFile::encodeName(ordner.filePath(QStringLiteral("spieler"))).toStdString());
     ASSERT_TRUE(std::holds_alternative<paket::Installation>(installiert));

@@ -375,6 +375,10 @@
         <translation>Quorvel level pack (*.qvpaket)</translation>
     </message>
     <message>
+        <source>Autor des Pakets:</source>
+        <translation>Author of the pack:</translation>
+    </message>
+    <message>
         <source>„%1“ lässt sich nicht schreiben: %2</source>
         <translation>“%1” cannot be written: %2</translation>
     </message>
