@@ -73,7 +73,9 @@ Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einst
     , einstellungen_(einstellungen)
     , esc_(new QShortcut(QKeySequence(Qt::Key_Escape), &fenster))
     , faktor_(einstellungen.zahl(schluessel::Groesse, 1, 1, GroesterZoom))
-    , passend_(einstellungen.wort(schluessel::Groesse, QString(), {QString::fromLatin1(PassendWort)}) == QLatin1String(PassendWort))
+    // "passend", or anything else (a factor, nothing) as not passend.
+    , passend_(einstellungen.wort(schluessel::Groesse, QString(), {QString(), QString::fromLatin1(PassendWort)}) ==
+               QLatin1String(PassendWort))
     , vollbild_(einstellungen.wahrheit(schluessel::Vollbild, false))
 {
     for (int n = 1; n <= GroesterZoom; ++n)
