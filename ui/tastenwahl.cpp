@@ -154,8 +154,9 @@ Tastenwahl::Tastenwahl(QWidget& fenster, Extrasmenue& menue, Einstellungen& eins
 {
     menue.fuegeHinzu(TastenZeile, [this](bool) { oeffne(); });
     std::array<std::optional<int>, Steuerzeilen.size()> gespeichert;
+    // 0: not stored, or nothing a key can be.
     for (std::size_t i = 0; i < Steuerzeilen.size(); ++i)
-        if (const int taste = einstellungen_.zahl(Steuerzeilen[i].schluessel, 0, 1, 0x01FFFFFF); taste != 0)
+        if (const int taste = einstellungen_.zahl(Steuerzeilen[i].schluessel, 0, 0, 0x01FFFFFF); taste != 0)
             gespeichert[i] = taste;
     Tastenbelegung belegung = Tastenbelegung::ausGespeichertem(gespeichert);
     // A key that a menu command has since taken would never reach the game.
