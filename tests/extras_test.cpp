@@ -991,7 +991,7 @@ TEST_F(ExtrasTest, EigeneTastenFuerDieSteuerung)
     oeffne();
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-    EXPECT_EQ(Einstellungen(settingsDatei()).zahl("tasten/hoch", 0, 1, 0x01FFFFFF), Qt::Key_Space);
+    EXPECT_EQ(Einstellungen(settingsDatei()).zahl("tasten/hoch", 0, 0, 0x01FFFFFF), Qt::Key_Space);
     EXPECT_LT(sinken(Qt::Key_Space), frei);
     EXPECT_EQ(sinken(Qt::Key_Up), frei);
     EXPECT_EQ(extra("PauseTaste").shortcut(), QKeySequence(Qt::Key_K));
