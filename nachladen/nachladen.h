@@ -5,17 +5,27 @@
 
 #include <optional>
 
-// The functions of a library as a struct of pointers, declared from the library's own header:
+// The functions of a library as a struct of pointers, declared from the library's own header, and
+// the function that opens the library once:
 //
 //   #define ARCHIVFUNKTIONEN(X) X(archive_read_new) X(archive_read_free)
-//   struct Libarchive { ARCHIVFUNKTIONEN(QV_NACHLADEN_FELD) };
-//   ... nachladen::lade<Libarchive>("libarchive.so.13", [](void* h, Libarchive& b) {
-//           return ARCHIVFUNKTIONEN(QV_NACHLADEN_HOLE) true; });
+//   QV_NACHLADEN_BIBLIOTHEK(Libarchive, "libarchive.so.13", ARCHIVFUNKTIONEN)
+//   ... if (const std::optional<Libarchive>& la = oeffneLibarchive()) la->archive_read_new();
 //
 // The program is then not linked against the library (only compiled with its header), so that the
 // dynamic loader does not load it, with all it needs, before the first frame.
 #define QV_NACHLADEN_FELD(name) decltype(&::name) name = nullptr;
 #define QV_NACHLADEN_HOLE(name) (b.name = reinterpret_cast<decltype(b.name)>(dlsym(h, #name))) != nullptr &&
+#define QV_NACHLADEN_BIBLIOTHEK(Name, soname, FUNKTIONEN)                                                     \
+    struct Name {                                                                                           \
+        FUNKTIONEN(QV_NACHLADEN_FELD)                                                                       \
+    };                                                                                                      \
+    inline const std::optional<Name>& oeffne##Name()                                                        \
+    {                                                                                                       \
+        static const std::optional<Name> b =                                                                \
+            ::quorvel::nachladen::lade<Name>(soname, [](void* h, Name& b) { return FUNKTIONEN(QV_NACHLADEN_HOLE) true; }); \
+        return b;                                                                                           \
+    }
 
 namespace quorvel::nachladen {
 

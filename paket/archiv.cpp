@@ -48,22 +48,13 @@ using Art = Paketfehler::Art;
     X(archive_write_open) \
     X(archive_write_set_format_zip) \
     X(archive_write_set_options)
-struct Libarchive {
-    ARCHIVFUNKTIONEN(QV_NACHLADEN_FELD)
-};
-
-const std::optional<Libarchive>& libarchive()
-{
-    static const std::optional<Libarchive> b = nachladen::lade<Libarchive>(
-        "libarchive.so.13", [](void* h, Libarchive& b) { return ARCHIVFUNKTIONEN(QV_NACHLADEN_HOLE) true; });
-    return b;
-}
+QV_NACHLADEN_BIBLIOTHEK(Libarchive, "libarchive.so.13", ARCHIVFUNKTIONEN)
 
 // Only after a public function has found the library.
 const Libarchive& la()
 {
-    assert(libarchive());
-    return *libarchive();
+    assert(oeffneLibarchive());
+    return *oeffneLibarchive();
 }
 
 // The error when libarchive can't be opened.
@@ -189,7 +180,7 @@ std::string bildname(const Eintrag& level) { return leseLevelInhalt(level.bytes)
 
 std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, const Grenzen& grenzen)
 {
-    if (!libarchive())
+    if (!oeffneLibarchive())
         return ohneLibarchive(Art::KeinArchiv);
     const std::unique_ptr<archive, ArchivFrei> a(la().archive_read_new());
     if (!a)
@@ -224,7 +215,7 @@ std::variant<std::string, Paketfehler> schreibePaket(const Paket& paket)
             return Paketfehler{Art::Dateiname, e.name};
         dateien.push_back(&e);
     }
-    if (!libarchive())
+    if (!oeffneLibarchive())
         return ohneLibarchive(Art::Schreiben);
     std::string ziel;
     const std::unique_ptr<archive, SchreiberFrei> a(la().archive_write_new());

@@ -26,22 +26,13 @@ namespace {
     X(SDL_PollEvent) \
     X(SDL_QuitSubSystem) \
     X(SDL_SetHint)
-struct Sdl {
-    SDLFUNKTIONEN(QV_NACHLADEN_FELD)
-};
-
-const std::optional<Sdl>& sdlBibliothek()
-{
-    static const std::optional<Sdl> b = nachladen::lade<Sdl>(
-        "libSDL2-2.0.so.0", [](void* h, Sdl& b) { return SDLFUNKTIONEN(QV_NACHLADEN_HOLE) true; });
-    return b;
-}
+QV_NACHLADEN_BIBLIOTHEK(Sdl, "libSDL2-2.0.so.0", SDLFUNKTIONEN)
 
 // Only once SDL has been found.
 const Sdl& sdl()
 {
-    assert(sdlBibliothek());
-    return *sdlBibliothek();
+    assert(oeffneSdl());
+    return *oeffneSdl();
 }
 
 // A third of the stick's way; less counts as the stick at rest.
@@ -83,7 +74,7 @@ void Gamepad::starte()
     if (gestartet_)
         return;
     gestartet_ = true;
-    if (!sdlBibliothek())
+    if (!oeffneSdl())
         return; // no SDL: the game runs without gamepads
     // No signal handlers of SDL's in a Qt program; the pads are heard while a Qt window, not
     // one of SDL's, has the focus.
