@@ -1,9 +1,11 @@
 // The page's session without a browser: watching a winning flight, recording and checking a game, records from
 // elsewhere finding their level here, the picture a level needs, the arrow keys, the win window's rings.
 #include "web/gewinnflaeche.h"
+#include "web/levelwahl.h"
 #include "web/sitzung.h"
 
 #include "rekorde/sha256.h"
+#include "replay/json.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,32 @@ TEST(WebSitzung, BildbedarfPrueftKopfUndEndung)
     EXPECT_EQ(bildbedarf(level("x.gif"))->fehler, "Unknown picture file extension (.gif)");
     ordner.schreibe("x.wmf", "");
     EXPECT_EQ(bildbedarf(level("x.wmf"))->fehler, "Metafile pictures (.wmf, .emf) are not supported");
+}
+
+// The chooser's list as the page reads it: chapters of every kind, a best and par making a medal, texts that need
+// escaping, the picture a level names.
+TEST(WebLevelwahl, KapitelBesteParUndMedailleAlsJson)
+{
+    test::TempOrdner ordner("weblevelwahl");
+    const fs::path eigene = ordner.pfad() / "eigene";
+    fs::create_directories(eigene / "Mein Paket");
+    ordner.schreibe("eigene/a.qv", "[Level]\nBitmap=a.jpg\n[Info]\nName=Er sagte \"Hallo\"\\\nAutor=Ich\n");
+    ordner.schreibe("eigene/Mein Paket/b.qv", "[Level]\n");
+    kampagne::Levelwahl wahl = kampagne::listeLevels({"", eigene, ""});
+    ASSERT_EQ(wahl.kapitel.size(), 2u);
+    const std::string sha = wahl.kapitel[1].levels.at(0).sha256;
+    wahl.kapitel[1].levels[0].beste = kampagne::Bestwerte{120, 700};
+    wahl.setzePar(sha, 600);
+    EXPECT_EQ(levelwahlJson(wahl),
+              "[{\"art\":\"paket\",\"name\":\"Mein Paket\",\"fortschritt\":{\"levels\":1,\"gewonnen\":0,\"bronze\":0,"
+              "\"silber\":0,\"gold\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "Mein Paket/b.qv").string()) +
+              ",\"name\":\"b\",\"beschreibung\":\"\",\"autor\":\"\",\"sha256\":\"" + wahl.kapitel[0].levels[0].sha256 +
+              "\",\"herkunft\":\"eigen\",\"bild\":\"\",\"beste\":null,\"par\":null,\"medaille\":\"\"}]},"
+              "{\"art\":\"eigene\",\"name\":\"\",\"fortschritt\":{\"levels\":1,\"gewonnen\":1,\"bronze\":0,\"silber\":1,"
+              "\"gold\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "a.qv").string()) +
+              ",\"name\":\"Er sagte \\\"Hallo\\\"\\\\\",\"beschreibung\":\"\",\"autor\":\"Ich\",\"sha256\":\"" + sha +
+              "\",\"herkunft\":\"eigen\",\"bild\":" + replay::jsonText((eigene / "a.jpg").string()) +
+              ",\"beste\":{\"geld\":120,\"takte\":700},\"par\":600,\"medaille\":\"silber\"}]}]");
 }
 
 TEST(WebSitzung, TasteZaehltAuchKurzGedruecktEinmal)

@@ -1,10 +1,12 @@
 // The page's WebAssembly module: the session's functions for the page's scripts, and the rules' events handed to them.
 // Numbers and pointers only cross: the page reads the visible state from one block of 32-bit integers.
 #include "gewinnflaeche.h"
+#include "levelwahl.h"
 #include "sitzung.h"
 
 #include "bild/bildpruefung.h"
 #include "game/texte.h"
+#include "kampagne/parbuch.h"
 #include "rekorde/sha256.h"
 #include "replay/json.h"
 
@@ -44,6 +46,7 @@ enum Feld {
 
 std::unique_ptr<web::Sitzung> sitzung;
 std::unique_ptr<web::Gewinnflaeche> gewinn;
+std::unique_ptr<kampagne::Parbuch> parbuch; // kept for the page's life: what it checked once stays known
 std::int32_t block[Felder];
 std::string antwort; // the last string handed out
 std::shared_ptr<const Bild> gezeigt;
@@ -268,6 +271,24 @@ EMSCRIPTEN_KEEPALIVE const char* qv_geladene_level(const char* skript)
     return gib(liste);
 }
 EMSCRIPTEN_KEEPALIVE const char* qv_sha256(const char* pfad) { return gib(rekorde::sha256VonDatei(pfad).value_or("")); }
+
+// The level chooser: every level by chapter with its bests, par flight and medal (web/levelwahl.h), the
+// par flights those the page's folder of par flights knows (made there on the first call).
+EMSCRIPTEN_KEEPALIVE const char* qv_levelwahl(const char* mitgeliefert, const char* eigene, const char* parOrdner)
+{
+    if (!parbuch)
+        parbuch = std::make_unique<kampagne::Parbuch>(parOrdner);
+    const kampagne::Orte orte{mitgeliefert, eigene, {}};
+    return gib(web::levelwahlJson(kampagne::stelleZusammen(orte, sitzung->flugbuch().bestleistungen(), *parbuch)));
+}
+// A level's par flight file beside it, checked by the rules and kept in the book once: its ticks or "null".
+// Some 50 ms a level the first time; the page asks for one level at a time.
+EMSCRIPTEN_KEEPALIVE const char* qv_par_pruefen(const char* level, const char* sha256)
+{
+    if (!parbuch)
+        return gib("null");
+    return gib(web::parJson(parbuch->takteMitDatei(level, sha256)));
+}
 
 // The win window: one 100 ms tick; its surface as RGBA; the text's colour 0x00BBGGRR.
 EMSCRIPTEN_KEEPALIVE void qv_gewinn_takt() { gewinn->takt(); }

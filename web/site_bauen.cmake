@@ -43,7 +43,7 @@ endforeach()
 
 # The shipped levels, their pictures and winning scripts; their list and the window's English.
 file(GLOB level ${QUELLEN}/levels/*.qv ${QUELLEN}/levels/*.jpg ${QUELLEN}/levels/*.jpeg ${QUELLEN}/levels/*.bmp
-     ${QUELLEN}/levels/*.ico ${QUELLEN}/levels/*-sieg.txt ${QUELLEN}/levels/*-par.txt)
+     ${QUELLEN}/levels/*.ico ${QUELLEN}/levels/*-sieg.txt ${QUELLEN}/levels/*-par.txt ${QUELLEN}/levels/kampagne.txt)
 file(COPY ${level} DESTINATION ${SITE}/levels)
 execute_process(COMMAND ${NODE} ${QUELLEN}/web/seitendaten.mjs ${QUELLEN} ${SITE} RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")

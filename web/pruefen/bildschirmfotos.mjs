@@ -19,7 +19,7 @@ try {
     await seite.keyboard.press('Escape');
     await seite.locator('#Spiel1 > button').click();
     await seite.locator('#Levelladen1').click();
-    await seite.waitForSelector('dialog#levelwahl[open]');
+    await seite.waitForSelector('dialog#levelwahl[open] .kachel');
     await seite.setViewportSize({ width: 750, height: 563 });
     await seite.screenshot({ path: `${ziel}/web-levelwahl.png` });
     await seite.keyboard.press('Escape');

@@ -229,6 +229,61 @@ test('an own level comes in with its picture; a damaged bitmap is refused by our
     await seite.close();
 });
 
+test('the chooser lists the campaign by chapters; a won level shows its best and medal; par flights are kept', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    // A win on 01-weite: its winning script's keys given to the session tick by tick, the game recorded.
+    const gespeichert = await seite.evaluate(async () => {
+        const { kern, levels } = window.quorvel;
+        await kern.datenBereit;
+        const pfad = await levels.holeGeliefert('01-weite');
+        await window.quorvel.bereiteBildVor(pfad);
+        kern.ladeLevel(pfad);
+        kern.befehl(1); // Spiel starten
+        const skript = await (await fetch('levels/01-weite-sieg.txt')).text();
+        for (const [, n, tasten] of skript.matchAll(/^tick (\d+) (\S+)/gm))
+            for (let i = 0; i < Number(n); ++i) {
+                ['L', 'R', 'U'].forEach((b, pfeil) => kern.taste(pfeil, tasten.includes(b)));
+                kern.takt();
+            }
+        kern.loslassen();
+        kern.nimmEreignisse();
+        const neu = kern.speichere();
+        await kern.sync();
+        await window.quorvel.nachSchritt();
+        return neu;
+    });
+    assert.equal(gespeichert[0]?.level, '01-weite.qv');
+    await seite.locator('#Spiel1 > button').click();
+    await seite.locator('#Levelladen1').click();
+    const wahl = seite.locator('dialog#levelwahl[open]');
+    // The chapters by the levels' Kapitel= in the campaign's order, and the levels in it.
+    // (The player's own levels of other tests may follow them.)
+    assert.deepEqual((await wahl.locator('h3 > span:first-child').allTextContents()).slice(0, 3), ['Anflug', 'Enge Wege', 'Meisterstück']);
+    assert.equal(await wahl.locator('.kachel:not([data-level^="/"])').count(), 24);
+    assert.equal(await wahl.locator('.kachel').first().getAttribute('data-level'), '02-stadt');
+    const weite = wahl.locator('[data-level="01-weite"]');
+    assert.match(await weite.locator('.beste').textContent(), /^Geld \d+ · \d+,\d\d s$/);
+    // The medal comes with the par flight, checked by the rules while the chooser is open.
+    await seite.waitForFunction(() => !document.querySelector('#levelwahl .kapitelliste[aria-busy]'), null, { timeout: 60000 });
+    assert.match(await weite.getAttribute('data-medaille'), /^(gold|silber|bronze)$/);
+    assert.match(await weite.locator('.par').textContent(), /^(Gold|Silber|Bronze) · Autopilot: \d+,\d\d s$/);
+    assert.match(await wahl.locator('h3 .fortschritt').first().textContent(), /^1 von 8 gewonnen · (Gold|Silber|Bronze) 1$/);
+    await seite.keyboard.press('Escape');
+    // After a reload every par flight is known at once: the page kept what it checked.
+    await seite.reload();
+    await warteBereit(seite);
+    await seite.keyboard.press('Control+l');
+    await seite.waitForSelector('dialog#levelwahl[open] .kachel');
+    assert.equal(await seite.locator('#levelwahl .kapitelliste[aria-busy]').count(), 0);
+    assert.deepEqual((await seite.locator('#levelwahl .kachel:not([data-level^="/"]) .par').allTextContents()).filter((t) => t.endsWith('–')), []);
+    await seite.locator('dialog#levelwahl [data-level="01-weite"]').click();
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
 test('a record of the desktop game is opened and watched, and can be downloaded', { skip: fehlt ?? false }, async () => {
     const { readFileSync } = await import('node:fs');
     const { createHash } = await import('node:crypto');

@@ -1,8 +1,11 @@
-// Levels for the page: the shipped ones (fetched into the module's file system when first chosen), the player's own
-// (kept with the records in IndexedDB), and the chooser that lists them. The list comes from levels/liste.json;
-// a chooser with chapters and medals can take its place by offering the same waehle().
+// Levels for the page: the shipped ones (fetched into the module's file system when needed), the player's own
+// (kept with the records in IndexedDB), and the chooser: chapter by chapter with names, bests, the autopilot's
+// par flights and medals, as the rules' campaign core lists them (web/levelwahl.h); files dropped on it or picked.
 import { Ordner } from './kern.js';
-import { t } from './texte.js';
+import { t, fuelle, zeitText } from './texte.js';
+
+// The page's folder of par flights (kept in IndexedDB): a par checked once is not checked again.
+const ParOrdner = `${Ordner.daten}/par`;
 
 export class Levels {
     constructor(kern) {
@@ -18,33 +21,49 @@ export class Levels {
         return this.liste;
     }
 
+    // A shipped file in the file system, fetched once; whether it is there.
+    async holeDatei(datei) {
+        const pfad = `${Ordner.levels}/${datei}`;
+        if (this.kern.gibt(pfad))
+            return true;
+        const antwort = await fetch(`levels/${datei}`);
+        if (!antwort.ok)
+            return false;
+        this.kern.schreibe(pfad, new Uint8Array(await antwort.arrayBuffer()));
+        return true;
+    }
+
     // The shipped level's files in the file system; its path.
     async holeGeliefert(name) {
         const eintrag = (await this.geliefert()).find((l) => l.name === name);
         if (!eintrag)
             return null;
         await Promise.all(eintrag.dateien.map(async (datei) => {
-            const pfad = `${Ordner.levels}/${datei}`;
-            if (this.kern.gibt(pfad))
-                return;
-            const antwort = await fetch(`levels/${datei}`);
-            if (!antwort.ok)
-                throw new Error(`levels/${datei}: ${antwort.status}`);
-            this.kern.schreibe(pfad, new Uint8Array(await antwort.arrayBuffer()));
+            if (!(await this.holeDatei(datei)))
+                throw new Error(`levels/${datei}`);
         }));
         return `${Ordner.levels}/${name}.qv`;
     }
 
-    // Every shipped level file (not the pictures): a record from elsewhere finds its level by name and SHA-256.
+    // Every shipped level file (not the pictures) and the campaign's order: a record from elsewhere finds its
+    // level by name and SHA-256, and the chooser lists them.
     async holeAlleLevelDateien() {
-        await Promise.all((await this.geliefert()).map(async (l) => {
-            const pfad = `${Ordner.levels}/${l.name}.qv`;
-            if (!this.kern.gibt(pfad)) {
-                const antwort = await fetch(`levels/${l.name}.qv`);
-                if (antwort.ok)
-                    this.kern.schreibe(pfad, new Uint8Array(await antwort.arrayBuffer()));
-            }
-        }));
+        await Promise.all([this.holeDatei('kampagne.txt'), ...(await this.geliefert()).map((l) => this.holeDatei(`${l.name}.qv`))]);
+    }
+
+    // The chapters of the chooser (web/levelwahl.h), with what the records and the par flights known so far say.
+    async kapitel() {
+        await this.kern.datenBereit;
+        await this.holeAlleLevelDateien();
+        return JSON.parse(this.kern.text('qv_levelwahl', ['string', 'string', 'string'], [Ordner.levels, Ordner.eigene, ParOrdner]));
+    }
+
+    // A shipped level's par flight, checked by the rules once (its file fetched first): its ticks, or null.
+    async pruefePar(level) {
+        const name = level.pfad.slice(Ordner.levels.length + 1).replace(/\.qv$/, '');
+        if (level.herkunft === 'mitgeliefert' && !(await this.holeDatei(`${name}-par.txt`)))
+            return null;
+        return JSON.parse(this.kern.text('qv_par_pruefen', ['string', 'string'], [level.pfad, level.sha256]));
     }
 
     // The player's own levels.
@@ -79,14 +98,55 @@ export class Levels {
 // What a file given by the player is, by its name's extension.
 const Dateiarten = { qv: 'level', bmp: 'bild', jpg: 'bild', jpeg: 'bild', ico: 'bild', qvpaket: 'paket' };
 
-// The chooser as a modal list: the shipped levels, then the player's own; files dropped on it or picked.
-// Resolves with the level's path, or null when cancelled.
+// What a tile's button answers to: a shipped level by its name (as links name it), any other by its path.
+function levelWert(level) {
+    return level.herkunft === 'mitgeliefert' ? level.pfad.slice(Ordner.levels.length + 1).replace(/\.qv$/, '') : level.pfad;
+}
+
+function kapitelName(k) {
+    if (k.art === 'eigene')
+        return t('Levelwahl', 'Eigene Levels');
+    return k.name || t('Levelwahl', 'Weitere Levels');
+}
+
+const Medaillen = { gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
+
+function fortschrittText(f) {
+    let text = fuelle(t('Levelwahl', '%1 von %2 gewonnen'), f.gewonnen, f.levels);
+    for (const m of ['gold', 'silber', 'bronze'])
+        if (f[m] > 0)
+            text += ` · ${t('Levelwahl', Medaillen[m])} ${f[m]}`;
+    return text;
+}
+
+function besteText(level) {
+    return level.beste ? fuelle(t('Levelwahl', 'Geld %1 · %2'), level.beste.geld, zeitText(level.beste.takte))
+        : t('Levelwahl', 'Noch nicht gewonnen');
+}
+
+function parText(level) {
+    const par = level.par !== null ? fuelle(t('Levelwahl', 'Autopilot: %1'), zeitText(level.par)) : t('Levelwahl', 'Autopilot: –');
+    return level.medaille ? `${t('Levelwahl', Medaillen[level.medaille])} · ${par}` : par;
+}
+
+// The tile's texts and medal, anew whenever what is known of the level changes.
+function fuelleKachel(knopf, level) {
+    knopf.querySelector('.beste').textContent = besteText(level);
+    knopf.querySelector('.par').textContent = parText(level);
+    knopf.dataset.medaille = level.medaille;
+    knopf.title = [level.name, level.beschreibung].filter(Boolean).join('\n');
+}
+
+// The chooser as a modal page: the chapters with their tiles, the chosen level's description, files dropped on it
+// or picked. Resolves with the level's path, or null when cancelled.
 export function waehle(levels) {
     const dialog = document.getElementById('levelwahl');
-    const liste = dialog.querySelector('.eintraege');
+    const feld = dialog.querySelector('.kapitelliste');
+    const beschreibung = dialog.querySelector('.beschreibung');
     return new Promise(async (fertig) => {
-        await levels.kern.datenBereit;
         let ergebnis = null;
+        let offen = true;
+        const vorschauen = []; // object URLs of own levels' pictures, freed on closing
         const nimm = async (hole) => {
             try {
                 ergebnis = await hole();
@@ -101,22 +161,101 @@ export function waehle(levels) {
         const nimmAuf = (dateien) => nimm(async () => {
             const level = await levels.nimmAuf(dateien);
             if (!level)
-                await fuelle();
+                await fuelleListe();
             return level;
         });
-        const fuelle = async () => {
-            liste.replaceChildren();
-            for (const l of await levels.geliefert())
-                liste.append(eintrag(`${l.titel || l.name}`, l.name, () => nimm(() => levels.holeGeliefert(l.name))));
-            for (const name of levels.eigene())
-                liste.append(eintrag(name, `${Ordner.eigene}/${name}`, () => nimm(async () => `${Ordner.eigene}/${name}`)));
+        const beschreibe = (level) => {
+            let text = level.name + (level.autor ? ` — ${fuelle(t('Levelwahl', 'von %1'), level.autor)}` : '');
+            if (level.beschreibung)
+                text += `\n${level.beschreibung}`;
+            beschreibung.textContent = text;
         };
-        await fuelle();
-
+        const vorschau = (level) => {
+            const bild = Object.assign(document.createElement('img'), { alt: '', loading: 'lazy', decoding: 'async', width: 120, height: 80 });
+            if (!level.bild)
+                return bild;
+            if (level.herkunft === 'mitgeliefert') {
+                bild.src = `levels/${encodeURIComponent(level.bild.split('/').pop())}`;
+            } else if (levels.kern.gibt(level.bild)) {
+                const url = URL.createObjectURL(new Blob([levels.kern.m.FS.readFile(level.bild)]));
+                vorschauen.push(url);
+                bild.src = url;
+            }
+            return bild;
+        };
+        const kachel = (level) => {
+            const li = document.createElement('li');
+            const knopf = Object.assign(document.createElement('button'), { type: 'button', className: 'kachel', value: levelWert(level) });
+            knopf.dataset.level = levelWert(level);
+            const name = Object.assign(document.createElement('span'), { className: 'name', textContent: level.name });
+            knopf.append(vorschau(level), name, Object.assign(document.createElement('span'), { className: 'beste' }),
+                Object.assign(document.createElement('span'), { className: 'par' }));
+            fuelleKachel(knopf, level);
+            knopf.addEventListener('focus', () => beschreibe(level));
+            knopf.addEventListener('mouseenter', () => beschreibe(level));
+            knopf.addEventListener('click', () => nimm(async () =>
+                level.herkunft === 'mitgeliefert' ? levels.holeGeliefert(levelWert(level)) : level.pfad));
+            li.append(knopf);
+            return li;
+        };
+        const zeige = (kapitel) => {
+            const neu = [];
+            for (const k of kapitel) {
+                if (k.levels.length === 0)
+                    continue;
+                const abschnitt = Object.assign(document.createElement('section'), { className: 'kapitel' });
+                const kopf = document.createElement('h3');
+                kopf.append(Object.assign(document.createElement('span'), { textContent: kapitelName(k) }),
+                    Object.assign(document.createElement('span'), { className: 'fortschritt', textContent: fortschrittText(k.fortschritt) }));
+                const liste = Object.assign(document.createElement('ul'), { className: 'kacheln' });
+                liste.append(...k.levels.map(kachel));
+                abschnitt.append(kopf, liste);
+                neu.push(abschnitt);
+            }
+            feld.replaceChildren(...neu);
+        };
+        // What became known since (a par flight checked): the tiles' texts and the chapters' progress in place.
+        const erneuere = (kapitel) => {
+            const abschnitte = feld.querySelectorAll('section.kapitel');
+            let i = 0;
+            for (const k of kapitel) {
+                if (k.levels.length === 0)
+                    continue;
+                abschnitte[i++]?.querySelector('.fortschritt')?.replaceChildren(fortschrittText(k.fortschritt));
+                for (const level of k.levels) {
+                    const knopf = feld.querySelector(`button[data-level="${CSS.escape(levelWert(level))}"]`);
+                    if (knopf)
+                        fuelleKachel(knopf, level);
+                }
+            }
+        };
+        // The par flights not known yet, checked one level at a time while the chooser is open (some 50 ms each,
+        // once: the page keeps what it checked).
+        const ergaenzePar = async (kapitel) => {
+            const offene = kapitel.flatMap((k) => k.levels).filter((l) => l.par === null && l.herkunft === 'mitgeliefert');
+            if (offene.length === 0)
+                return;
+            feld.setAttribute('aria-busy', 'true');
+            for (const level of offene) {
+                await new Promise((weiter) => setTimeout(weiter, 0));
+                if (!offen)
+                    break;
+                if ((await levels.pruefePar(level).catch(() => null)) !== null && offen)
+                    erneuere(await levels.kapitel());
+            }
+            await levels.kern.sync().catch(() => {});
+            feld.removeAttribute('aria-busy');
+        };
+        const fuelleListe = async () => {
+            const kapitel = await levels.kapitel();
+            if (offen)
+                zeige(kapitel);
+            return kapitel;
+        };
+        // Files can be picked or dropped from the first moment: the handlers before the list.
         const wahl = document.getElementById('dateiwahl');
         wahl.accept = '.qv,.bmp,.jpg,.jpeg,.ico,.qvpaket';
-        const eigene = dialog.querySelector('.eigene');
-        eigene.onclick = () => wahl.click();
+        dialog.querySelector('.eigene').onclick = () => wahl.click();
         wahl.onchange = () => {
             const dateien = [...wahl.files];
             wahl.value = '';
@@ -129,17 +268,17 @@ export function waehle(levels) {
             dialog.classList.remove('ziel');
             nimmAuf([...e.dataTransfer.files]);
         };
-        dialog.addEventListener('close', () => fertig(ergebnis), { once: true });
+        dialog.addEventListener('close', () => {
+            offen = false;
+            vorschauen.forEach((url) => URL.revokeObjectURL(url));
+            fertig(ergebnis);
+        }, { once: true });
+        beschreibung.textContent = '';
+        feld.replaceChildren();
         dialog.showModal();
-        liste.querySelector('button')?.focus();
+        const kapitel = await fuelleListe();
+        if (offen)
+            feld.querySelector('button')?.focus();
+        ergaenzePar(kapitel);
     });
-}
-
-function eintrag(text, wert, wenn) {
-    const li = document.createElement('li');
-    const knopf = Object.assign(document.createElement('button'), { type: 'button', textContent: text, value: wert });
-    knopf.dataset.level = wert;
-    knopf.addEventListener('click', wenn);
-    li.append(knopf);
-    return li;
 }

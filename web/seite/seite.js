@@ -63,6 +63,8 @@ class Seite {
         this.canvas.focus();
         if ('serviceWorker' in navigator && location.protocol !== 'file:')
             navigator.serviceWorker.register('sw.js').catch(() => {});
+        // The chooser's level files, fetched while the page idles, so that its first opening waits for nothing.
+        (window.requestIdleCallback ?? setTimeout)(() => this.levels.holeAlleLevelDateien().catch(() => {}));
         await this.folgeLink(parameter);
     }
 

@@ -1,0 +1,94 @@
+// The page's level chooser: the chooser's levels by chapter, with bests, par flights and medals, as JSON.
+#include "levelwahl.h"
+
+#include "level/bildpfad.h"
+#include "level/datei.h"
+#include "level/leveldatei.h"
+#include "level/levelleser.h"
+#include "replay/json.h"
+
+namespace quorvel::web {
+namespace {
+
+using replay::jsonText;
+
+const char* artName(kampagne::Kapitelart art)
+{
+    switch (art) {
+    case kampagne::Kapitelart::Kampagne: return "kampagne";
+    case kampagne::Kapitelart::Paket: return "paket";
+    case kampagne::Kapitelart::Eigene: return "eigene";
+    }
+    return "";
+}
+
+const char* herkunftName(kampagne::Herkunft herkunft)
+{
+    switch (herkunft) {
+    case kampagne::Herkunft::Mitgeliefert: return "mitgeliefert";
+    case kampagne::Herkunft::Eigen: return "eigen";
+    case kampagne::Herkunft::Geoeffnet: return "geoeffnet";
+    }
+    return "";
+}
+
+const char* medaillenName(kampagne::Medaille medaille)
+{
+    switch (medaille) {
+    case kampagne::Medaille::Keine: return "";
+    case kampagne::Medaille::Bronze: return "bronze";
+    case kampagne::Medaille::Silber: return "silber";
+    case kampagne::Medaille::Gold: return "gold";
+    }
+    return "";
+}
+
+// The picture the level file names, where the rules would look for it.
+std::string bildVon(const kampagne::Level& level)
+{
+    const Dateiinhalt datei = leseDatei(level.pfad.string(), Leveldatei::MaxGroesse);
+    if (datei.fehler != Dateiinhalt::Fehler::Keiner)
+        return {};
+    const LevelInhalt inhalt = leseLevelInhalt(datei.bytes);
+    return inhalt.bitmap.empty() ? std::string() : bildPfad(level.pfad.string(), inhalt.bitmap);
+}
+
+std::string levelJson(const kampagne::Level& l)
+{
+    std::string beste = "null";
+    if (l.beste)
+        beste = "{\"geld\":" + std::to_string(l.beste->meistesGeld) + ",\"takte\":" +
+                std::to_string(l.beste->schnellsterSieg) + "}";
+    return "{\"pfad\":" + jsonText(l.pfad.string()) + ",\"name\":" + jsonText(l.name) +
+           ",\"beschreibung\":" + jsonText(l.info.beschreibung) + ",\"autor\":" + jsonText(l.info.autor) +
+           ",\"sha256\":" + jsonText(l.sha256) + ",\"herkunft\":\"" + herkunftName(l.herkunft) +
+           "\",\"bild\":" + jsonText(bildVon(l)) + ",\"beste\":" + beste + ",\"par\":" + parJson(l.parTakte) +
+           ",\"medaille\":\"" + medaillenName(l.medaille) + "\"}";
+}
+
+} // namespace
+
+std::string parJson(const std::optional<std::int64_t>& takte)
+{
+    return takte ? std::to_string(*takte) : "null";
+}
+
+std::string levelwahlJson(const kampagne::Levelwahl& wahl)
+{
+    std::string json = "[";
+    for (const kampagne::Kapitel& k : wahl.kapitel) {
+        const kampagne::Fortschritt f = kampagne::fortschrittVon(k);
+        if (json.size() > 1)
+            json += ",";
+        json += "{\"art\":\"" + std::string(artName(k.art)) + "\",\"name\":" + jsonText(k.name) +
+                ",\"fortschritt\":{\"levels\":" + std::to_string(f.levels) + ",\"gewonnen\":" +
+                std::to_string(f.gewonnen) + ",\"bronze\":" + std::to_string(f.bronze) + ",\"silber\":" +
+                std::to_string(f.silber) + ",\"gold\":" + std::to_string(f.gold) + "},\"levels\":[";
+        for (std::size_t i = 0; i < k.levels.size(); ++i)
+            json += (i ? "," : "") + levelJson(k.levels[i]);
+        json += "]}";
+    }
+    return json + "]";
+}
+
+} // namespace quorvel::web
