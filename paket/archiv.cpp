@@ -1,15 +1,14 @@
-// Level packs as zip archives through libarchive: every entry checked before its bytes are kept, written alike.
+// Level packs as zip archives through libarchive: read through the checks of entpacken.h, written alike.
+#include "entpacken.h"
 #include "paket.h"
 
 #include "level/datei.h"
-#include "level/levelleser.h"
 #include "level/atomar.h"
 #include "nachladen/nachladen.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <array>
 #include <cassert>
 #include <memory>
 
@@ -80,90 +79,45 @@ std::string fehlertext(archive* a)
     return text ? text : "unreadable";
 }
 
-// Why an entry of this path and kind may not be unpacked; nothing when it may.
-std::optional<Art> pruefeEintrag(std::string_view pfad, archive_entry* e)
-{
-    if (pfad.starts_with('/') || pfad.starts_with('\\') || (pfad.size() >= 2 && pfad[1] == ':'))
-        return Art::Absolut;
-    for (std::string_view rest = pfad; !rest.empty();) {
-        const std::size_t ende = rest.find_first_of("/\\");
-        if (rest.substr(0, ende) == "..")
-            return Art::Aufwaerts;
-        rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+// An archive's entries through libarchive.
+class Archivquelle : public Eintragsquelle {
+public:
+    explicit Archivquelle(archive* a)
+        : a_(a)
+    {
     }
-    const auto art = la().archive_entry_filetype(e);
-    if (art == AE_IFLNK || la().archive_entry_hardlink(e) || la().archive_entry_symlink(e))
-        return Art::Verknuepfung;
-    if (art == AE_IFDIR || pfad.find_first_of("/\\") != std::string_view::npos)
-        return Art::Unterordner;
-    if (art != AE_IFREG)
-        return Art::Geraet;
-    if (!istEintragsname(pfad))
-        return Art::Dateiname;
-    if (la().archive_entry_is_encrypted(e))
-        return Art::Verschluesselt;
-    return std::nullopt;
-}
 
-// The entries and the manifest's text, every entry checked and within the limits.
-std::variant<Paket, Paketfehler> entpacke(archive* a, const Grenzen& grenzen)
-{
-    Paket paket;
-    std::optional<std::string> manifest;
-    std::uint64_t gesamt = 0;
-    std::size_t anzahl = 0;
-    std::array<char, 1 << 16> puffer{};
-    for (;;) {
+    std::variant<std::optional<Eintragskopf>, std::string> naechster() override
+    {
         archive_entry* e = nullptr;
-        const int stand = la().archive_read_next_header(a, &e);
+        const int stand = la().archive_read_next_header(a_, &e);
         if (stand == ARCHIVE_EOF)
-            break;
+            return std::optional<Eintragskopf>();
         if (stand < ARCHIVE_WARN)
-            return Paketfehler{Art::KeinArchiv, fehlertext(a)};
-        if (++anzahl > grenzen.eintraege)
-            return Paketfehler{Art::ZuVieleEintraege, std::to_string(grenzen.eintraege)};
+            return fehlertext(a_);
         const char* roh = la().archive_entry_pathname(e);
-        const std::string pfad = roh ? roh : "";
-        if (const std::optional<Art> art = pruefeEintrag(pfad, e))
-            return Paketfehler{*art, pfad};
-        if (pfad == ManifestName ? manifest.has_value() : paket.eintrag(pfad) != nullptr)
-            return Paketfehler{Art::Doppelt, pfad};
-        // The sizes in the archive may lie: only the bytes that come out count.
-        std::string bytes;
-        for (;;) {
-            const la_ssize_t n = la().archive_read_data(a, puffer.data(), puffer.size());
-            if (n == 0)
-                break;
-            if (n < 0)
-                return Paketfehler{Art::KeinArchiv, fehlertext(a)};
-            bytes.append(puffer.data(), static_cast<std::size_t>(n));
-            gesamt += static_cast<std::uint64_t>(n);
-            if (bytes.size() > grenzen.bytesJeEintrag)
-                return Paketfehler{Art::EintragZuGross, pfad};
-            if (gesamt > grenzen.bytesGesamt)
-                return Paketfehler{Art::ZuGross, std::to_string(grenzen.bytesGesamt)};
-        }
-        if (pfad == ManifestName)
-            manifest = std::move(bytes);
-        else
-            paket.eintraege.push_back({pfad, std::move(bytes)});
+        Eintragskopf kopf{roh ? roh : "", Eintragskopf::Art::Datei, la().archive_entry_is_encrypted(e) != 0};
+        const auto art = la().archive_entry_filetype(e);
+        if (art == AE_IFLNK || la().archive_entry_hardlink(e) || la().archive_entry_symlink(e))
+            kopf.art = Eintragskopf::Art::Verknuepfung;
+        else if (art == AE_IFDIR)
+            kopf.art = Eintragskopf::Art::Ordner;
+        else if (art != AE_IFREG)
+            kopf.art = Eintragskopf::Art::Sonstiges;
+        return kopf;
     }
-    if (!manifest)
-        return Paketfehler{Art::KeinManifest, ""};
-    std::variant<Manifest, Paketfehler> gelesen = leseManifest(*manifest, grenzen);
-    if (auto* f = std::get_if<Paketfehler>(&gelesen))
-        return *f;
-    paket.manifest = std::get<Manifest>(std::move(gelesen));
-    for (const Paketlevel& l : paket.manifest.level) {
-        const Eintrag* level = paket.eintrag(l.datei);
-        if (!level)
-            return Paketfehler{Art::LevelFehlt, l.datei};
-        const std::string bild = bildname(*level);
-        if (!bild.empty() && !paket.eintrag(bild))
-            return Paketfehler{Art::BildFehlt, l.datei};
+
+    std::variant<std::size_t, std::string> lies(char* puffer, std::size_t groesse) override
+    {
+        const la_ssize_t n = la().archive_read_data(a_, puffer, groesse);
+        if (n < 0)
+            return fehlertext(a_);
+        return static_cast<std::size_t>(n);
     }
-    return paket;
-}
+
+private:
+    archive* a_;
+};
 
 la_ssize_t haengeAn(archive*, void* ziel, const void* bytes, size_t anzahl)
 {
@@ -176,8 +130,6 @@ constexpr time_t Datum = 946684800;
 
 } // namespace
 
-std::string bildname(const Eintrag& level) { return leseLevelInhalt(level.bytes).bitmap; }
-
 std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, const Grenzen& grenzen)
 {
     if (!oeffneLibarchive())
@@ -188,7 +140,8 @@ std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, 
     la().archive_read_support_format_zip(a.get());
     if (la().archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
         return Paketfehler{Art::KeinArchiv, fehlertext(a.get())};
-    return entpacke(a.get(), grenzen);
+    Archivquelle quelle(a.get());
+    return entpacke(quelle, grenzen);
 }
 
 std::variant<Paket, Paketfehler> lesePaketDatei(const std::string& pfad, const Grenzen& grenzen)

@@ -113,8 +113,13 @@ std::variant<Installation, Paketfehler> installiere(const Paket& paket, const fs
         return schreibfehler(levelOrdner, errno);
     const fs::path arbeit = muster;
     std::optional<Paketfehler> fehler = fuelle(arbeit, paket);
-    // Never over a folder that appeared meanwhile: the rename fails instead.
+    // Never over a folder that appeared meanwhile: the rename fails instead. (The page's file system has
+    // no renameat2, nor any other process that could make the folder since it was looked for above.)
+#ifdef __EMSCRIPTEN__
+    if (!fehler && ::rename(arbeit.c_str(), ziel.c_str()) != 0)
+#else
     if (!fehler && ::renameat2(AT_FDCWD, arbeit.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) != 0)
+#endif
         fehler = errno == EEXIST || errno == ENOTEMPTY ? Paketfehler{Art::Installiert, ziel.string()}
                                                        : schreibfehler(ziel, errno);
     if (fehler) {

@@ -36,7 +36,7 @@ endif()
 if(EXISTS ${PROJECT_SOURCE_DIR}/web/pruefen/node_modules/playwright-core)
     add_test(NAME web_seite COMMAND ${quorvel_node} --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/web/pruefen/)
     set_tests_properties(web_seite PROPERTIES
-        ENVIRONMENT "QUORVEL_SITE=${QUORVEL_WEB_ORDNER}/site;QUORVEL_SPIELBILD=$<TARGET_FILE:quorvel-spielbild>;QUORVEL_QUELLEN=${PROJECT_SOURCE_DIR}"
+        ENVIRONMENT "QUORVEL_SITE=${QUORVEL_WEB_ORDNER}/site;QUORVEL_SPIELBILD=$<TARGET_FILE:quorvel-spielbild>;QUORVEL_EDITOR=$<TARGET_FILE:quorvel-editor>;QUORVEL_QUELLEN=${PROJECT_SOURCE_DIR}"
         SKIP_REGULAR_EXPRESSION "no web build;no Chromium at" TIMEOUT 600 RUN_SERIAL ON)
 else()
     message(STATUS "playwright-core not installed (tools/install-web-deps.sh): the page's tests in Chromium are left out")

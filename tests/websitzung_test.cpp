@@ -2,6 +2,7 @@
 // elsewhere finding their level here, the picture a level needs, the arrow keys, the win window's rings.
 #include "web/gewinnflaeche.h"
 #include "web/levelwahl.h"
+#include "web/paketaufnahme.h"
 #include "web/sitzung.h"
 
 #include "rekorde/sha256.h"
@@ -223,6 +224,46 @@ TEST(WebLevelwahl, KapitelBesteParUndMedailleAlsJson)
               ",\"name\":\"Er sagte \\\"Hallo\\\"\\\\\",\"beschreibung\":\"\",\"autor\":\"Ich\",\"sha256\":\"" + sha +
               "\",\"herkunft\":\"eigen\",\"bild\":" + replay::jsonText((eigene / "a.jpg").string()) +
               ",\"beste\":{\"geld\":120,\"takte\":700},\"par\":600,\"medaille\":\"silber\"}]}]");
+}
+
+// A pack the page unpacked goes through the packs' own checks and install: entries read in chunks of any size,
+// the archive broken midway, a file too large to unpack, a link among the entries.
+TEST(WebPaket, AufnahmeWirdGeprueftUndInstalliert)
+{
+    test::TempOrdner ordner("webpaket");
+    const fs::path eigene = ordner.pfad() / "eigene";
+    const std::string manifest = "[Paket]\nFormat=1\nKennung=gross\nName=Groß\nAnzahl=1\n[Level1]\nDatei=a.qv\n";
+    const std::string level = "[2]\nLeft=100\ntop=300\n" + std::string(100000, ';'); // more than one chunk
+    using Art = paket::Eintragskopf::Art;
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<paket::Eintragskopf, std::string>> eintraege;
+        std::optional<std::string> bruch;
+        std::uint64_t groesse;
+        std::string erwartet;
+    };
+    const std::string fehlerKopf = "{\"fehler\":{\"kopf\":\"„%1“ wird nicht installiert.\",\"muster\":";
+    const std::vector<Fall> faelle = {
+        {"broken", {{{"paket.ini", Art::Datei, false}, manifest}}, "a.qv: broken deflate data", 10,
+         fehlerKopf + "\"Die Datei ist kein Levelpaket (kein lesbares Zip-Archiv): %1\",\"detail\":\"a.qv: broken deflate data\"}}"},
+        {"too large", {}, std::nullopt, (100u << 20) + 1,
+         fehlerKopf + "\"Das Paket ist entpackt größer als %1 Bytes.\",\"detail\":\"104857600\"}}"},
+        {"link", {{{"paket.ini", Art::Datei, false}, manifest}, {{"a.qv", Art::Verknuepfung, false}, ""}}, std::nullopt, 10,
+         fehlerKopf + "\"Der Eintrag „%1“ ist eine Verknüpfung; ein Paket enthält nur Dateien.\",\"detail\":\"a.qv\"}}"},
+        {"installed", {{{"paket.ini", Art::Datei, false}, manifest}, {{"a.qv", Art::Datei, false}, level}}, std::nullopt, 10,
+         "{\"meldung\":\"„%1“ ist installiert: %n Level in %2. Der erste wird geladen.\",\"name\":\"Groß\",\"ordner\":" +
+             replay::jsonText((eigene / "gross").string()) + ",\"level\":[" + replay::jsonText((eigene / "gross/a.qv").string()) + "]}"},
+    };
+    for (const Fall& f : faelle) {
+        Paketaufnahme aufnahme;
+        for (const auto& [kopf, bytes] : f.eintraege)
+            aufnahme.nimm(kopf, bytes);
+        if (f.bruch)
+            aufnahme.brich(*f.bruch);
+        EXPECT_EQ(installierePaket(aufnahme, f.groesse, eigene), f.erwartet) << f.was;
+    }
+    EXPECT_EQ(liesDatei(eigene / "gross/a.qv"), level);
+    EXPECT_EQ(paketgrenzenJson(), "{\"eintraege\":200,\"bytesJeEintrag\":20971520,\"bytesGesamt\":104857600}");
 }
 
 TEST(WebSitzung, TasteZaehltAuchKurzGedruecktEinmal)

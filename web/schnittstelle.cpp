@@ -2,6 +2,7 @@
 // Numbers and pointers only cross: the page reads the visible state from one block of 32-bit integers.
 #include "gewinnflaeche.h"
 #include "levelwahl.h"
+#include "paketaufnahme.h"
 #include "sitzung.h"
 
 #include "bild/bildpruefung.h"
@@ -12,6 +13,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -46,6 +48,7 @@ enum Feld {
 
 std::unique_ptr<web::Sitzung> sitzung;
 std::unique_ptr<web::Gewinnflaeche> gewinn;
+std::unique_ptr<web::Paketaufnahme> paketaufnahme; // the pack the page is unpacking
 std::unique_ptr<kampagne::Parbuch> parbuch; // kept for the page's life: what it checked once stays known
 std::int32_t block[Felder];
 std::string antwort; // the last string handed out
@@ -288,6 +291,35 @@ EMSCRIPTEN_KEEPALIVE const char* qv_par_pruefen(const char* level, const char* s
     if (!parbuch)
         return gib("null");
     return gib(web::parJson(parbuch->takteMitDatei(level, sha256)));
+}
+
+// Level packs: the page unpacks the zip archive within these limits and hands over each entry (art 0 a file,
+// 1 a folder, 2 a link, 3 anything else), or why the archive broke; the pack is then checked and installed.
+EMSCRIPTEN_KEEPALIVE const char* qv_paket_grenzen() { return gib(web::paketgrenzenJson()); }
+EMSCRIPTEN_KEEPALIVE void qv_paket_beginnen() { paketaufnahme = std::make_unique<web::Paketaufnahme>(); }
+EMSCRIPTEN_KEEPALIVE void qv_paket_eintrag(const char* name, int art, int verschluesselt, const std::uint8_t* bytes, int laenge)
+{
+    if (!paketaufnahme)
+        paketaufnahme = std::make_unique<web::Paketaufnahme>();
+    const auto kopfart = art == 0 ? paket::Eintragskopf::Art::Datei
+                         : art == 1 ? paket::Eintragskopf::Art::Ordner
+                         : art == 2 ? paket::Eintragskopf::Art::Verknuepfung
+                                    : paket::Eintragskopf::Art::Sonstiges;
+    paketaufnahme->nimm({name, kopfart, verschluesselt != 0},
+                        std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(laenge, 0))));
+}
+EMSCRIPTEN_KEEPALIVE void qv_paket_kaputt(const char* grund)
+{
+    if (!paketaufnahme)
+        paketaufnahme = std::make_unique<web::Paketaufnahme>();
+    paketaufnahme->brich(grund);
+}
+// The pack's entries so far, checked and installed into the player's folder (web/paketaufnahme.h); forgotten then.
+EMSCRIPTEN_KEEPALIVE const char* qv_paket_installieren(const char* eigene, double dateigroesse)
+{
+    web::Paketaufnahme aufnahme = paketaufnahme ? std::move(*paketaufnahme) : web::Paketaufnahme();
+    paketaufnahme.reset();
+    return gib(web::installierePaket(aufnahme, static_cast<std::uint64_t>(std::max(dateigroesse, 0.0)), eigene));
 }
 
 // The win window: one 100 ms tick; its surface as RGBA; the text's colour 0x00BBGGRR.

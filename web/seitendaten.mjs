@@ -1,5 +1,6 @@
 // Data files of the site made from the source tree (run by web/site_bauen.cmake):
-//   SITE/texte-en.json      the window's English from ui/uebersetzungen/quorvel_en.ts: {"context": {"German": "English"}}
+//   SITE/texte-en.json      the window's English from ui/uebersetzungen/quorvel_en.ts: {"context": {"German": "English"}},
+//                           a text with a number: {"German": ["English for one", "English for more"]}
 //   SITE/levels/liste.json  the shipped levels in order: name, title (the level's first line "; Quorvel-Level: TITLE"), files
 //   SITE/sprites.js         the sprites' pictures (assets/bilder/*.bmp) as one module, so that the first frame waits
 //                           for one request instead of thirteen
@@ -23,6 +24,9 @@ for (const [, kontext] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
     texte[name] ??= {};
     for (const [, quelle, uebersetzung] of kontext.matchAll(/<source>([^<]*)<\/source>\s*<translation[^>]*>([^<]*)<\/translation>/g))
         texte[name][klartext(quelle)] = klartext(uebersetzung);
+    // Texts with a number: their plural forms as a list, one form for one, then for more.
+    for (const [, quelle, formen] of kontext.matchAll(/<source>([^<]*)<\/source>\s*<translation[^>]*>((?:\s*<numerusform>[^<]*<\/numerusform>)+)\s*<\/translation>/g))
+        texte[name][klartext(quelle)] = [...formen.matchAll(/<numerusform>([^<]*)<\/numerusform>/g)].map(([, f]) => klartext(f));
 }
 writeFileSync(join(site, 'texte-en.json'), JSON.stringify(texte, null, 1) + '\n');
 

@@ -284,6 +284,67 @@ test('the chooser lists the campaign by chapters; a won level shows its best and
     await seite.close();
 });
 
+test('a level pack is installed from the chooser as the desktop installs it; a harmful one is refused with its reason', { skip: fehlt ?? false }, async () => {
+    const { readFileSync, mkdtempSync, rmSync } = await import('node:fs');
+    const { execFileSync } = await import('node:child_process');
+    const { tmpdir } = await import('node:os');
+    const { baueZip } = await import('./zipbau.mjs');
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    const gibPaket = async (name, buffer) => {
+        await seite.keyboard.press('Control+l');
+        await seite.locator('dialog#levelwahl[open]').waitFor();
+        await seite.locator('#dateiwahl').setInputFiles([{ name, mimeType: 'application/zip', buffer }]);
+        await seite.waitForSelector('dialog#box[open]');
+        const text = await seite.locator('dialog#box .text').textContent();
+        await seite.locator('dialog#box button').click();
+        return text;
+    };
+    const manifest = (kennung, datei) => `; Quorvel-Levelpaket\n[Paket]\nFormat=1\nKennung=${kennung}\nAnzahl=1\n\n[Level1]\nDatei=${datei}\n`;
+    const level = '[2]\nLeft=100\ntop=300\n';
+    const abgelehnt = [
+        ['kein-zip.qvpaket', Buffer.from('PK but not an archive'),
+            'Die Datei ist kein Levelpaket (kein lesbares Zip-Archiv): no zip archive (no central directory)'],
+        ['hinaus.qvpaket', baueZip([{ name: 'paket.ini', bytes: manifest('hinaus', 'a.qv') }, { name: '../a.qv', bytes: level }]),
+            'Der Eintrag „../a.qv“ will mit „..“ aus seinem Ordner hinaus.'],
+        ['verweis.qvpaket', baueZip([{ name: 'paket.ini', bytes: manifest('verweis', 'a.qv') }, { name: 'a.qv', bytes: '/etc/passwd', modus: 0o120777 }]),
+            'Der Eintrag „a.qv“ ist eine Verknüpfung; ein Paket enthält nur Dateien.'],
+        ['ordner.qvpaket', baueZip([{ name: 'paket.ini', bytes: manifest('ordner', 'a.qv') }, { name: 'sub/a.qv', bytes: level }]),
+            'Der Eintrag „sub/a.qv“ ist ein Ordner oder liegt in einem; ein Paket enthält nur Dateien.'],
+        ['ohne-level.qvpaket', baueZip([{ name: 'paket.ini', bytes: manifest('ohne', 'a.qv') }]), 'Der Level „a.qv“ fehlt im Paket.'],
+        ['bombe.qvpaket', baueZip([{ name: 'paket.ini', bytes: manifest('bombe', 'a.qv') }, { name: 'a.qv', bytes: Buffer.alloc(21 << 20) }]),
+            'Der Eintrag „a.qv“ ist entpackt zu groß.'],
+    ];
+    for (const [name, bytes, grund] of abgelehnt)
+        assert.equal(await gibPaket(name, bytes), `„${name}“ wird nicht installiert.\n\n${grund}`);
+    assert.equal(await seite.evaluate(() => window.quorvel.kern.m.FS.readdir('/daten/eigene').some((n) => n.startsWith('.quorvel-paket') || n === 'a.qv')), false);
+    // A pack the desktop's editor wrote (libarchive): installed, its first level loaded, a chapter of the chooser.
+    if (process.env.QUORVEL_EDITOR) {
+        const ordner = mkdtempSync(`${tmpdir()}/quorvel-paket-`);
+        try {
+            const quellen = `${site}/levels`;
+            execFileSync(process.env.QUORVEL_EDITOR, ['--paket', `${ordner}/zwei.qvpaket`, '--name', 'Zwei Städte',
+                `${quellen}/02-stadt.qv`, `${quellen}/05-ueberhang.qv`], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
+            assert.match(await gibPaket('zwei.qvpaket', readFileSync(`${ordner}/zwei.qvpaket`)),
+                /^„Zwei Städte“ ist installiert: 2 Level in \/daten\/eigene\/zwei\. Der erste wird geladen\.$/);
+            await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+            // Kept over a reload, and installed once only.
+            await seite.reload();
+            await warteBereit(seite);
+            assert.match(await gibPaket('zwei.qvpaket', readFileSync(`${ordner}/zwei.qvpaket`)), /Ein Paket ist schon als „\/daten\/eigene\/zwei“ installiert\.$/);
+            const kapitel = seite.locator('dialog#levelwahl[open] section.kapitel', { hasText: /^zwei/ });
+            assert.deepEqual(await kapitel.locator('.kachel').evaluateAll((k) => k.map((b) => b.dataset.level)),
+                ["/daten/eigene/zwei/02-stadt.qv", "/daten/eigene/zwei/05-ueberhang.qv"]);
+            await seite.keyboard.press('Escape');
+        } finally {
+            rmSync(ordner, { recursive: true, force: true });
+        }
+    }
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
 test('a record of the desktop game is opened and watched, and can be downloaded', { skip: fehlt ?? false }, async () => {
     const { readFileSync } = await import('node:fs');
     const { createHash } = await import('node:crypto');

@@ -1,8 +1,10 @@
 // Levels for the page: the shipped ones (fetched into the module's file system when needed), the player's own
 // (kept with the records in IndexedDB), and the chooser: chapter by chapter with names, bests, the autopilot's
 // par flights and medals, as the rules' campaign core lists them (web/levelwahl.h); files dropped on it or picked.
+import { zeigeBox } from './dialoge.js';
 import { Ordner } from './kern.js';
-import { t, fuelle, zeitText } from './texte.js';
+import { t, tn, fuelle, zeitText } from './texte.js';
+import { leseZip, istZipfehler } from './zip.js';
 
 // The page's folder of par flights (kept in IndexedDB): a par checked once is not checked again.
 const ParOrdner = `${Ordner.daten}/par`;
@@ -75,15 +77,50 @@ export class Levels {
         }
     }
 
+    // A level pack: unpacked by the browser, checked and installed by the module into a folder of its own among
+    // the player's levels, as the desktop game does. A box says what became of it; returns the pack's first
+    // level, or null when it was refused.
+    async installierePaket(datei) {
+        const { kern } = this;
+        const grenzen = JSON.parse(kern.text('qv_paket_grenzen'));
+        kern.m._qv_paket_beginnen();
+        if (datei.size <= grenzen.bytesGesamt) { // else the module refuses it unread
+            try {
+                for await (const e of leseZip(new Uint8Array(await datei.arrayBuffer()), grenzen)) {
+                    const zeiger = kern.m._malloc(Math.max(1, e.bytes.length));
+                    kern.m.HEAPU8.set(e.bytes, zeiger);
+                    kern.m.ccall('qv_paket_eintrag', null, ['string', 'number', 'number', 'number', 'number'],
+                        [e.name, e.art, e.verschluesselt ? 1 : 0, zeiger, e.bytes.length]);
+                    kern.m._free(zeiger);
+                }
+            } catch (fehler) {
+                if (!istZipfehler(fehler))
+                    throw fehler;
+                kern.m.ccall('qv_paket_kaputt', null, ['string'], [fehler.message]);
+            }
+        }
+        const antwort = JSON.parse(kern.text('qv_paket_installieren', ['string', 'number'], [Ordner.eigene, datei.size]));
+        if (antwort.fehler) {
+            const { kopf, muster, detail } = antwort.fehler;
+            await zeigeBox(`${fuelle(t('Levelpaket', kopf), datei.name)}\n\n${fuelle(t('Levelpaket', muster), detail)}`, { fehler: true });
+            return null;
+        }
+        await kern.sync().catch(() => {});
+        await zeigeBox(fuelle(tn('Levelpaket', antwort.meldung, antwort.level.length), antwort.name, antwort.ordner), { info: true });
+        return antwort.level[0];
+    }
+
     // Files the player gives (the picker or a drop): each kind as its row says. A level comes with its
-    // picture; level packs have their place here once they exist. Returns the level to load, or null.
+    // picture; a level pack is installed. Returns the level to load, or null.
     async nimmAuf(dateien) {
         let level = null;
         for (const datei of dateien) {
             const endung = datei.name.toLowerCase().split('.').pop();
             const art = Dateiarten[endung] ?? 'sonst';
-            if (art === 'paket')
-                throw new Error(t('', 'Levelpakete (.qvpaket) lassen sich hier noch nicht öffnen.'));
+            if (art === 'paket') {
+                level = (await this.installierePaket(datei)) ?? level;
+                continue;
+            }
             const pfad = `${Ordner.eigene}/${datei.name.replaceAll('/', '_')}`;
             this.kern.schreibe(pfad, new Uint8Array(await datei.arrayBuffer()));
             this.kern.m.ccall('qv_bild_vergessen', null, ['string'], [pfad]);

@@ -49,6 +49,13 @@ export function statusText(text) {
     return text;
 }
 
+// A text with a number %n (Qt's plural forms): the German as it stands, the English form for one or for more.
+export function tn(kontext, text, n) {
+    const formen = sprache === 'en' ? englisch[kontext]?.[text] : null;
+    const form = Array.isArray(formen) ? formen[n === 1 ? 0 : formen.length - 1] : text;
+    return form.replaceAll('%n', String(n));
+}
+
 // "%1" and "%2" filled in.
 export function fuelle(text, ...werte) {
     return werte.reduce((s, w, i) => s.replaceAll(`%${i + 1}`, w), text);
