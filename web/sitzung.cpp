@@ -10,8 +10,8 @@
 #include "rekorde/zeigen.h"
 #include "replay/json.h"
 
+#include <algorithm>
 #include <cassert>
-#include <sstream>
 #include <variant>
 
 namespace quorvel::web {
@@ -102,10 +102,12 @@ std::optional<Bildbedarf> bildbedarf(const std::string& levelPfad)
 std::string verorteSkript(const std::string& text, const std::vector<std::filesystem::path>& levelOrdner)
 {
     const std::optional<std::string> sha = rekorde::leseLevelSha(text);
-    std::istringstream ein(text);
     std::string ergebnis;
-    std::string zeile;
-    while (std::getline(ein, zeile)) {
+    // Line by line, each given back with its '\n' (a last line without one gets it too).
+    for (std::size_t naechste = 0; naechste < text.size();) {
+        const std::size_t ende = std::min(text.find('\n', naechste), text.size());
+        std::string zeile = text.substr(naechste, ende - naechste);
+        naechste = ende + 1;
         const std::size_t anfang = zeile.find_first_not_of(" \t");
         if (anfang != std::string::npos && zeile.compare(anfang, 5, "load ") == 0) {
             std::string pfad = zeile.substr(anfang + 5);
