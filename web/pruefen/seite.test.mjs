@@ -334,6 +334,7 @@ test('a level pack is installed from the chooser as the desktop installs it; a h
             await warteBereit(seite);
             assert.match(await gibPaket('zwei.qvpaket', readFileSync(`${ordner}/zwei.qvpaket`)), /Ein Paket ist schon als „\/daten\/eigene\/zwei“ installiert\.$/);
             const kapitel = seite.locator('dialog#levelwahl[open] section.kapitel', { hasText: /^zwei/ });
+            await kapitel.locator('.kachel').nth(1).waitFor();
             assert.deepEqual(await kapitel.locator('.kachel').evaluateAll((k) => k.map((b) => b.dataset.level)),
                 ["/daten/eigene/zwei/02-stadt.qv", "/daten/eigene/zwei/05-ueberhang.qv"]);
             await seite.keyboard.press('Escape');
