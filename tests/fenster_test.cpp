@@ -329,6 +329,18 @@ TEST(Fenstersymbol, KommtNachDemErstenBild)
     EXPECT_GE(fenster.windowIcon().availableSizes().size(), 2);
 }
 
+// The first frame decodes only the sprites it shows: the design taxi, the eight pads in their
+// row and the alien at the edge; the taxi, its explosion and the target come when first drawn.
+TEST(Spritebilder, ErstesBildEntschluesseltNurWasEsZeigt)
+{
+    Hauptfenster fenster(QStringLiteral("Quorvel"));
+    EXPECT_EQ(fenster.spritebilder().entschluesselt(), 0);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.windowIcon().isNull(); }, 5000)); // after the first frame
+    EXPECT_EQ(fenster.spritebilder().entschluesselt(), 10);
+}
+
 // The function waits for the first paint event, runs after it (not inside it) exactly once, and
 // never for a widget that is gone before.
 TEST(NachDemErstenBild, EinmalNachDemMalen)
