@@ -23,7 +23,7 @@ class QTemporaryDir;
 class QToolBar;
 
 namespace quorvel {
-struct Spritebilder;
+class Spritebilder;
 }
 
 namespace quorvel::ui {

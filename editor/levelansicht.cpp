@@ -296,14 +296,14 @@ void Levelansicht::maleHindernisse(QPainter& maler) const
 void Levelansicht::maleTaxis(QPainter& maler) const
 {
     maler.setBrush(Qt::NoBrush);
-    maler.drawImage(QRectF(TaxiStart.left, TaxiStart.top, TaxiBreite, TaxiHoehe), bilder_.taxiDesign);
+    maler.drawImage(QRectF(TaxiStart.left, TaxiStart.top, TaxiBreite, TaxiHoehe), bilder_.fuerTaxi(TaxiBild::Design));
     maler.setPen(kosmetisch(LandeFarbe, 1, Qt::DotLine));
     maler.drawRect(QRectF(TaxiStart.left, TaxiStart.top, TaxiBreite, TaxiHoehe));
     for (int n = 2; n <= 9; ++n) {
         const Punkt lande = landeplatz(padOrt(n));
         const QRectF ort(geklemmt(lande.left), geklemmt(lande.top), TaxiBreite, TaxiHoehe);
         maler.setOpacity(0.35);
-        maler.drawImage(ort, bilder_.taxi);
+        maler.drawImage(ort, bilder_.fuerTaxi(TaxiBild::Taxi));
         maler.setOpacity(1.0);
         maler.drawRect(ort);
     }

@@ -17,7 +17,7 @@
 class QPainter;
 
 namespace quorvel {
-struct Spritebilder;
+class Spritebilder;
 }
 
 namespace quorvel::editor {

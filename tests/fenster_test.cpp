@@ -2,6 +2,7 @@
 #include "ui/anwendung.h"
 #include "ui/aufnahme.h"
 #include "ui/einstellungen.h"
+#include "ui/erstesbild.h"
 #include "ui/extras.h"
 #include "ui/fensterplatz.h"
 #include "ui/frost.h"
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -272,7 +274,8 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
     EXPECT_EQ(fenster->size(), QSize(750, 541 + fenster->menuBar()->height()));
     EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize()) << "the window's size is fixed";
     EXPECT_EQ(fenster->pos(), QPoint(433, 186));
-    EXPECT_FALSE(fenster->windowIcon().isNull());
+    // The icon comes just after the first frame.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster->windowIcon().isNull(); }, 5000));
 
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
     struct Eintrag {
@@ -303,6 +306,76 @@ TEST_F(FensterTest, FensterMenueUndTimerBeimStart)
     EXPECT_FALSE(fenster->ablauf().spieltakt().isActive());
     EXPECT_EQ(fenster->ablauf().spieltakt().interval(), 50);
     EXPECT_FALSE(fenster->gewinnfenster().isVisible());
+}
+
+// The window's icon is no part of the first frame: it is decoded and set just after it, with
+// every size of both pictures.
+TEST(Fenstersymbol, KommtNachDemErstenBild)
+{
+    Hauptfenster fenster(QStringLiteral("Quorvel"));
+    EXPECT_TRUE(fenster.windowIcon().isNull());
+    bool symbolBeimMalen = true;
+    nachDemErstenBild(fenster.spielansicht(), [&] { symbolBeimMalen = !fenster.windowIcon().isNull(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenster.windowIcon().isNull()) << "nothing but the paint sets the icon";
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.windowIcon().isNull(); }, 5000));
+    EXPECT_FALSE(symbolBeimMalen) << "the first frame is painted before the icon is set";
+    QIcon soll(QStringLiteral(":/bilder/quorvel.ico"));
+    soll.addFile(QStringLiteral(":/bilder/quorvel-256.png"));
+    EXPECT_EQ(fenster.windowIcon().availableSizes(), soll.availableSizes());
+    EXPECT_TRUE(fenster.windowIcon().availableSizes().contains(QSize(256, 256)));
+    EXPECT_GE(fenster.windowIcon().availableSizes().size(), 2);
+}
+
+// The first frame decodes only the sprites it shows: the design taxi, the eight pads in their
+// row and the alien at the edge; the taxi, its explosion and the target come when first drawn.
+TEST(Spritebilder, ErstesBildEntschluesseltNurWasEsZeigt)
+{
+    Hauptfenster fenster(QStringLiteral("Quorvel"));
+    EXPECT_EQ(fenster.spritebilder().entschluesselt(), 0);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.windowIcon().isNull(); }, 5000)); // after the first frame
+    EXPECT_EQ(fenster.spritebilder().entschluesselt(), 10);
+}
+
+// The function waits for the first paint event, runs after it (not inside it) exactly once, and
+// never for a widget that is gone before.
+TEST(NachDemErstenBild, EinmalNachDemMalen)
+{
+    class Flaeche final : public QWidget {
+    public:
+        int gemalt = 0;
+        std::vector<int> beimLauf; // paints done when the function ran
+
+    protected:
+        void paintEvent(QPaintEvent*) override { ++gemalt; }
+    };
+    Flaeche flaeche;
+    flaeche.resize(40, 30);
+    nachDemErstenBild(flaeche, [&] { flaeche.beimLauf.push_back(flaeche.gemalt); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(flaeche.beimLauf.empty()) << "not shown, not painted: nothing runs";
+    flaeche.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&flaeche));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !flaeche.beimLauf.empty(); }, 5000));
+    EXPECT_EQ(flaeche.beimLauf, std::vector<int>{1});
+    flaeche.repaint();
+    flaeche.update();
+    QTest::qWait(20);
+    EXPECT_EQ(flaeche.beimLauf, std::vector<int>{1}) << "once only";
+
+    bool gelaufen = false;
+    {
+        QWidget weg;
+        nachDemErstenBild(weg, [&] { gelaufen = true; });
+        weg.show();
+        weg.repaint(); // painted, the function queued; then the widget goes
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(gelaufen);
 }
 
 TEST_F(FensterTest, PadsTaxiMarkerUndStatusleisteBeimStart)

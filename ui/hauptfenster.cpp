@@ -2,6 +2,7 @@
 #include "hauptfenster.h"
 
 #include "einstellungen.h"
+#include "erstesbild.h"
 #include "extras.h"
 #include "fensterplatz.h"
 #include "gewinnfenster.h"
@@ -40,10 +41,6 @@ Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> 
     assert(einstellungen);
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("Quorvel  ") + QLatin1String(Version));
-    QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
-    symbol.addFile(QStringLiteral(":/bilder/quorvel-256.png"));
-    setWindowIcon(symbol);
-
     // The win window is made after the main window, hidden until a win.
     gewinnfenster_ = std::make_unique<Gewinnfenster>();
     gewinnfenster_->hide();
@@ -52,6 +49,12 @@ Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> 
     spielansicht_ = new Spielansicht(ablauf_->anzeige(), bilder_, this);
     umgebung_->setzeSpielansicht(*spielansicht_);
     setCentralWidget(spielansicht_);
+    // The window's icon is decoded once the first frame is on screen: the docks show it a moment later.
+    nachDemErstenBild(*spielansicht_, [this] {
+        QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
+        symbol.addFile(QStringLiteral(":/bilder/quorvel-256.png"));
+        setWindowIcon(symbol);
+    });
 
     baueMenue();
 

@@ -42,6 +42,8 @@ public:
     // The menu item of a command of the game.
     QAction& aktion(Befehl befehl) { return *aktionen_[index(befehl)]; }
     Extras& extras() { return *extras_; }
+    // The sprites' pictures the client area draws (each decoded when first drawn).
+    const Spritebilder& spritebilder() const { return bilder_; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -202,15 +202,22 @@ void Spielansicht::male(QPainter& maler, const QRegion& neu)
     if (const QImage& bild = hintergrund(); !bild.isNull())
         maler.drawImage(QPoint(0, 0), bild, QRect(0, 0, Breite, PanelTop));
 
+    // A sprite the repaint does not reach is left out, so that its picture is decoded only when
+    // it is first seen (a pad parked off the playfield never is).
+    const auto maleSprite = [&](const QRect& ort, const auto& bild) {
+        if (neu.intersects(ort))
+            maler.drawImage(ort, bild());
+    };
     if (geist_) {
         maler.setOpacity(0.5);
-        maler.drawImage(rechteck(geist_->taxi, TaxiBreite, TaxiHoehe), bilder_.fuerTaxi(geist_->bild));
+        maleSprite(rechteck(geist_->taxi, TaxiBreite, TaxiHoehe), [&]() -> const QImage& { return bilder_.fuerTaxi(geist_->bild); });
         maler.setOpacity(1);
     }
-    maler.drawImage(taxiRechteck(), bilder_.fuerTaxi(anzeige_.taxiBild));
+    maleSprite(taxiRechteck(), [&]() -> const QImage& { return bilder_.fuerTaxi(anzeige_.taxiBild); });
     for (int n = ErstesPad; n <= LetztesPad; ++n)
-        maler.drawImage(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), bilder_.pad(n));
-    maler.drawImage(rechteck(anzeige_.marker, MarkerGroesse, MarkerGroesse), bilder_.fuerMarker(anzeige_.markerBild));
+        maleSprite(rechteck(anzeige_.pad(n), PadBreite, PadHoehe), [&]() -> const QImage& { return bilder_.pad(n); });
+    maleSprite(rechteck(anzeige_.marker, MarkerGroesse, MarkerGroesse),
+               [&]() -> const QImage& { return bilder_.fuerMarker(anzeige_.markerBild); });
     if (padnummern_) {
         maler.setFont(nummernFont_);
         for (int n = ErstesPad; n <= LetztesPad; ++n)
