@@ -20,6 +20,10 @@ try {
     await seite.locator('#Spiel1 > button').click();
     await seite.locator('#Levelladen1').click();
     await seite.waitForSelector('dialog#levelwahl[open] .kachel');
+    // With every par flight checked and the visible tiles' pictures there.
+    await seite.waitForFunction(() => !document.querySelector('#levelwahl .kapitelliste[aria-busy]') &&
+        [...document.querySelectorAll('#levelwahl img')].filter((b) => b.getBoundingClientRect().top < innerHeight).every((b) => b.complete),
+        null, { timeout: 60000 });
     await seite.setViewportSize({ width: 750, height: 563 });
     await seite.screenshot({ path: `${ziel}/web-levelwahl.png` });
     await seite.keyboard.press('Escape');
