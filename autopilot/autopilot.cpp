@@ -179,12 +179,12 @@ std::optional<Fehlschlag> pruefeZiel(const Padkarten::Pad& pad, const Teilstueck
     if (pad.beruehrt == 0)
         return Fehlschlag{teil, Grund::Unerreichbar,
                           beschreibe(teil) + ": " + name + " cannot be reached: it lies outside the playfield", {},
-                          {Fehlerangaben::Fall::AusserhalbSpielfeld}};
+                          {Fehlerangaben::Fall::AusserhalbSpielfeld, {}, {}, 0, 0, 0, {}}};
     if (pad.zaehlt.empty())
         return Fehlschlag{teil, Grund::KeineWeicheLandung,
                           beschreibe(teil) + ": no soft landing on " + name +
                               " is possible: wherever the taxi touches it, a pad with a lower number takes the landing",
-                          {}, {Fehlerangaben::Fall::NiedrigeresPad}};
+                          {}, {Fehlerangaben::Fall::NiedrigeresPad, {}, {}, 0, 0, 0, {}}};
     return std::nullopt;
 }
 
@@ -262,7 +262,7 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
             return Fehlschlag{teil, Grund::SpeicherAus,
                               beschreibe(teil) + ": the memory budget of " + megabyteText(auftrag.budget.speicherBytes) +
                                   " ended before the search began: the map of the level takes " + megabyteText(belegt),
-                              {}, {Fehlerangaben::Fall::KarteZuGross, {}, {}, 0, 0, belegt}};
+                              {}, {Fehlerangaben::Fall::KarteZuGross, {}, {}, 0, 0, belegt, {}}};
         Suchgrenzen grenzen{wache.frist(), auftrag.budget.speicherBytes - belegt, auftrag.halt, {}};
         if (auftrag.fortschritt)
             grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
@@ -323,11 +323,11 @@ Suchergebnis findeFlug(const Auftrag& auftrag)
         if (angehalten.abgebrochen)
             return Fehlschlag{teil, Grund::Abgebrochen,
                               beschreibe(teil) + ": the search was cancelled while the level was being mapped", {},
-                              {Fehlerangaben::Fall::BeimKartieren}};
+                              {Fehlerangaben::Fall::BeimKartieren, {}, {}, 0, 0, 0, {}}};
         return Fehlschlag{teil, Grund::ZeitAus,
                           beschreibe(teil) + ": the time budget of " + sekundenText(auftrag.budget.zeit) +
                               " ended while the level was being mapped",
-                          {}, {Fehlerangaben::Fall::BeimKartieren}};
+                          {}, {Fehlerangaben::Fall::BeimKartieren, {}, {}, 0, 0, 0, {}}};
     }
 }
 

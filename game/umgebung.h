@@ -5,6 +5,7 @@
 #include "klang.h"
 #include "levelinhalt.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 namespace quorvel {
 
 enum class Pfeil { Links, Rechts, Hoch };
+// The arrows' places in a table of all three, in the order above.
+inline constexpr std::size_t AnzahlPfeile = 3;
+constexpr std::size_t pfeilIndex(Pfeil pfeil) { return static_cast<std::size_t>(pfeil); }
 
 // The desktop program, the replay tool and the tests each answer this.
 // Everything else the player sees is plain data in Anzeige.

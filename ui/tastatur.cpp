@@ -12,17 +12,6 @@
 namespace quorvel::ui {
 namespace {
 
-std::size_t pfeilIndex(Pfeil pfeil)
-{
-    switch (pfeil) {
-    case Pfeil::Links: return 0;
-    case Pfeil::Rechts: return 1;
-    case Pfeil::Hoch: return 2;
-    }
-    assert(false);
-    return 0;
-}
-
 // The player's keys (tastenbelegung.h) decide which key is which arrow.
 std::optional<std::size_t> tastenIndex(int taste)
 {

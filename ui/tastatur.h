@@ -62,7 +62,7 @@ private:
         bool gemerkt = false; // pressed since the last question
         bool gamepad = false; // held on a gamepad
     };
-    std::array<Taste, 3> tasten_{};
+    std::array<Taste, AnzahlPfeile> tasten_{};
 };
 
 } // namespace quorvel::ui

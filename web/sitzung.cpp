@@ -17,17 +17,6 @@
 namespace quorvel::web {
 namespace {
 
-std::size_t index(Pfeil pfeil)
-{
-    switch (pfeil) {
-    case Pfeil::Links: return 0;
-    case Pfeil::Rechts: return 1;
-    case Pfeil::Hoch: return 2;
-    }
-    assert(false);
-    return 0;
-}
-
 std::optional<std::string> leseDatei(const std::string& pfad)
 {
     std::string fehler;
@@ -40,7 +29,7 @@ std::optional<std::string> leseDatei(const std::string& pfad)
 
 void Tastenstand::setze(Pfeil pfeil, bool gehalten)
 {
-    Taste& t = tasten_[index(pfeil)];
+    Taste& t = tasten_[pfeilIndex(pfeil)];
     if (gehalten && !t.gehalten)
         t.gemerkt = true;
     t.gehalten = gehalten;
@@ -48,7 +37,7 @@ void Tastenstand::setze(Pfeil pfeil, bool gehalten)
 
 void Tastenstand::setzeGamepad(Pfeil pfeil, bool gehalten)
 {
-    Taste& t = tasten_[index(pfeil)];
+    Taste& t = tasten_[pfeilIndex(pfeil)];
     if (gehalten && !t.gamepad)
         t.gemerkt = true;
     t.gamepad = gehalten;
@@ -56,7 +45,7 @@ void Tastenstand::setzeGamepad(Pfeil pfeil, bool gehalten)
 
 bool Tastenstand::gedrueckt(Pfeil pfeil)
 {
-    Taste& t = tasten_[index(pfeil)];
+    Taste& t = tasten_[pfeilIndex(pfeil)];
     const bool ergebnis = t.gehalten || t.gemerkt || t.gamepad;
     t.gemerkt = false;
     return ergebnis;

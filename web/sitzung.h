@@ -44,7 +44,7 @@ private:
         bool gemerkt = false;
         bool gamepad = false;
     };
-    std::array<Taste, 3> tasten_{};
+    std::array<Taste, AnzahlPfeile> tasten_{};
 };
 
 // Background pictures decoded by the browser, by path; the rules take them from here when they load a level.
