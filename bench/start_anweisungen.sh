@@ -13,9 +13,10 @@
 # on the machine's load, unlike bench/start_messen.sh's wall clock, but they vary by some 0.3 M
 # from run to run (the order in which events arrive): each program runs RUNS times (default 3)
 # and the medians count; the profiles kept are the last run's. Under callgrind a program runs
-# some fifty times slower, so that timers the game sets for after its first frame (the sounds'
-# module at 300 ms, the gamepads at 500 ms) would fire before it: whatever runs from a timer is
-# subtracted (the inclusive count of QTimerInfoList::activateTimers).
+# some fifty times slower, so that a timer set for a moment after start could fire before the
+# first frame: whatever runs from a timer is subtracted (the inclusive count of
+# QTimerInfoList::activateTimers). The game's own (the sounds' module, the gamepads) are set only
+# once its first frame is painted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bau="$(realpath "${1:-build}")"

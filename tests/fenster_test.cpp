@@ -6,6 +6,7 @@
 #include "ui/extras.h"
 #include "ui/fensterplatz.h"
 #include "ui/frost.h"
+#include "ui/gamepad.h"
 #include "ui/gewinnfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/klaenge.h"
@@ -1357,12 +1358,18 @@ bool alleDekodiert(Klaenge& klaenge)
     return true;
 }
 
-// Qt Multimedia is not loaded with the window: the module comes a moment later, or with the first sound.
+// Qt Multimedia is not loaded with the window: the module comes a moment after its first frame, or
+// with the first sound; SDL's gamepads come after the first frame too.
 TEST(Klaenge, KommenNachDemErstenBildOderMitDemErstenKlang)
 {
     {
-        Klaenge klaenge;
-        EXPECT_FALSE(klaenge.geladen());
+        Hauptfenster fenster(QStringLiteral("Quorvel"));
+        Klaenge& klaenge = fenster.umgebung().klaenge();
+        QTest::qWait(2 * Klaenge::StartVerzugMs);
+        EXPECT_FALSE(klaenge.geladen()) << "no frame, no sounds";
+        EXPECT_FALSE(fenster.extras().gamepad().verfuegbar());
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         EXPECT_TRUE(QTest::qWaitFor([&] { return klaenge.geladen(); }, 5 * Klaenge::StartVerzugMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return alleDekodiert(klaenge); }, 10000));
     }

@@ -65,9 +65,9 @@ Gamepad::Gamepad(Tastatur& tastatur, std::function<void()> pause)
 {
     assert(pause_);
     static_assert(SDL_CONTROLLER_BUTTON_MAX <= 32);
-    // After the first frame, which needs no gamepad.
-    QTimer::singleShot(StartVerzugMs, this, &Gamepad::starte);
 }
+
+void Gamepad::starteBald() { QTimer::singleShot(StartVerzugMs, this, &Gamepad::starte); }
 
 void Gamepad::starte()
 {

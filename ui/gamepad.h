@@ -32,7 +32,7 @@ Padrichtung richtungAus(int stickX, int stickY, bool steuerkreuzLinks, bool steu
 // without signal handlers, and hears the pads while a Qt window has the focus.
 // Without SDL's game controllers (no SDL library, none built in, no joystick support)
 // nothing happens and nothing is said; without a pad nothing changes. SDL is opened and
-// started StartVerzugMs after the window is made, when its first frame is drawn.
+// started StartVerzugMs after the window's first frame (starteBald).
 //
 // SDL is asked for news when the game asks for the keys (each tick) while a pad is
 // attached, and besides on a timer: every 100 ms while a pad is attached (Start also
@@ -43,8 +43,10 @@ public:
     Gamepad(Tastatur& tastatur, std::function<void()> pause);
     ~Gamepad() override;
 
-    // Opens SDL and its game controllers, once; the constructor's timer calls it.
+    // Opens SDL and its game controllers, once.
     void starte();
+    // starte() StartVerzugMs from now: the window calls it after its first frame.
+    void starteBald();
     bool verfuegbar() const { return verfuegbar_; }
     int angeschlossen() const { return static_cast<int>(pads_.size()); }
     // Reads what SDL has now; the timer and the key tracker's questions call it.

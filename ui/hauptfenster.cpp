@@ -4,6 +4,7 @@
 #include "einstellungen.h"
 #include "erstesbild.h"
 #include "extras.h"
+#include "gamepad.h"
 #include "fensterplatz.h"
 #include "gewinnfenster.h"
 #include "qt_umgebung.h"
@@ -49,11 +50,14 @@ Hauptfenster::Hauptfenster(const QString& titel, std::unique_ptr<Einstellungen> 
     spielansicht_ = new Spielansicht(ablauf_->anzeige(), bilder_, this);
     umgebung_->setzeSpielansicht(*spielansicht_);
     setCentralWidget(spielansicht_);
-    // The window's icon is decoded once the first frame is on screen: the docks show it a moment later.
+    // Once the first frame is on screen: the window's icon (the docks show it a moment later), then
+    // the sounds' module and the gamepads, which the first frame never needs.
     nachDemErstenBild(*spielansicht_, [this] {
         QIcon symbol(QStringLiteral(":/bilder/quorvel.ico"));
         symbol.addFile(QStringLiteral(":/bilder/quorvel-256.png"));
         setWindowIcon(symbol);
+        umgebung_->klaenge().ladeBald();
+        extras_->gamepad().starteBald();
     });
 
     baueMenue();

@@ -54,8 +54,9 @@ QUrl gepolsterteQuelle(std::vector<int>& dateien, const Klangzeile& klang)
 Klaenge::Klaenge(QObject* eltern)
     : QObject(eltern)
 {
-    QTimer::singleShot(StartVerzugMs, this, &Klaenge::lade);
 }
+
+void Klaenge::ladeBald() { QTimer::singleShot(StartVerzugMs, this, &Klaenge::lade); }
 
 Klaenge::~Klaenge()
 {

@@ -17,8 +17,8 @@ class Klangausgabe;
 
 // One sound effect for each row of the game's sound table. Qt Multimedia (with the sound server's
 // libraries) is not linked into the game: the module quorvel-klaenge that holds the effects is
-// opened StartVerzugMs after the window is made, when its first frame is drawn, or at the first
-// sound if that comes sooner. Without the module the game runs silent and says so once on stderr.
+// opened StartVerzugMs after the window's first frame (ladeBald), or at the first sound if that
+// comes sooner. Without the module the game runs silent and says so once on stderr.
 class Klaenge final : public QObject {
 public:
     explicit Klaenge(QObject* eltern = nullptr);
@@ -26,6 +26,8 @@ public:
 
     // Opens the module and loads the sounds, once.
     void lade();
+    // lade() StartVerzugMs from now: the window calls it after its first frame.
+    void ladeBald();
     bool geladen() const { return ausgabe_ != nullptr; }
 
     // Starts the sound and returns at once; the sound still playing stops first.
