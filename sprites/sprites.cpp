@@ -1,12 +1,15 @@
 // The built-in pictures of the game's sprites, ready to draw with their transparent colours.
 #include "sprites.h"
 
+#include "bild/bytefolge.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <cassert>
 #include <cstdint>
+#include <span>
 
 namespace quorvel {
 namespace {
@@ -42,14 +45,6 @@ constexpr std::array<Spritezeile, Spritebilder::Anzahl> Spritetabelle{{
 constexpr std::size_t TaxiDesign = 0, Taxi = 1, Expl = 2, Alien = 3, Ziel = 4, ErstesPadBild = 5;
 static_assert(ErstesPadBild + (LetztesPad - ErstesPad + 1) == Spritebilder::Anzahl);
 
-std::uint32_t wort(const QByteArray& d, qsizetype ort, int bytes)
-{
-    std::uint32_t w = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        w = (w << 8) | static_cast<std::uint8_t>(d[ort + i]);
-    return w;
-}
-
 QImage ladeEingebaut(const char* name)
 {
     const QString pfad = QStringLiteral(":/bilder/") + QLatin1String(name);
@@ -69,13 +64,15 @@ QImage ladeEingebaut(const char* name)
 QImage leseEinfachesBmp(const QByteArray& d)
 {
     constexpr qsizetype Dateikopf = 14, Infokopf = 40;
-    if (d.size() < Dateikopf + Infokopf || d[0] != 'B' || d[1] != 'M' || wort(d, 14, 4) != Infokopf)
+    const std::span<const std::uint8_t> b(reinterpret_cast<const std::uint8_t*>(d.constData()),
+                                          static_cast<std::size_t>(d.size()));
+    if (d.size() < Dateikopf + Infokopf || d[0] != 'B' || d[1] != 'M' || lies32Le(b, 14) != Infokopf)
         return {};
-    const std::uint32_t anfang = wort(d, 10, 4);
-    const auto breite = static_cast<std::int32_t>(wort(d, 18, 4));
-    const auto hoeheRoh = static_cast<std::int32_t>(wort(d, 22, 4));
-    const std::uint32_t ebenen = wort(d, 26, 2), bits = wort(d, 28, 2), kompression = wort(d, 30, 4);
-    std::uint32_t farben = wort(d, 46, 4);
+    const std::uint32_t anfang = lies32Le(b, 10);
+    const auto breite = static_cast<std::int32_t>(lies32Le(b, 18));
+    const auto hoeheRoh = static_cast<std::int32_t>(lies32Le(b, 22));
+    const std::uint32_t ebenen = lies16Le(b, 26), bits = lies16Le(b, 28), kompression = lies32Le(b, 30);
+    std::uint32_t farben = lies32Le(b, 46);
     if (ebenen != 1 || kompression != 0 || (bits != 4 && bits != 8 && bits != 24) || breite <= 0 || breite > 4096 ||
         hoeheRoh == 0 || hoeheRoh < -4096 || hoeheRoh > 4096)
         return {};

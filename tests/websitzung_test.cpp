@@ -214,7 +214,7 @@ TEST(WebLevelwahl, KapitelBesteParUndMedailleAlsJson)
     const std::string sha = wahl.kapitel[1].levels.at(0).sha256;
     wahl.kapitel[1].levels[0].beste = kampagne::Bestwerte{120, 700};
     wahl.setzePar(sha, 600);
-    EXPECT_EQ(levelwahlJson(wahl),
+    EXPECT_EQ(levelwahlJson(mitBildern(wahl)),
               "[{\"art\":\"paket\",\"name\":\"Mein Paket\",\"fortschritt\":{\"levels\":1,\"gewonnen\":0,\"bronze\":0,"
               "\"silber\":0,\"gold\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "Mein Paket/b.qv").string()) +
               ",\"name\":\"b\",\"beschreibung\":\"\",\"autor\":\"\",\"sha256\":\"" + wahl.kapitel[0].levels[0].sha256 +

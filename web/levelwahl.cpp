@@ -53,7 +53,7 @@ std::string bildVon(const kampagne::Level& level)
     return inhalt.bitmap.empty() ? std::string() : bildPfad(level.pfad.string(), inhalt.bitmap);
 }
 
-std::string levelJson(const kampagne::Level& l)
+std::string levelJson(const kampagne::Level& l, const std::string& bild)
 {
     std::string beste = "null";
     if (l.beste)
@@ -62,21 +62,26 @@ std::string levelJson(const kampagne::Level& l)
     return "{\"pfad\":" + jsonText(l.pfad.string()) + ",\"name\":" + jsonText(l.name) +
            ",\"beschreibung\":" + jsonText(l.info.beschreibung) + ",\"autor\":" + jsonText(l.info.autor) +
            ",\"sha256\":" + jsonText(l.sha256) + ",\"herkunft\":\"" + herkunftName(l.herkunft) +
-           "\",\"bild\":" + jsonText(bildVon(l)) + ",\"beste\":" + beste + ",\"par\":" + parJson(l.parTakte) +
+           "\",\"bild\":" + jsonText(bild) + ",\"beste\":" + beste + ",\"par\":" +
+           (l.parTakte ? std::to_string(*l.parTakte) : "null") +
            ",\"medaille\":\"" + medaillenName(l.medaille) + "\"}";
 }
 
 } // namespace
 
-std::string parJson(const std::optional<std::int64_t>& takte)
+Seitenwahl mitBildern(kampagne::Levelwahl wahl)
 {
-    return takte ? std::to_string(*takte) : "null";
+    Seitenwahl s{std::move(wahl), {}};
+    for (const kampagne::Kapitel& k : s.wahl.kapitel)
+        for (const kampagne::Level& l : k.levels)
+            s.bilder[l.pfad] = bildVon(l);
+    return s;
 }
 
-std::string levelwahlJson(const kampagne::Levelwahl& wahl)
+std::string levelwahlJson(const Seitenwahl& seitenwahl)
 {
     std::string json = "[";
-    for (const kampagne::Kapitel& k : wahl.kapitel) {
+    for (const kampagne::Kapitel& k : seitenwahl.wahl.kapitel) {
         const kampagne::Fortschritt f = kampagne::fortschrittVon(k);
         if (json.size() > 1)
             json += ",";
@@ -85,7 +90,7 @@ std::string levelwahlJson(const kampagne::Levelwahl& wahl)
                 std::to_string(f.gewonnen) + ",\"bronze\":" + std::to_string(f.bronze) + ",\"silber\":" +
                 std::to_string(f.silber) + ",\"gold\":" + std::to_string(f.gold) + "},\"levels\":[";
         for (std::size_t i = 0; i < k.levels.size(); ++i)
-            json += (i ? "," : "") + levelJson(k.levels[i]);
+            json += (i ? "," : "") + levelJson(k.levels[i], seitenwahl.bilder.at(k.levels[i].pfad));
         json += "]}";
     }
     return json + "]";

@@ -3,19 +3,28 @@
 
 #include "kampagne/levelwahl.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace quorvel::web {
+
+// The chooser as the page keeps it between questions: the levels listed, and the picture each
+// level file names (its path as the rules would look for it; the file may not be there), read
+// once with the listing. Par flights checked later change the listing, not the files.
+struct Seitenwahl {
+    kampagne::Levelwahl wahl;
+    std::map<std::filesystem::path, std::string> bilder;
+};
+// Reads, once, the picture each listed level names.
+Seitenwahl mitBildern(kampagne::Levelwahl wahl);
 
 // The chapters in order, each {"art", "name", "fortschritt": {levels, gewonnen, bronze, silber,
 // gold}, "levels": [...]}; each level {"pfad", "name", "beschreibung", "autor", "sha256",
 // "herkunft", "bild", "beste": null | {"geld", "takte"}, "par": null | ticks, "medaille"}.
 // "art" is "kampagne", "paket" or "eigene"; "herkunft" "mitgeliefert", "eigen" or "geoeffnet";
-// "medaille" "", "bronze", "silber" or "gold"; "bild" the picture's path as the level names it
-// (empty when it names none; the file may not be there).
-std::string levelwahlJson(const kampagne::Levelwahl& wahl);
-
-// The par flight's ticks of a level as JSON ("null" when not known), for one tile changed.
-std::string parJson(const std::optional<std::int64_t>& takte);
+// "medaille" "", "bronze", "silber" or "gold"; "bild" the picture's path (empty when the level
+// names none).
+std::string levelwahlJson(const Seitenwahl& seitenwahl);
 
 } // namespace quorvel::web

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace quorvel;
 
@@ -48,8 +49,9 @@ enum Feld {
 
 std::unique_ptr<web::Sitzung> sitzung;
 std::unique_ptr<web::Gewinnflaeche> gewinn;
-std::unique_ptr<web::Paketaufnahme> paketaufnahme; // the pack the page is unpacking
+web::Paketaufnahme paketaufnahme; // the pack the page is unpacking
 std::unique_ptr<kampagne::Parbuch> parbuch; // kept for the page's life: what it checked once stays known
+web::Seitenwahl seitenwahl;                 // the chooser as last listed
 std::int32_t block[Felder];
 std::string antwort; // the last string handed out
 std::shared_ptr<const Bild> gezeigt;
@@ -282,43 +284,42 @@ EMSCRIPTEN_KEEPALIVE const char* qv_levelwahl(const char* mitgeliefert, const ch
     if (!parbuch)
         parbuch = std::make_unique<kampagne::Parbuch>(parOrdner);
     const kampagne::Orte orte{mitgeliefert, eigene, {}};
-    return gib(web::levelwahlJson(kampagne::stelleZusammen(orte, sitzung->flugbuch().bestleistungen(), *parbuch)));
+    seitenwahl = web::mitBildern(kampagne::stelleZusammen(orte, sitzung->flugbuch().bestleistungen(), *parbuch));
+    return gib(web::levelwahlJson(seitenwahl));
 }
-// A level's par flight file beside it, checked by the rules and kept in the book once: its ticks or "null".
-// Some 50 ms a level the first time; the page asks for one level at a time.
+// A listed level's par flight file beside it, checked by the rules and kept in the book once: the chooser
+// as qv_levelwahl gives it, with that level's par and medal when it won; "" when it did not. Some 50 ms a
+// level the first time; the page asks for one level at a time. No level file is read again.
 EMSCRIPTEN_KEEPALIVE const char* qv_par_pruefen(const char* level, const char* sha256)
 {
-    if (!parbuch)
-        return gib("null");
-    return gib(web::parJson(parbuch->takteMitDatei(level, sha256)));
+    const std::optional<std::int64_t> takte = parbuch ? parbuch->takteMitDatei(level, sha256) : std::nullopt;
+    if (!takte)
+        return gib("");
+    seitenwahl.wahl.setzePar(sha256, *takte);
+    return gib(web::levelwahlJson(seitenwahl));
 }
 
 // Level packs: the page unpacks the zip archive within these limits and hands over each entry (art 0 a file,
 // 1 a folder, 2 a link, 3 anything else), or why the archive broke; the pack is then checked and installed.
 EMSCRIPTEN_KEEPALIVE const char* qv_paket_grenzen() { return gib(web::paketgrenzenJson()); }
-EMSCRIPTEN_KEEPALIVE void qv_paket_beginnen() { paketaufnahme = std::make_unique<web::Paketaufnahme>(); }
+EMSCRIPTEN_KEEPALIVE void qv_paket_beginnen() { paketaufnahme = {}; }
 EMSCRIPTEN_KEEPALIVE void qv_paket_eintrag(const char* name, int art, int verschluesselt, const std::uint8_t* bytes, int laenge)
 {
-    if (!paketaufnahme)
-        paketaufnahme = std::make_unique<web::Paketaufnahme>();
     const auto kopfart = art == 0 ? paket::Eintragskopf::Art::Datei
                          : art == 1 ? paket::Eintragskopf::Art::Ordner
                          : art == 2 ? paket::Eintragskopf::Art::Verknuepfung
                                     : paket::Eintragskopf::Art::Sonstiges;
-    paketaufnahme->nimm({name, kopfart, verschluesselt != 0},
-                        std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(laenge, 0))));
+    paketaufnahme.nimm({name, kopfart, verschluesselt != 0},
+                       std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(laenge, 0))));
 }
 EMSCRIPTEN_KEEPALIVE void qv_paket_kaputt(const char* grund)
 {
-    if (!paketaufnahme)
-        paketaufnahme = std::make_unique<web::Paketaufnahme>();
-    paketaufnahme->brich(grund);
+    paketaufnahme.brich(grund);
 }
 // The pack's entries so far, checked and installed into the player's folder (web/paketaufnahme.h); forgotten then.
 EMSCRIPTEN_KEEPALIVE const char* qv_paket_installieren(const char* eigene, double dateigroesse)
 {
-    web::Paketaufnahme aufnahme = paketaufnahme ? std::move(*paketaufnahme) : web::Paketaufnahme();
-    paketaufnahme.reset();
+    web::Paketaufnahme aufnahme = std::exchange(paketaufnahme, {});
     return gib(web::installierePaket(aufnahme, static_cast<std::uint64_t>(std::max(dateigroesse, 0.0)), eigene));
 }
 

@@ -60,21 +60,14 @@ export class Levels {
         return JSON.parse(this.kern.text('qv_levelwahl', ['string', 'string', 'string'], [Ordner.levels, Ordner.eigene, ParOrdner]));
     }
 
-    // A shipped level's par flight, checked by the rules once (its file fetched first): its ticks, or null.
+    // A shipped level's par flight, checked by the rules once (its file fetched first): the chapters as kapitel()
+    // gave them, with that level's par and medal, or null when it has none.
     async pruefePar(level) {
         const name = level.pfad.slice(Ordner.levels.length + 1).replace(/\.qv$/, '');
         if (level.herkunft === 'mitgeliefert' && !(await this.holeDatei(`${name}-par.txt`)))
             return null;
-        return JSON.parse(this.kern.text('qv_par_pruefen', ['string', 'string'], [level.pfad, level.sha256]));
-    }
-
-    // The player's own levels.
-    eigene() {
-        try {
-            return this.kern.m.FS.readdir(Ordner.eigene).filter((n) => n.toLowerCase().endsWith('.qv')).sort();
-        } catch {
-            return [];
-        }
+        const antwort = this.kern.text('qv_par_pruefen', ['string', 'string'], [level.pfad, level.sha256]);
+        return antwort ? JSON.parse(antwort) : null;
     }
 
     // A level pack: unpacked by the browser, checked and installed by the module into a folder of its own among
@@ -277,8 +270,9 @@ export function waehle(levels) {
                 await new Promise((weiter) => setTimeout(weiter, 0));
                 if (!offen)
                     break;
-                if ((await levels.pruefePar(level).catch(() => null)) !== null && offen)
-                    erneuere(await levels.kapitel());
+                const neu = await levels.pruefePar(level).catch(() => null);
+                if (neu && offen)
+                    erneuere(neu);
             }
             await levels.kern.sync().catch(() => {});
             feld.removeAttribute('aria-busy');
