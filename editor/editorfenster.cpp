@@ -234,10 +234,10 @@ bool EditorFenster::bieteWiederherstellungAn()
     const std::optional<Wiederherstellung> w = naechsteWiederherstellung();
     if (!w)
         return false;
-    const QString name = w->levelPfad.isEmpty() ? tr("einem neuen Level") : QStringLiteral("„%1“").arg(w->levelPfad);
+    const QString name = w->levelPfad.isEmpty() ? tr("einem neuen Level") : tr("„%1“").arg(w->levelPfad);
     QMessageBox box(QMessageBox::Question, tr("Wiederherstellen"),
-                    tr("Der Editor wurde am %1 beendet, während %2 ungespeicherte Änderungen hatte. Sollen sie "
-                       "wiederhergestellt werden? (Ohne Wiederherstellung gehen sie verloren.)")
+                    tr("Der Editor wurde am %1 beendet, als die Änderungen an %2 nicht gespeichert waren. Sollen "
+                       "sie wiederhergestellt werden? (Sonst gehen sie verloren.)")
                         .arg(QLocale().toString(w->zeit, QLocale::ShortFormat), name),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);

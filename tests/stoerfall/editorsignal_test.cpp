@@ -172,14 +172,21 @@ protected:
 class Umgebungswert {
 public:
     Umgebungswert(const char* name, const fs::path& wert)
-        : name_(name), alt_(qgetenv(name))
+        : name_(name), gesetzt_(qEnvironmentVariableIsSet(name)), alt_(qgetenv(name))
     {
         qputenv(name, QByteArray::fromStdString(wert.string()));
     }
-    ~Umgebungswert() { qputenv(name_, alt_); }
+    ~Umgebungswert()
+    {
+        if (gesetzt_)
+            qputenv(name_, alt_);
+        else
+            qunsetenv(name_);
+    }
 
 private:
     const char* name_;
+    bool gesetzt_;
     QByteArray alt_;
 };
 

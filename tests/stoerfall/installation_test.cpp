@@ -85,11 +85,13 @@ protected:
     const fs::path levels = daten / "quorvel" / "levels";
 };
 
-// Installs of a 4 MB pack killed with SIGKILL at random moments, ten times: whatever a kill
-// leaves, the next install removes; after one good install no work folder is left.
+// Installs of a 3 MB pack killed with SIGKILL at random moments in the later two thirds of an
+// install's time (the first third is the program's start), ten times: whatever a kill leaves, the
+// next install removes; after one good install no work folder is left (one made by hand stands
+// for a kill in the middle of writing, should none of the ten have come there).
 TEST_F(Installation, KillNeunDannEineGuteInstallation)
 {
-    const fs::path gross = schreibePaket(paketMit("gross", "gross", 4, 1u << 20));
+    const fs::path gross = schreibePaket(paketMit("gross", "gross", 3, 1u << 20));
     const fs::path klein = schreibePaket(paketMit("klein", "klein", 1, 1000));
     // How long an install takes here: the kills fall inside that time.
     const auto anfang = std::chrono::steady_clock::now();
@@ -103,13 +105,16 @@ TEST_F(Installation, KillNeunDannEineGuteInstallation)
         fs::remove_all(levels / "gross", fehler);
         const pid_t kind = starteShell(befehl(gross, "kill"));
         ASSERT_GT(kind, 0);
-        ::usleep(static_cast<useconds_t>(zufall() % static_cast<unsigned>(dauer.count() + 1)));
+        ::usleep(static_cast<useconds_t>(dauer.count() / 3 + zufall() % static_cast<unsigned>(2 * dauer.count() / 3 + 1)));
         ::kill(kind, SIGKILL);
         warteAuf(kind);
         mittendrin += arbeitsordnerIn(levels).empty() ? 0 : 1;
         EXPECT_LE(arbeitsordnerIn(levels).size(), 1u) << "each install removed what the kills before it left";
     }
     std::cout << "[          ] " << mittendrin << " of 10 kills left a work folder\n";
+    const fs::path halb = levels / (std::string(paket::ArbeitsVorsilbe) + "gross-abc123");
+    fs::create_directories(halb);
+    std::ofstream(halb / "gross-0.bmp") << "BM";
     ASSERT_EQ(fuehreAus(befehl(klein, "gut")), 0) << fehlerVon("gut");
     EXPECT_EQ(arbeitsordnerIn(levels), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_regular_file(levels / "klein" / "klein-0.qv"));
