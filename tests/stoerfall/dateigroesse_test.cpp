@@ -90,8 +90,8 @@ TEST_F(Dateigroesse, DasSpielLaeuft)
     EXPECT_EQ(warteAuf(spiel), 0) << leseDatei(fehler);
 }
 
-// "quorvel-editor --male-hintergrund": the painted picture (1.2 MB) can't be written. The level
-// and its picture stay byte for byte, no temporary file is left beside them.
+// The editor's command line: the painted picture (1.2 MB) or the pack can't be written. Each says
+// why and ends with 1; the level and its picture stay byte for byte, nothing is left beside them.
 TEST_F(Dateigroesse, EditorBefehlszeile)
 {
     const fs::path level = ordner / "04-stapel.qv", bild = ordner / "04-stapel.bmp";
@@ -100,17 +100,28 @@ TEST_F(Dateigroesse, EditorBefehlszeile)
     const std::set<std::string> vorher = allesIn(ordner);
     const std::string levelVorher = leseDatei(level), bildVorher = leseDatei(bild);
 
-    const int status = unterGrenze(std::string(QUORVEL_EDITOR) + " --male-hintergrund " + inAnfuehrung(level.string()));
-    EXPECT_EQ(status, 1) << leseDatei(fehler);
-    const std::string text = leseDatei(fehler);
-    EXPECT_NE(text.find("04-stapel.qv not painted: "), std::string::npos) << text;
-    EXPECT_NE(text.find(std::strerror(EFBIG)), std::string::npos) << text;
-    EXPECT_EQ(leseDatei(level), levelVorher);
-    EXPECT_EQ(leseDatei(bild), bildVorher);
-    std::set<std::string> nachher = allesIn(ordner);
-    nachher.erase("aus.txt");
-    nachher.erase("fehler.txt");
-    EXPECT_EQ(nachher, vorher) << "no temporary file is left";
+    const struct {
+        std::string argumente;
+        std::string meldung;
+    } faelle[] = {
+        {"--male-hintergrund " + inAnfuehrung(level.string()), "04-stapel.qv not painted: "},
+        {"--paket " + inAnfuehrung((ordner / "stapel.qvpaket").string()) + " " + inAnfuehrung(level.string()),
+         "stapel.qvpaket not written: "},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.argumente);
+        const int status = unterGrenze(std::string(QUORVEL_EDITOR) + " " + fall.argumente);
+        EXPECT_EQ(status, 1) << leseDatei(fehler);
+        const std::string text = leseDatei(fehler);
+        EXPECT_NE(text.find(fall.meldung), std::string::npos) << text;
+        EXPECT_NE(text.find(std::strerror(EFBIG)), std::string::npos) << text;
+        EXPECT_EQ(leseDatei(level), levelVorher);
+        EXPECT_EQ(leseDatei(bild), bildVorher);
+        std::set<std::string> nachher = allesIn(ordner);
+        nachher.erase("aus.txt");
+        nachher.erase("fehler.txt");
+        EXPECT_EQ(nachher, vorher) << "no temporary file is left";
+    }
 }
 
 // quorvel-levelbau: the level's picture can't be written; it says so and ends with 1.
