@@ -78,6 +78,9 @@ std::string inAnfuehrung(const std::string& text);
 // The editor with a level opened and changed, SIGTERM and SIGHUP set up as its program does, a
 // test flight started; "bereit" on stdout once it runs. Until it ends (editorsignal_test.cpp).
 int alsEditor(const char* level);
+// The game's window with a game started on level, its records in fluege, SIGTERM and SIGHUP set
+// up as its program does; "bereit" on stdout once the game runs (zweifenster_test.cpp).
+int alsSpiel(const char* level, const char* fluege);
 
 // The whole file's bytes; empty when it can't be read.
 std::string leseDatei(const std::filesystem::path& pfad);
