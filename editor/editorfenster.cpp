@@ -9,8 +9,10 @@
 #include "paketbau.h"
 #include "level/levelinfo.h"
 #include "probekopie.h"
+#include "probeordner.h"
 #include "programme.h"
 #include "pruefer.h"
+#include "wiederherstellung.h"
 
 #include "bild/bildladen.h"
 #include "level/bildpfad.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -42,14 +45,17 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoCommand>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 #include <cassert>
 #include <csignal>
 #include <cstring>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace quorvel::editor {
 namespace {
@@ -200,14 +206,56 @@ EditorFenster::EditorFenster(QWidget* eltern)
 
 EditorFenster::~EditorFenster()
 {
-    // The folder of the copies goes with the editor, unless a test flight still plays from it
-    // (the game reads the level again whenever its file changes).
-    if (!probeOrdner_)
-        return;
-    for (const qint64 pid : probeflugPids_)
-        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0)
-            return;
-    probeOrdner_->remove();
+    // The test flights end with the editor, as a closed window ends the game (SIGTERM: the game
+    // keeps its record); then the folder of the copies goes.
+    for (const QPointer<QProcess>& spiel : probefluege_)
+        if (spiel && spiel->state() != QProcess::NotRunning)
+            spiel->terminate();
+    for (const QPointer<QProcess>& spiel : probefluege_)
+        if (spiel && !spiel->waitForFinished(5000)) {
+            spiel->kill();
+            spiel->waitForFinished(1000);
+        }
+}
+
+void EditorFenster::beendeDurchSignal()
+{
+    if (istGeaendert()) {
+        QString fehler;
+        if (!sichereZurWiederherstellung(pfad_, dokument_.bytes(), fehler))
+            qWarning().noquote() << "quorvel-editor: the unsaved level could not be kept:" << fehler;
+    }
+    // Every event loop ends, a box's too: no question is asked any more.
+    QCoreApplication::exit(0);
+}
+
+bool EditorFenster::bieteWiederherstellungAn()
+{
+    const std::optional<Wiederherstellung> w = naechsteWiederherstellung();
+    if (!w)
+        return false;
+    const QString name = w->levelPfad.isEmpty() ? tr("einem neuen Level") : tr("„%1“").arg(w->levelPfad);
+    QMessageBox box(QMessageBox::Question, tr("Wiederherstellen"),
+                    tr("Der Editor wurde am %1 beendet, als die Änderungen an %2 nicht gespeichert waren. Sollen "
+                       "sie wiederhergestellt werden? (Sonst gehen sie verloren.)")
+                        .arg(QLocale().toString(w->zeit, QLocale::ShortFormat), name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("Wiederherstellung"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const int antwort = box.exec();
+    // Neither button: the editor is ending (a signal), and the copy stays for the next start.
+    if (antwort != QMessageBox::Yes && antwort != QMessageBox::No)
+        return false;
+    QFile::remove(w->datei);
+    if (antwort == QMessageBox::No)
+        return false;
+    QString fehler;
+    if (w->levelPfad.isEmpty() || !oeffne(w->levelPfad, fehler))
+        beginneNeu();
+    aendere(tr("Wiederherstellen"), [bytes = w->bytes](LevelDokument& d) { d = LevelDokument(bytes); });
+    return true;
 }
 
 void EditorFenster::setzeLoeser(std::shared_ptr<Loeser> loeser)
@@ -1025,17 +1073,17 @@ QString EditorFenster::spielbareDatei(QString& fehler)
 {
     if (!pfad_.isEmpty() && stapel_.isClean())
         return pfad_;
-    if (!probeOrdner_)
-        probeOrdner_ = std::make_unique<QTemporaryDir>();
-    if (!probeOrdner_->isValid()) {
-        fehler = tr("Kein Platz für eine Kopie: %1").arg(probeOrdner_->errorString());
+    if (!probeOrdner_ || !probeOrdner_->gueltig())
+        probeOrdner_ = std::make_unique<Probeordner>();
+    if (!probeOrdner_->gueltig()) {
+        fehler = tr("Kein Platz für eine Kopie: %1").arg(probeOrdner_->fehler());
         return {};
     }
-    const QString ziel = probeOrdner_->filePath(alsPfad(levelDateiname(alsBytes(pfad_))));
+    const QString ziel = probeOrdner_->dateiPfad(alsPfad(levelDateiname(alsBytes(pfad_))));
     LevelDokument kopie = probekopie(dokument_, alsBytes(pfad_));
     if (const EigenesBild* eigen = geltendesBild()) {
         // The picture not saved yet goes beside the copy.
-        const QString bild = probeOrdner_->filePath(QFileInfo(alsPfad(eigen->name)).fileName());
+        const QString bild = probeOrdner_->dateiPfad(QFileInfo(alsPfad(eigen->name)).fileName());
         if (!schreibeAtomar(bild, eigen->bytes, fehler))
             return {};
         kopie.setzeBitmap(alsBytes(QFileInfo(bild).fileName()));
@@ -1058,17 +1106,28 @@ void EditorFenster::starteProbeflug()
         meldeFehler(tr("Probeflug"), fehler);
         return;
     }
-    qint64 pid = 0;
-    if (!QProcess::startDetached(programm, {datei}, QFileInfo(datei).absolutePath(), &pid)) {
+    // A child of the editor that ends with it: when the editor closes, and when it is killed
+    // (PR_SET_PDEATHSIG sends the game SIGTERM then; one started just as the editor died ends at once).
+    auto* spiel = new QProcess(this);
+    spiel->setProgram(programm);
+    spiel->setArguments({datei});
+    spiel->setWorkingDirectory(QFileInfo(datei).absolutePath());
+    spiel->setProcessChannelMode(QProcess::ForwardedChannels);
+    spiel->setInputChannelMode(QProcess::ForwardedInputChannel);
+    spiel->setChildProcessModifier([editor = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != editor)
+            ::_exit(1);
+    });
+    spiel->start();
+    if (!spiel->waitForStarted()) {
+        delete spiel;
         meldeFehler(tr("Probeflug"), tr("„%1“ startet nicht.").arg(programm));
         return;
     }
-    // The game reads the obstacles again whenever the file changes, even after the editor has
-    // closed: a copy it plays from stays where it is.
-    if (datei != pfad_) {
-        probeOrdner_->setAutoRemove(false);
-        probeflugPids_.push_back(pid);
-    }
+    connect(spiel, &QProcess::finished, spiel, &QObject::deleteLater);
+    std::erase_if(probefluege_, [](const QPointer<QProcess>& p) { return p.isNull(); });
+    probefluege_.push_back(spiel);
     statusBar()->showMessage(tr("Probeflug mit %1").arg(datei), 5000);
 }
 

@@ -8,6 +8,7 @@
 #include "loesbarkeit.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <functional>
@@ -18,8 +19,8 @@ class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProcess;
 class QSpinBox;
-class QTemporaryDir;
 class QToolBar;
 
 namespace quorvel {
@@ -34,6 +35,7 @@ class Sprachschalter;
 namespace quorvel::editor {
 
 class Pruefer;
+class Probeordner;
 
 // A sentence of the core in the language the application speaks.
 QString uebersetze(const Satz& satz);
@@ -87,6 +89,13 @@ public:
 
     // Every change to the level goes through here, as one step of the undo stack.
     void aendere(const QString& text, const std::function<void(LevelDokument&)>& tun);
+
+    // SIGTERM or SIGHUP (a logout): unsaved changes are kept as a recovery copy (in the player's
+    // data, never over the level's file), and the editor ends without asking; its test flights end with it.
+    void beendeDurchSignal();
+    // At the start: the oldest recovery copy offered in a box; restored, it is the unsaved state of
+    // its level (one undo step back to the file as saved). The copy goes either way. True when restored.
+    bool bieteWiederherstellungAn();
 
 public slots:
     void pruefeLoesbarkeit();
@@ -162,7 +171,7 @@ private:
     std::unique_ptr<Pruefer> pruefer_;
     std::optional<Loesung> loesung_;
     std::string geprueft_; // the bytes the proof was made for
-    std::unique_ptr<QTemporaryDir> probeOrdner_;
+    std::unique_ptr<Probeordner> probeOrdner_;
 
     ui::Einstellungen* einstellungen_ = nullptr;
     ui::Sprachschalter* sprache_ = nullptr;
@@ -187,7 +196,7 @@ private:
     QAction* siegSpeichern_ = nullptr;
     std::array<QAction*, 4> zoomStufen_{};
     std::vector<QAction*> malenAuswahl_; // "Hindernisse malen" of the selected obstacle
-    std::vector<qint64> probeflugPids_;  // the games started on a copy in probeOrdner_
+    std::vector<QPointer<QProcess>> probefluege_; // the games of the test flights; they end with the editor
 };
 
 } // namespace quorvel::editor

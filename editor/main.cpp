@@ -2,13 +2,17 @@
 // "--male-hintergrund LEVEL.qv" paints a level's obstacles into its picture, "--paket PAKET LEVEL.qv..."
 // writes a level pack; "--help" lists the options.
 #include "editorfenster.h"
+#include "probeordner.h"
 #include "startoptionen.h"
 
+#include "level/atomar.h"
+#include "ui/beendesignale.h"
 #include "ui/einstellungen.h"
 #include "ui/sprachwahl.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -29,6 +33,8 @@ int gibAus(const Startauftrag& auftrag)
 int main(int argc, char* argv[])
 {
     using namespace quorvel::editor;
+    // A file size limit (ulimit -f) makes a save fail with its box, instead of killing the editor.
+    quorvel::schreibfehlerStattSignal();
     // Everything but the window is answered before the application, which needs a display.
     QStringList roh;
     for (int i = 0; i < argc; ++i)
@@ -60,11 +66,16 @@ int main(int argc, char* argv[])
 
     EditorFenster fenster;
     fenster.verbindeSprache(einstellungen, sprache);
+    // SIGTERM and SIGHUP (a logout): the unsaved level is kept for the next start, the test flights end.
+    const quorvel::ui::Beendesignale signale([&fenster] { fenster.beendeDurchSignal(); });
     fenster.show();
     if (!auftrag.level.isEmpty()) {
         QString fehler;
         if (!fenster.oeffne(auftrag.level.constFirst(), fehler))
             QMessageBox::warning(&fenster, EditorFenster::tr("Öffnen"), fehler);
     }
+    // What editors that were killed left: their folders of copies go, an unsaved level is offered back.
+    raeumeVerwaisteProbeordnerAuf();
+    QTimer::singleShot(0, &fenster, [&fenster] { fenster.bieteWiederherstellungAn(); });
     return QApplication::exec();
 }

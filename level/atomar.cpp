@@ -2,6 +2,8 @@
 #include "atomar.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -39,8 +41,45 @@ int legeTempAn(const std::filesystem::path& ordner, const std::filesystem::path&
 
 } // namespace
 
+void schreibfehlerStattSignal()
+{
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    ::sigaction(SIGXFSZ, &ignorieren, nullptr);
+}
+
+int benenneOhneErsetzen(const std::filesystem::path& alt, const std::filesystem::path& neu)
+{
+#ifdef __EMSCRIPTEN__
+    // The page's file system has neither, nor any other process that could take the name meanwhile.
+    struct stat da {};
+    if (::lstat(neu.c_str(), &da) == 0)
+        return EEXIST;
+    return ::rename(alt.c_str(), neu.c_str()) == 0 ? 0 : errno;
+#else
+    if (::renameat2(AT_FDCWD, alt.c_str(), AT_FDCWD, neu.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return errno;
+        // A file system without the flag: a second name made only where none is, then the first removed.
+        if (::link(alt.c_str(), neu.c_str()) != 0)
+            return errno;
+        ::unlink(alt.c_str());
+    }
+    // The new name reaches the disk with its folder.
+    const std::filesystem::path ordner = neu.has_parent_path() ? neu.parent_path() : std::filesystem::path(".");
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordnerFd >= 0) {
+        ::fsync(ordnerFd);
+        ::close(ordnerFd);
+    }
+    return 0;
+#endif
+}
+
 int schreibeAlles(const int fd, const std::string_view text)
 {
+    schreibfehlerStattSignal();
     std::size_t geschrieben = 0;
     while (geschrieben < text.size()) {
         const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);

@@ -8,8 +8,19 @@
 
 namespace quorvel {
 
-// Writes all of text to the open file; 0, or the errno of the failure (ENOSPC on a full disk).
+// Writes all of text to the open file; 0, or the errno of the failure (ENOSPC on a full disk,
+// EFBIG past the file size limit).
 int schreibeAlles(int fd, std::string_view text);
+
+// SIGXFSZ ignored for the whole process: a write past the file size limit (ulimit -f) then fails
+// with EFBIG, reported like a full disk, instead of killing the program. Every program calls it
+// first thing; schreibeAlles calls it too (one system call), so that no write of ours can be killed.
+void schreibfehlerStattSignal();
+
+// Gives the file alt the name neu, never over anything that is there: 0, EEXIST when neu is
+// taken (alt is then left as it is), or the errno of another failure. renameat2 with
+// RENAME_NOREPLACE, or link and unlink on a file system without it; the folder flushed after.
+int benenneOhneErsetzen(const std::filesystem::path& alt, const std::filesystem::path& neu);
 
 // Why a whole file could not be written: the step that failed and its errno.
 struct Schreibfehler {

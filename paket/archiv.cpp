@@ -151,7 +151,7 @@ std::variant<Paket, Paketfehler> lesePaketDatei(const std::string& pfad, const G
     if (datei.fd() < 0)
         return Paketfehler{Art::KeinArchiv, pfad + " is no file that can be read"};
     if (groesse > grenzen.bytesGesamt)
-        return Paketfehler{Art::ZuGross, std::to_string(grenzen.bytesGesamt)};
+        return Paketfehler{Art::DateiZuGross, std::to_string(grenzen.bytesGesamt)};
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(groesse));
     if (liesAb(datei.fd(), bytes) != bytes.size())
         return Paketfehler{Art::KeinArchiv, pfad + " can't be read whole"};

@@ -48,6 +48,13 @@ inline constexpr Fehlerzeile Fehlertexte[] = {
     {Paketfehler::Art::Schreiben, QT_TRANSLATE_NOOP("Levelpaket", "Schreiben nicht möglich: %1")},
     {Paketfehler::Art::Installiert, QT_TRANSLATE_NOOP("Levelpaket", "Ein Paket ist schon als „%1“ installiert.")},
     {Paketfehler::Art::NameVergeben, QT_TRANSLATE_NOOP("Levelpaket", "Ein Level namens „%1“ ist schon installiert.")},
+    {Paketfehler::Art::ZielBelegt,
+     QT_TRANSLATE_NOOP("Levelpaket",
+                       "An der Stelle des Paketordners „%1“ steht eine Datei, eine FIFO oder eine Verknüpfung, "
+                       "kein Paket.")},
+    {Paketfehler::Art::KennungIstLevel,
+     QT_TRANSLATE_NOOP("Levelpaket", "Der Ordner des Pakets hieße wie die Leveldatei „%1“ im Levelordner.")},
+    {Paketfehler::Art::DateiZuGross, QT_TRANSLATE_NOOP("Levelpaket", "Die Paketdatei ist größer als %1 Bytes.")},
 };
 
 // The pattern for a refusal of that kind.

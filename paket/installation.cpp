@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +86,75 @@ std::optional<Paketfehler> fuelle(const fs::path& arbeit, const Paket& paket)
     return fehler;
 }
 
+// What stands at the pack's folder when it is no pack's folder: a level file of that name, or
+// something else that is no folder (a file, a FIFO, a link); nothing when it is a folder or free.
+std::optional<Paketfehler> belegtesZiel(const fs::path& ziel)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(ziel, ec);
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::directory)
+        return std::nullopt;
+    if (status.type() == fs::file_type::regular && ziel.extension() == ".qv")
+        return Paketfehler{Art::KennungIstLevel, ziel.filename().string()};
+    return Paketfehler{Art::ZielBelegt, ziel.string()};
+}
+
+// Holds the lock of a levels folder (flock on the folder itself) while it lives: one install at a
+// time, from its first look at the folder to its rename, and no clean-up while one runs. (The
+// page has one install at a time and no other process: it needs none.)
+class Ordnersperre {
+public:
+    Ordnersperre(const fs::path& ordner, bool warten)
+    {
+#ifdef __EMSCRIPTEN__
+        (void)ordner;
+        (void)warten;
+        fd_ = 0;
+#else
+        fd_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) {
+            fehler_ = errno;
+            return;
+        }
+        while (::flock(fd_, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0) {
+            if (errno == EINTR && warten)
+                continue;
+            fehler_ = errno;
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+#endif
+    }
+    ~Ordnersperre()
+    {
+#ifndef __EMSCRIPTEN__
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
+    }
+    Ordnersperre(const Ordnersperre&) = delete;
+    Ordnersperre& operator=(const Ordnersperre&) = delete;
+    bool gehalten() const { return fd_ >= 0; }
+    int fehler() const { return fehler_; }
+
+private:
+    int fd_ = -1;
+    int fehler_ = 0;
+};
+
+// The work folders in levelOrdner; the caller holds its lock, so none of them is a running install's.
+void entferneArbeitsordner(const fs::path& levelOrdner)
+{
+    std::error_code ec;
+    std::vector<fs::path> reste;
+    for (fs::directory_iterator it(levelOrdner, ec), ende; !ec && it != ende; it.increment(ec))
+        if (it->path().filename().string().starts_with(ArbeitsVorsilbe))
+            reste.push_back(it->path());
+    for (const fs::path& rest : reste)
+        fs::remove_all(rest, ec);
+}
+
 void flushe(const fs::path& ordner)
 {
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -101,7 +173,15 @@ std::variant<Installation, Paketfehler> installiere(const Paket& paket, const fs
     fs::create_directories(levelOrdner, ec);
     if (ec)
         return schreibfehler(levelOrdner, ec.value());
+    // The checks below and the rename at the end are one step: no other install of this folder
+    // runs meanwhile (two packs with one level name would both pass the checks otherwise).
+    const Ordnersperre sperre(levelOrdner, true);
+    if (!sperre.gehalten())
+        return schreibfehler(levelOrdner, sperre.fehler());
+    entferneArbeitsordner(levelOrdner);
     const fs::path ziel = levelOrdner / paket.manifest.kennung;
+    if (std::optional<Paketfehler> belegt = belegtesZiel(ziel))
+        return *belegt;
     if (gibtEs(ziel))
         return Paketfehler{Art::Installiert, ziel.string()};
     for (const Paketlevel& l : paket.manifest.level)
@@ -120,8 +200,9 @@ std::variant<Installation, Paketfehler> installiere(const Paket& paket, const fs
 #else
     if (!fehler && ::renameat2(AT_FDCWD, arbeit.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) != 0)
 #endif
-        fehler = errno == EEXIST || errno == ENOTEMPTY ? Paketfehler{Art::Installiert, ziel.string()}
-                                                       : schreibfehler(ziel, errno);
+        fehler = errno != EEXIST && errno != ENOTEMPTY ? schreibfehler(ziel, errno)
+                 : belegtesZiel(ziel)                  ? *belegtesZiel(ziel)
+                                                       : Paketfehler{Art::Installiert, ziel.string()};
     if (fehler) {
         fs::remove_all(arbeit, ec);
         return *fehler;
@@ -131,6 +212,17 @@ std::variant<Installation, Paketfehler> installiere(const Paket& paket, const fs
     for (const Paketlevel& l : paket.manifest.level)
         installation.level.push_back(ziel / l.datei);
     return installation;
+}
+
+void raeumeArbeitsordnerAuf(const fs::path& levelOrdner)
+{
+    std::error_code ec;
+    if (!fs::is_directory(levelOrdner, ec))
+        return;
+    // An install running now holds the lock: its folder stays, and the next clean-up sees to the rest.
+    const Ordnersperre sperre(levelOrdner, false);
+    if (sperre.gehalten())
+        entferneArbeitsordner(levelOrdner);
 }
 
 } // namespace quorvel::paket

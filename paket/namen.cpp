@@ -100,6 +100,9 @@ std::string beschreibe(const Paketfehler& f)
     case A::Schreiben: return "cannot write: " + d;
     case A::Installiert: return "a pack is installed as '" + d + "' already";
     case A::NameVergeben: return "a level named '" + d + "' is installed already";
+    case A::ZielBelegt: return "'" + d + "' is taken by a file, FIFO or link, not a pack's folder";
+    case A::KennungIstLevel: return "the pack's folder would have the name of the level file '" + d + "'";
+    case A::DateiZuGross: return "the pack's file is larger than " + d + " bytes";
     }
     return d;
 }

@@ -78,6 +78,9 @@ struct Paketfehler {
         Schreiben,        // a file or folder could not be written
         Installiert,      // a pack of this name is installed already
         NameVergeben,     // a level of this file name is installed already
+        ZielBelegt,       // the pack's folder is taken by something else: a file, a FIFO, a link
+        KennungIstLevel,  // the pack's folder would be a level file's name in the levels folder
+        DateiZuGross,     // the pack's file itself is larger than Grenzen allow
     };
     Art art;
     std::string detail; // the entry, level, folder or reason it is about

@@ -10,13 +10,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <random>
 #include <cstdio>
 #include <ctime>
 #include <charconv>
 #include <map>
 #include <set>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace quorvel::rekorde {
 namespace {
@@ -129,6 +134,19 @@ std::uint64_t hoechsteFolge(const std::filesystem::path& ordner)
     return hoechste;
 }
 
+// A name no other writer picks: this process's id and a random part.
+std::string eigenerName()
+{
+    static constexpr char Zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device quelle;
+    std::mt19937 zufall(quelle());
+    std::uniform_int_distribution<std::size_t> wahl(0, sizeof Zeichen - 2);
+    std::string name = std::to_string(::getpid()) + "-";
+    for (int i = 0; i < 12; ++i)
+        name += Zeichen[wahl(zufall)];
+    return name;
+}
+
 } // namespace
 
 std::string jetztUtc()
@@ -198,15 +216,27 @@ Flugbuch::Speicherung Flugbuch::speichere(Flug flug)
         return s;
     }
     const std::vector<Eintrag> bisher = fluege();
-    std::uint64_t folge = hoechsteFolge(ordner_) + 1;
-    std::filesystem::path datei;
-    do
-        datei = ordner_ / (dateinameAus(folge++, flug.kopf.datum) + std::string(Endung));
-    while (std::filesystem::exists(datei, fehler));
+    // Written whole under a name of its own first, then given the next free number: a name is
+    // taken only where none is, so that another game ended at the same moment (another window on
+    // the same folder) takes the next number instead of replacing this one.
     const std::string text = skriptText(flug);
-    if (const std::optional<std::string> grund = schreiber_(datei, text)) {
+    const std::filesystem::path entwurf = ordner_ / (std::string(TempVorsilbe) + "flug-" + eigenerName());
+    if (const std::optional<std::string> grund = schreiber_(entwurf, text)) {
         s.fehler = *grund;
         return s;
+    }
+    std::uint64_t folge = hoechsteFolge(ordner_) + 1;
+    std::filesystem::path datei;
+    for (;;) {
+        datei = ordner_ / (dateinameAus(folge++, flug.kopf.datum) + std::string(Endung));
+        const int grund = benenneOhneErsetzen(entwurf, datei);
+        if (grund == 0)
+            break;
+        if (grund != EEXIST) {
+            s.fehler = "cannot rename to " + datei.string() + ": " + std::strerror(grund);
+            std::filesystem::remove(entwurf, fehler);
+            return s;
+        }
     }
     if (zaehltAlsBest(flug.kopf)) {
         const std::vector<Eintrag> siege = bestaetigteSiege(bisher);

@@ -295,7 +295,7 @@ TEST_F(FlugFensterTest, BeendesignaleSchliessenWieDasFenster)
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
         oeffne();
-        const Beendesignale signale(*fenster);
+        const Beendesignale signale([&] { fenster->close(); });
         starte(Levels + QStringLiteral("/04-stapel.qv"));
         takt({false, false, true});
         ASSERT_EQ(::kill(::getpid(), signal), 0);

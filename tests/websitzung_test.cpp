@@ -247,7 +247,7 @@ TEST(WebPaket, AufnahmeWirdGeprueftUndInstalliert)
         {"broken", {{{"paket.ini", Art::Datei, false}, manifest}}, "a.qv: broken deflate data", 10,
          fehlerKopf + "\"Die Datei ist kein Levelpaket (kein lesbares Zip-Archiv): %1\",\"detail\":\"a.qv: broken deflate data\"}}"},
         {"too large", {}, std::nullopt, (100u << 20) + 1,
-         fehlerKopf + "\"Das Paket ist entpackt größer als %1 Bytes.\",\"detail\":\"104857600\"}}"},
+         fehlerKopf + "\"Die Paketdatei ist größer als %1 Bytes.\",\"detail\":\"104857600\"}}"},
         {"link", {{{"paket.ini", Art::Datei, false}, manifest}, {{"a.qv", Art::Verknuepfung, false}, ""}}, std::nullopt, 10,
          fehlerKopf + "\"Der Eintrag „%1“ ist eine Verknüpfung; ein Paket enthält nur Dateien.\",\"detail\":\"a.qv\"}}"},
         {"installed", {{{"paket.ini", Art::Datei, false}, manifest}, {{"a.qv", Art::Datei, false}, level}}, std::nullopt, 10,

@@ -1,8 +1,7 @@
-// SIGTERM and SIGHUP through a socket pair into the event loop, where they close the main window.
+// SIGTERM and SIGHUP through a socket pair into the event loop, where they end the program its own way.
 #include "beendesignale.h"
 
 #include <QSocketNotifier>
-#include <QWidget>
 #include <QtDebug>
 
 #include <sys/socket.h>
@@ -12,6 +11,7 @@
 #include <cassert>
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 namespace quorvel::ui {
 namespace {
@@ -32,8 +32,8 @@ extern "C" void schreibeSignal(int signal)
 
 } // namespace
 
-Beendesignale::Beendesignale(QWidget& fenster)
-    : fenster_(fenster)
+Beendesignale::Beendesignale(std::function<void()> beenden)
+    : beenden_(std::move(beenden))
 {
     assert(paar[0] < 0 && "one Beendesignale at a time");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, paar) != 0) {
@@ -68,7 +68,7 @@ void Beendesignale::lies()
     unsigned char puffer[64];
     while (::read(paar[1], puffer, sizeof puffer) > 0) {
     }
-    fenster_.close();
+    beenden_();
 }
 
 } // namespace quorvel::ui

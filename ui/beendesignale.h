@@ -1,19 +1,21 @@
-// SIGTERM and SIGHUP end the game as closing its window does: the running game is kept as broken off.
+// SIGTERM and SIGHUP through the event loop: the game closes its window (the running game kept as broken off), the editor keeps its unsaved level.
 #pragma once
 
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
-class QWidget;
 
 namespace quorvel::ui {
 
-// While it lives, SIGTERM and SIGHUP close fenster through the event loop, the way the window's
-// close button does. The handler only writes the signal's number into a socket pair; the event
-// loop reads it. One at a time (the handlers are the process's); the old handlers come back at its end.
+// While it lives, SIGTERM and SIGHUP run beenden in the event loop (the game closes its window
+// there, the way the window's close button does). The handler only writes the signal's number
+// into a socket pair; the event loop reads it. One at a time (the handlers are the process's);
+// the old handlers come back at its end.
 class Beendesignale final : public QObject {
 public:
-    explicit Beendesignale(QWidget& fenster);
+    explicit Beendesignale(std::function<void()> beenden);
     ~Beendesignale() override;
     Beendesignale(const Beendesignale&) = delete;
     Beendesignale& operator=(const Beendesignale&) = delete;
@@ -21,7 +23,7 @@ public:
 private:
     void lies();
 
-    QWidget& fenster_;
+    std::function<void()> beenden_;
     QSocketNotifier* melder_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // pack; "quorvel --help" lists the options.
 #include "anwendung.h"
 #include "beendesignale.h"
+#include "erstesbild.h"
 #include "extras.h"
 #include "hauptfenster.h"
 #include "levelpaket.h"
@@ -12,7 +13,11 @@
 #include "startoptionen.h"
 #include "zuschauen.h"
 
+#include "level/atomar.h"
+#include "paket/installation.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 
@@ -34,6 +39,8 @@ int gibAus(const quorvel::ui::Startauswertung& auswertung)
 int main(int argc, char* argv[])
 {
     using namespace quorvel::ui;
+    // A file size limit (ulimit -f) makes a write fail, reported as such, instead of killing the game.
+    quorvel::schreibfehlerStattSignal();
     // --help, --version and a misspelt option answer before the application, which needs a display.
     QStringList roh;
     for (int i = 0; i < argc; ++i)
@@ -55,8 +62,12 @@ int main(int argc, char* argv[])
     Hauptfenster fenster(anwendungsTitel(QCoreApplication::applicationFilePath()));
     fenster.extras().wendeAn(auswertung.optionen);
     // SIGTERM and SIGHUP (a logout, kill) close the window: the running game is recorded as broken off.
-    const Beendesignale signale(fenster);
+    const Beendesignale signale([&fenster] { fenster.close(); });
     fenster.show();
+    // What installs killed midway left in the player's levels goes, once the window is on screen.
+    nachDemErstenBild(fenster, [] {
+        quorvel::paket::raeumeArbeitsordnerAuf(QFile::encodeName(spielerLevelOrdner()).toStdString());
+    });
     if (const QString level = auswertung.optionen.levelDatei; !level.isEmpty()) {
         // Once the window is on screen, so that an error box opens over it.
         QTimer::singleShot(0, &fenster, [&fenster, level] { fenster.ablauf().ladeLevelDatei(level); });

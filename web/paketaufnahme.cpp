@@ -47,7 +47,7 @@ std::string installierePaket(Paketaufnahme& aufnahme, std::uint64_t dateigroesse
                jsonText(paket::fehlermuster(f.art)) + ",\"detail\":" + jsonText(f.detail) + "}}";
     };
     if (dateigroesse > grenzen.bytesGesamt)
-        return abgelehnt({paket::Paketfehler::Art::ZuGross, std::to_string(grenzen.bytesGesamt)});
+        return abgelehnt({paket::Paketfehler::Art::DateiZuGross, std::to_string(grenzen.bytesGesamt)});
     std::variant<paket::Paket, paket::Paketfehler> gelesen = paket::entpacke(aufnahme, grenzen);
     if (const auto* f = std::get_if<paket::Paketfehler>(&gelesen))
         return abgelehnt(*f);

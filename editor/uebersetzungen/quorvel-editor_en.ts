@@ -518,6 +518,22 @@
         <source> Level und Bild sind unverändert.</source>
         <translation> The level and its picture are unchanged.</translation>
     </message>
+    <message>
+        <source>einem neuen Level</source>
+        <translation>a new level</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Der Editor wurde am %1 beendet, als die Änderungen an %2 nicht gespeichert waren. Sollen sie wiederhergestellt werden? (Sonst gehen sie verloren.)</source>
+        <translation>The editor was ended on %1 while the changes to %2 were not saved. Shall they be restored? (Otherwise they are lost.)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::editor::Kern</name>

@@ -118,6 +118,55 @@ TEST(KillNeun, MittenImSchreibenBleibtJedeDateiGanz)
     EXPECT_LE(records, 50u) << "the store keeps its bound once a save runs to its end";
 }
 
+// Two games ended at the same moment by two processes on one records folder (two windows of the
+// game), twenty times, with a clock that gives both the same millisecond: all forty are kept, each
+// whole under a name of its own.
+TEST(ZweiFenster, ZugleichBeendeteSpieleBleibenAlle)
+{
+    QTemporaryDir tmp;
+    const fs::path fluege = fs::path(tmp.path().toStdString()) / "fluege";
+    for (int runde = 0; runde < 20; ++runde) {
+        SCOPED_TRACE("round " + std::to_string(runde));
+        int startschuss[2];
+        ASSERT_EQ(::pipe(startschuss), 0);
+        pid_t kinder[2];
+        for (int i = 0; i < 2; ++i) {
+            kinder[i] = ::fork();
+            ASSERT_GE(kinder[i], 0);
+            if (kinder[i] == 0) {
+                ::close(startschuss[1]);
+                Flugbuch buch(fluege, [] { return std::string("2026-12-18T10:00:00.000Z"); });
+                const Flug flug = abgebrochenerFlug(200 + i);
+                char c = 0;
+                [[maybe_unused]] const ssize_t n = ::read(startschuss[0], &c, 1); // both go when the pipe closes
+                ::_exit(buch.speichere(flug).eintrag ? 0 : 1);
+            }
+        }
+        ::close(startschuss[0]);
+        ::usleep(20000);
+        ::close(startschuss[1]);
+        for (const pid_t kind : kinder) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the record was written";
+        }
+    }
+    std::size_t records = 0, kurz = 0, lang = 0;
+    for (const std::string& name : namenIn(fluege)) {
+        EXPECT_FALSE(name.starts_with(TempVorsilbe)) << name;
+        if (!name.starts_with("flug-"))
+            continue;
+        ++records;
+        const std::string text = leseDatei(fluege / name);
+        kurz += text.find("# Takte: 200\n") != std::string::npos;
+        lang += text.find("# Takte: 201\n") != std::string::npos;
+    }
+    EXPECT_EQ(records, 40u);
+    EXPECT_EQ(kurz, 20u);
+    EXPECT_EQ(lang, 20u);
+    EXPECT_EQ(Flugbuch(fluege).fluege().size(), 40u);
+}
+
 // Each writer on a real full file system (a tmpfs of 16 KB filled to the last byte): the write is
 // reported as failed and the old file stays byte for byte, with nothing half written beside it.
 TEST(VollePlatte, AufzeichnungUndEinstellungen)

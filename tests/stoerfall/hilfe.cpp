@@ -15,13 +15,14 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quorvel::stoerfall {
 
 Dateigroessengrenze::Dateigroessengrenze(rlim_t bytes)
 {
-    altesSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    altesSignal_ = std::signal(SIGXFSZ, SIG_DFL);
     ::getrlimit(RLIMIT_FSIZE, &alt_);
     const rlimit neu{bytes, alt_.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &neu);
@@ -79,6 +80,46 @@ BoxSchliesser::BoxSchliesser()
             box->reject();
     });
     timer_.start();
+}
+
+pid_t starteShell(const std::string& befehl)
+{
+    const pid_t kind = ::fork();
+    if (kind != 0)
+        return kind;
+    std::signal(SIGXFSZ, SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t alle;
+    sigemptyset(&alle);
+    ::sigprocmask(SIG_SETMASK, &alle, nullptr);
+    const int null = ::open("/dev/null", O_RDONLY);
+    if (null >= 0)
+        ::dup2(null, 0);
+    ::execl("/bin/sh", "sh", "-c", befehl.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+}
+
+int warteAuf(const pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int fuehreAus(const std::string& befehl)
+{
+    const pid_t kind = starteShell(befehl);
+    return kind < 0 ? -1 : warteAuf(kind);
+}
+
+std::string inAnfuehrung(const std::string& text)
+{
+    std::string ergebnis = "'";
+    for (const char c : text)
+        ergebnis += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return ergebnis + "'";
 }
 
 std::string leseDatei(const std::filesystem::path& pfad)

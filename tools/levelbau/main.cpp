@@ -64,6 +64,8 @@ void baue(const fs::path& pfad, const fs::path& ordnerVorgabe)
 
 int main(int argc, char** argv)
 {
+    // Past a file size limit a write fails with its reason, as on a full disk.
+    quorvel::schreibfehlerStattSignal();
     namespace aufruf = quorvel::aufruf;
     const aufruf::Programm beschreibung{
         "quorvel-levelbau",

@@ -436,6 +436,18 @@
             <numerusform>“%1” is installed: %n levels in %2. The first is loaded now.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>An der Stelle des Paketordners „%1“ steht eine Datei, eine FIFO oder eine Verknüpfung, kein Paket.</source>
+        <translation>Where the pack’s folder “%1” should go, there is a file, a FIFO or a link, not a pack.</translation>
+    </message>
+    <message>
+        <source>Der Ordner des Pakets hieße wie die Leveldatei „%1“ im Levelordner.</source>
+        <translation>The pack’s folder would have the name of the level file “%1” in the levels folder.</translation>
+    </message>
+    <message>
+        <source>Die Paketdatei ist größer als %1 Bytes.</source>
+        <translation>The pack file is larger than %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>Levelwahl</name>
