@@ -83,6 +83,7 @@ Fortschritt fortschrittVon(const Kapitel& kapitel)
         case Medaille::Bronze: ++f.bronze; break;
         case Medaille::Silber: ++f.silber; break;
         case Medaille::Gold: ++f.gold; break;
+        case Medaille::Autopilot: ++f.autopilot; break;
         }
         ++f.gewonnen;
     }

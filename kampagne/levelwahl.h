@@ -64,6 +64,7 @@ struct Fortschritt {
     int bronze = 0;
     int silber = 0;
     int gold = 0;
+    int autopilot = 0;
     friend bool operator==(const Fortschritt&, const Fortschritt&) = default;
 };
 Fortschritt fortschrittVon(const Kapitel& kapitel);
