@@ -5,6 +5,7 @@
 #include "rekorde/sha256.h"
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
+#include "ui/bestleistungen.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/aufnahme.h"
@@ -458,6 +459,55 @@ TEST_F(LevelwahlFensterTest, VerlorenBoxSchliesstMitEsc)
     EXPECT_EQ(boxen.knoepfe.back(), (QStringList{QStringLiteral("OK"), QStringLiteral("Nochmal")}));
     QTRY_VERIFY(weg().leiste().isVisible());
     EXPECT_FALSE(anzeige().timerAn) << "no new game";
+}
+
+// In English no German level or chapter name shows: the chooser's tiles and chapters, the win
+// panel, the window's caption, the notice of a new best and the best list take [Info]'s English.
+TEST_F(LevelwahlFensterTest, EnglischOhneDeutscheLevelnamen)
+{
+    QAction* englisch = fenster->extras().menue().menue().findChild<QAction*>(QStringLiteral("Englisch"));
+    ASSERT_TRUE(englisch);
+    englisch->trigger();
+    const QStringList deutsch{QStringLiteral("Weites Land"), QStringLiteral("Dächer der Stadt"),
+                              QStringLiteral("Der Stapelturm"), QStringLiteral("Anflug")};
+    const auto ohneDeutsch = [&](const QString& text) {
+        for (const QString& d : deutsch)
+            EXPECT_FALSE(text.contains(d)) << text.toStdString();
+    };
+    oeffneWahl();
+    QStringList namen;
+    for (const kampagne::Kapitel& k : wahl().feld().levelwahl().kapitel) {
+        ohneDeutsch(kapitelName(k));
+        for (const kampagne::Level& l : k.levels) {
+            namen << QString::fromStdString(l.name);
+            ohneDeutsch(QString::fromStdString(l.name + " " + l.info.beschreibung));
+        }
+    }
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Wide Land"), QStringLiteral("City Rooftops"),
+                                  QStringLiteral("The Stacked Tower")}));
+    EXPECT_EQ(kapitelName(wahl().feld().levelwahl().kapitel[0]), QStringLiteral("Approach"));
+
+    QTest::keyClick(&wahl().feld(), Qt::Key_Return);
+    EXPECT_EQ(geladen(), "01-weite.qv");
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Quorvel  1.0 – Wide Land"));
+    fenster->ablauf().lasseTaktLaufen(false);
+    fliegeSkript(orte.mitgeliefert / "01-weite-sieg.txt");
+    ASSERT_TRUE(weg().leiste().isVisible());
+    const auto* text = weg().leiste().findChild<QLabel*>(QStringLiteral("Weitertext"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("Wide Land"))) << text->text().toStdString();
+    ohneDeutsch(text->text());
+    EXPECT_TRUE(weg().leiste().naechstes().text().contains(QStringLiteral("City Rooftops")));
+    ohneDeutsch(weg().leiste().naechstes().text());
+
+    fenster->extras().aufnahme().speichereAusstehende();
+    const QString meldung = fenster->extras().aufnahme().meldung().text();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Wide Land"))) << meldung.toStdString();
+    ohneDeutsch(meldung);
+    const std::vector<rekorde::Eintrag> fluege = fenster->extras().aufnahme().flugbuch().fluege();
+    ASSERT_FALSE(fluege.empty());
+    EXPECT_EQ(levelName(fluege[0]), QStringLiteral("Wide Land")) << "as the best list names it";
+    fenster->extras().menue().menue().findChild<QAction*>(QStringLiteral("Deutsch"))->trigger();
 }
 
 // "quorvel --levelwahl" asks for the chooser at start; it goes with no level file or script.

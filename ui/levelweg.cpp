@@ -74,7 +74,7 @@ Levelweg::Levelweg(Hauptfenster& fenster, Extrasmenue& menue, Beste beste, std::
     leiste_->beiNaechstem = [this] {
         if (!weg_)
             return;
-        const kampagne::Levelwahl wahl = kampagne::listeLevels(orte_);
+        const kampagne::Levelwahl wahl = kampagne::listeLevels(orte());
         if (const kampagne::Level* naechstes = wahl.naechstes(*weg_))
             spieleWartend(naechstes->pfad);
     };
@@ -116,6 +116,12 @@ Levelweg::~Levelweg()
     fenster_.umgebung().nachGewinnfenster = nullptr;
 }
 
+const kampagne::Orte& Levelweg::orte()
+{
+    orte_.sprache = levelSprache();
+    return orte_;
+}
+
 void Levelweg::setzeOrte(kampagne::Orte orte, const std::filesystem::path& parOrdner)
 {
     orte_ = std::move(orte);
@@ -131,7 +137,7 @@ void Levelweg::setzeParsuche(autopilot::Budget budget, bool nebenbei)
 
 kampagne::Levelwahl Levelweg::stelleZusammen()
 {
-    kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte_, beste_(), *parbuch_);
+    kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte(), beste_(), *parbuch_);
     // What is not known yet is found out of sight, one level at a time.
     for (const kampagne::Kapitel& kapitel : wahl.kapitel)
         for (const kampagne::Level& level : kapitel.levels)
@@ -207,7 +213,7 @@ void Levelweg::spieleJetzt(const std::filesystem::path level, const bool warten)
         return; // the rules said why in their error box
     weg_ = level;
     zuletzt_ = level;
-    const kampagne::Levelwahl wahl = kampagne::listeLevels(orte_);
+    const kampagne::Levelwahl wahl = kampagne::listeLevels(orte());
     const kampagne::Level* eintrag = wahl.finde(level);
     setzeTitel(eintrag ? alsText(eintrag->name) : alsQString(level.filename()));
     if (warten) {
@@ -305,7 +311,7 @@ void Levelweg::beiSpielende(Weiterleiste::Ende ende)
         QTimer::singleShot(0, this, [this, level = *weg_] { spieleWartend(level); });
         return;
     }
-    const kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte_, {}, *parbuch_);
+    const kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte(), {}, *parbuch_);
     const kampagne::Level* level = wahl.finde(*weg_);
     const kampagne::Level* naechstes = wahl.naechstes(*weg_);
     const kampagne::Medaille medaille =
