@@ -10,7 +10,9 @@
 //     SHARE_PERCENT (default 5) of their key changes moved by one tick, earlier or later (a fixed
 //     seed per level, so every run prints the same): how many still win, and the ratio to par of
 //     those that do. A flight with room to spare survives a hand's small errors; the par flight
-//     does not.
+//     does not;
+//   - the par flight with each of its key changes moved by one tick, one at a time: how many
+//     still win, and how many of those win slower than par.
 // Then the ratios of the winning scripts sorted, and the medal each would get by
 // kampagne::medailleFuer.
 #include "kampagne/medaille.h"
@@ -130,6 +132,38 @@ Versuche versuche(const std::string& text, const long par, const int anzahl, con
     return v;
 }
 
+// Every key change of a script moved by one tick, earlier and later, one at a time: how many of
+// these flights still win, and how many of those win slower than par.
+struct Einzeln {
+    int versucht = 0;
+    int siege = 0;
+    int langsamer = 0;
+};
+Einzeln einzeln(const std::string& text, const long par, const std::filesystem::path& ordner)
+{
+    const std::vector<Zeile> zeilen = zerlege(text);
+    Einzeln e;
+    for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
+        if (zeilen[i].takte <= 0 || zeilen[i + 1].takte <= 0)
+            continue;
+        for (const long richtung : {-1L, 1L}) {
+            if (zeilen[i].takte + richtung < 1 || zeilen[i + 1].takte - richtung < 1)
+                continue;
+            std::vector<Zeile> neu = zeilen;
+            neu[i].takte += richtung;
+            neu[i + 1].takte -= richtung;
+            ++e.versucht;
+            const long t = siegTakte(setzeZusammen(neu), ordner);
+            if (t < 0)
+                continue;
+            ++e.siege;
+            if (t > par)
+                ++e.langsamer;
+        }
+    }
+    return e;
+}
+
 const char* medaillenWort(kampagne::Medaille m)
 {
     switch (m) {
@@ -157,13 +191,17 @@ int main(int argc, char** argv)
     std::sort(levels.begin(), levels.end());
 
     std::printf("%d trials a level, %.1f %% of the key changes moved by one tick\n\n", anzahl, anteil * 100);
-    std::printf("%-16s %6s %6s %6s | %-29s | %s\n", "", "", "", "", "perturbed par flight", "perturbed winning script");
-    std::printf("%-16s %6s %6s %6s | %8s %6s %6s | %8s %6s %6s\n", "level", "par", "sieg", "ratio", "wins", "best",
-                "worst", "wins", "best", "worst");
+    std::printf("%-16s %6s %6s %6s | %-22s | %-22s | %s\n", "", "", "", "", "perturbed par flight",
+                "perturbed winning scr.", "one change of par moved");
+    std::printf("%-16s %6s %6s %6s | %8s %6s %6s | %8s %6s %6s | %7s %3s\n", "level", "par", "sieg", "ratio", "wins",
+                "best", "worst", "wins", "best", "worst", "wins", "slower");
     struct Quote { double quote; std::string name; long sieg; long par; };
     std::vector<Quote> quoten;
     int siegeGesamt = 0;
     int siegeHand = 0;
+    int einzelnVersucht = 0;
+    int einzelnSiege = 0;
+    int einzelnLangsamer = 0;
     int versucheGesamt = 0;
     for (const std::filesystem::path& level : levels) {
         const std::string name = level.stem().string();
@@ -178,19 +216,27 @@ int main(int argc, char** argv)
         const Versuche p = versuche(parText, par, anzahl, anteil, ordner, name);
         const Versuche h = sieg > 0 ? versuche(siegText, par, anzahl, anteil, ordner, name + "-sieg") : Versuche{};
         const int siege = p.siege;
+        const Einzeln e = einzeln(parText, par, ordner);
+        einzelnVersucht += e.versucht;
+        einzelnSiege += e.siege;
+        einzelnLangsamer += e.langsamer;
         siegeHand += h.siege;
         siegeGesamt += siege;
         versucheGesamt += anzahl;
         const double quote = sieg > 0 ? static_cast<double>(sieg) / par : 0;
         if (sieg > 0)
             quoten.push_back({quote, name, sieg, par});
-        std::printf("%-16s %6ld %6ld %6.2f | %4d/%-3d %6.3f %6.3f | %4d/%-3d %6.3f %6.3f\n", name.c_str(), par, sieg,
-                    quote, p.siege, anzahl, p.beste, p.schlechteste, h.siege, anzahl, h.beste, h.schlechteste);
+        std::printf("%-16s %6ld %6ld %6.2f | %4d/%-3d %6.3f %6.3f | %4d/%-3d %6.3f %6.3f | %3d/%-3d %3d\n", name.c_str(),
+                    par, sieg, quote, p.siege, anzahl, p.beste, p.schlechteste, h.siege, anzahl, h.beste,
+                    h.schlechteste, e.siege, e.versucht, e.langsamer);
     }
     std::printf("\nperturbed par flights that still win: %d of %d (%.1f %%)\n", siegeGesamt, versucheGesamt,
                 versucheGesamt ? 100.0 * siegeGesamt / versucheGesamt : 0.0);
     std::printf("perturbed winning scripts that still win: %d of %d (%.1f %%)\n", siegeHand, versucheGesamt,
                 versucheGesamt ? 100.0 * siegeHand / versucheGesamt : 0.0);
+    std::printf("par flights with one key change moved by a tick that still win: %d of %d (%.1f %%), slower than par: %d\n",
+                einzelnSiege, einzelnVersucht, einzelnVersucht ? 100.0 * einzelnSiege / einzelnVersucht : 0.0,
+                einzelnLangsamer);
 
     std::sort(quoten.begin(), quoten.end(), [](const Quote& a, const Quote& b) { return a.quote < b.quote; });
     std::printf("\nwinning scripts against par, sorted, and the medal each gets now:\n");
