@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -21,13 +22,19 @@ fs::path ordnerVon(const fs::path& pfad) { return pfad.has_parent_path() ? pfad.
 // A new temporary file's name beside pfad, made with the bytes in it and flushed; or the reason.
 std::optional<Gruppenfehler> schreibeTemp(const NeueDatei& d, fs::path& temp)
 {
-    std::string muster =
-        (ordnerVon(d.pfad) / (std::string(TempVorsilbe) + d.pfad.filename().string() + "-XXXXXX")).string();
-    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
-    if (fd < 0)
-        return Gruppenfehler{Gruppenfehler::Schritt::Anlegen, ordnerVon(d.pfad), errno};
-    temp = muster;
-    int fehler = schreibeAlles(fd, d.bytes);
+    const int fd = legeTempAn(ordnerVon(d.pfad), d.pfad, temp);
+    if (fd < 0) {
+        const int grund = errno;
+        temp.clear();
+        return Gruppenfehler{Gruppenfehler::Schritt::Anlegen, ordnerVon(d.pfad), grund};
+    }
+    // The new file keeps the permissions of the one it replaces (a new one: 0666 less the umask).
+    struct stat alt {};
+    int fehler = 0;
+    if (::lstat(d.pfad.c_str(), &alt) == 0 && S_ISREG(alt.st_mode) && ::fchmod(fd, alt.st_mode & 07777) != 0)
+        fehler = errno;
+    if (!fehler)
+        fehler = schreibeAlles(fd, d.bytes);
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     if (::close(fd) != 0 && !fehler)

@@ -43,6 +43,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QFontMetrics>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -50,6 +51,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cassert>
 #include <csignal>
 #include <cstring>
@@ -785,7 +787,7 @@ bool EditorFenster::speichereNach(const QString& pfad, QString& fehler)
     pfad_ = ziel.absoluteFilePath();
     stapel_.setClean();
     aktualisiere();
-    statusBar()->showMessage(tr("Gespeichert: %1").arg(pfad_), 5000);
+    meldeImStatus(tr("Gespeichert: %1").arg(pfad_), 5000);
     return true;
 }
 
@@ -1027,9 +1029,18 @@ void EditorFenster::teileMitDialog()
         meldeFehler(tr("Level teilen"), tr("„%1“ lässt sich nicht schreiben: %2").arg(pfad, fehler));
         return;
     }
-    statusBar()->showMessage(tr("Levelpaket geschrieben: %1 – das Spiel installiert es mit "
-                                "„quorvel --paket-installieren“ oder beim Öffnen.").arg(pfad),
-                             8000);
+    meldeImStatus(tr("Levelpaket geschrieben: %1 – das Spiel installiert es mit "
+                     "„quorvel --paket-installieren“ oder beim Öffnen.").arg(pfad),
+                  8000);
+}
+
+void EditorFenster::meldeImStatus(const QString& text, int millisekunden)
+{
+    QStatusBar* zeile = statusBar();
+    const int belegt = (auswahlText_->isVisible() ? auswahlText_->width() : 0) + mausOrt_->width();
+    const int frei = std::max(80, zeile->width() - belegt - 4 * zeile->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) - 24);
+    zeile->showMessage(QFontMetrics(zeile->font()).elidedText(text, Qt::ElideMiddle, frei), millisekunden);
+    zeile->setToolTip(text);
 }
 
 void EditorFenster::zeigeHilfe()
@@ -1128,7 +1139,7 @@ void EditorFenster::starteProbeflug()
     connect(spiel, &QProcess::finished, spiel, &QObject::deleteLater);
     std::erase_if(probefluege_, [](const QPointer<QProcess>& p) { return p.isNull(); });
     probefluege_.push_back(spiel);
-    statusBar()->showMessage(tr("Probeflug mit %1").arg(datei), 5000);
+    meldeImStatus(tr("Probeflug mit %1").arg(datei), 5000);
 }
 
 void EditorFenster::pruefeLoesbarkeit()
@@ -1212,7 +1223,7 @@ bool EditorFenster::schreibeSiegflug(QString& fehler)
     }
     if (!schreibeAtomar(ziel, siegSkript(name, loesung_->folge), fehler))
         return false;
-    statusBar()->showMessage(tr("Siegflug gespeichert: %1").arg(ziel), 5000);
+    meldeImStatus(tr("Siegflug gespeichert: %1").arg(ziel), 5000);
     return true;
 }
 

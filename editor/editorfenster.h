@@ -156,6 +156,9 @@ private:
     void loescheAuswahl();
     void setzeZoom(int zoom);
     void meldeFehler(const QString& titel, const QString& text);
+    // A passing message in the status line, shortened in the middle (a long path) to the room the
+    // line leaves it beside the selection and the mouse's place; the whole text as its tooltip.
+    void meldeImStatus(const QString& text, int millisekunden);
     QString levelName() const;
 
     std::unique_ptr<Spritebilder> bilder_;

@@ -5,6 +5,9 @@
 
 #include "level/bildpfad.h"
 #include "level/datei.h"
+#include "rekorde/nachspielen.h"
+#include "rekorde/sha256.h"
+#include "rekorde/skriptfolge.h"
 
 #include <filesystem>
 
@@ -40,6 +43,19 @@ std::string fuegeHinzu(paket::Paket& p, std::string name, std::string bytes, con
     return name;
 }
 
+// Whether the script, played through the rules from the level's folder, wins that level: its first
+// game, on the level's file (which the pack holds beside the script under the same name) with
+// those bytes. A flight longer than an hour of play is no win.
+bool gewinnt(const std::string& skript, const fs::path& level, const std::string& sha256)
+{
+    rekorde::GelesenesSkript gelesen = rekorde::leseSkript(skript, "skript", level.parent_path());
+    if (!gelesen.folge)
+        return false;
+    const std::optional<rekorde::Flug> flug = rekorde::spieleNach(std::move(*gelesen.folge), 72000);
+    return flug && flug->kopf.ergebnis.ausgang == rekorde::Ausgang::Gewonnen && flug->kopf.sha256 == sha256 &&
+           fs::path(flug->levelPfad).filename() == level.filename();
+}
+
 } // namespace
 
 std::string beschreibe(const Paketbaufehler& f)
@@ -55,7 +71,8 @@ std::string beschreibe(const Paketbaufehler& f)
 
 std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std::string>& levelPfade,
                                                           const std::string& kennung, const std::string& name,
-                                                          const std::string& autor)
+                                                          const std::string& autor,
+                                                          std::vector<std::string>* weggelassen)
 {
     paket::Paket p;
     p.manifest.kennung = kennung;
@@ -69,6 +86,7 @@ std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std:
             return Paketbaufehler{Art::LevelUnlesbar, pfad};
         if (p.eintrag(datei))
             return Paketbaufehler{Art::NameDoppelt, datei};
+        const std::string sha256 = rekorde::sha256(*bytes); // of the level the scripts are flown on
         LevelDokument dokument(*bytes);
         if (const std::string bitmap = dokument.inhalt().bitmap; !bitmap.empty()) {
             const std::string bild = bildPfad(pfad, bitmap);
@@ -91,6 +109,12 @@ std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std:
             std::optional<std::string> skriptBytes = lies(skript, MaxDateiGroesse);
             if (!skriptBytes)
                 return Paketbaufehler{Art::LevelUnlesbar, skript.string()};
+            // Only the picture's name may differ in the pack: the rules fly the same level.
+            if (!gewinnt(*skriptBytes, level, sha256)) {
+                if (weggelassen)
+                    weggelassen->push_back(skript.filename().string());
+                continue;
+            }
             p.eintraege.push_back({skript.filename().string(), std::move(*skriptBytes)});
         }
     }
@@ -98,10 +122,11 @@ std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std:
 }
 
 std::optional<Paketbaufehler> schreibeLevelpaket(const std::string& pfad, const std::vector<std::string>& levelPfade,
-                                                 const std::string& name, const std::string& autor)
+                                                 const std::string& name, const std::string& autor,
+                                                 std::vector<std::string>* weggelassen)
 {
     std::variant<paket::Paket, Paketbaufehler> p = baueLevelpaket(
-        levelPfade, paket::kennungAus(fs::path(pfad).stem().string()), name, autor);
+        levelPfade, paket::kennungAus(fs::path(pfad).stem().string()), name, autor, weggelassen);
     if (auto* fehler = std::get_if<Paketbaufehler>(&p))
         return *fehler;
     if (std::optional<paket::Paketfehler> fehler = paket::schreibePaketDatei(pfad, std::get<paket::Paket>(p)))

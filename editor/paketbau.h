@@ -28,14 +28,18 @@ std::string beschreibe(const Paketbaufehler& fehler);
 // The pack of the levels (paths of level files): each level file as it is, its picture under the
 // name its Bitmap gives it (a name with a folder becomes the file's own name, and the level's copy
 // in the pack names it so; two different pictures of one name get the level's name before them),
-// NAME-sieg.txt and NAME-par.txt beside it when they are there. kennung is the folder the pack is
-// installed into (paket::kennungAus of the pack file's name); name and autor may be empty.
+// NAME-sieg.txt and NAME-par.txt beside it when they are there and, played through the rules, win
+// that level as it is packed (a script of a level edited since, which no longer wins, is left out
+// and its file name added to weggelassen). kennung is the folder the pack is installed into
+// (paket::kennungAus of the pack file's name); name and autor may be empty.
 std::variant<paket::Paket, Paketbaufehler> baueLevelpaket(const std::vector<std::string>& levelPfade,
                                                           const std::string& kennung, const std::string& name,
-                                                          const std::string& autor);
+                                                          const std::string& autor,
+                                                          std::vector<std::string>* weggelassen = nullptr);
 
 // The same, written atomically to pfad; its Kennung from pfad's file name.
 std::optional<Paketbaufehler> schreibeLevelpaket(const std::string& pfad, const std::vector<std::string>& levelPfade,
-                                                 const std::string& name, const std::string& autor);
+                                                 const std::string& name, const std::string& autor,
+                                                 std::vector<std::string>* weggelassen = nullptr);
 
 } // namespace quorvel::editor

@@ -144,11 +144,15 @@ int fuehreAus(const Startauftrag& a)
     for (const QString& l : a.level)
         level.push_back(alsPfad(l));
     const QString name = a.name.isEmpty() ? QFileInfo(a.paket).completeBaseName() : a.name;
+    std::vector<std::string> weggelassen;
     if (const std::optional<Paketbaufehler> f = schreibeLevelpaket(alsPfad(a.paket), level, name.toStdString(),
-                                                                   a.autor.toStdString())) {
+                                                                   a.autor.toStdString(), &weggelassen)) {
         gib(stderr, QStringLiteral("quorvel-editor: %1 not written: %2\n").arg(a.paket, ausPfad(beschreibe(*f))));
         return 1;
     }
+    for (const std::string& skript : weggelassen)
+        gib(stderr, QStringLiteral("quorvel-editor: %1 left out: it does not win its level as it is now\n")
+                        .arg(ausPfad(skript)));
     gib(stdout, QStringLiteral("%1 written with %2 level(s)\n").arg(a.paket).arg(a.level.size()));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace quorvel::kampagne {
 namespace {
@@ -27,14 +28,16 @@ std::filesystem::path normal(const std::filesystem::path& pfad)
 }
 
 // Reads a level's file once for its SHA-256 and its [Info].
-std::optional<Level> leseLevel(const std::filesystem::path& pfad, Herkunft herkunft)
+std::optional<Level> leseLevel(const std::filesystem::path& pfad, Herkunft herkunft, const std::string& sprache)
 {
     const Dateiinhalt datei = leseDatei(pfad.string(), Leveldatei::MaxGroesse);
     if (datei.fehler != Dateiinhalt::Fehler::Keiner)
         return std::nullopt;
     Level level;
     level.pfad = pfad;
-    level.info = leseLevelInfo(datei.bytes);
+    const LevelInfo info = leseLevelInfo(datei.bytes);
+    level.kapitelSchluessel = info.kapitel;
+    level.info = inSprache(info, sprache);
     level.name = level.info.name.empty() ? pfad.stem().string() : level.info.name;
     level.sha256 = rekorde::sha256(datei.bytes);
     level.herkunft = herkunft;
@@ -43,18 +46,24 @@ std::optional<Level> leseLevel(const std::filesystem::path& pfad, Herkunft herku
 
 class Sammler {
 public:
+    explicit Sammler(std::string sprache)
+        : sprache_(std::move(sprache))
+    {
+    }
+
     std::optional<Level> nimm(const std::filesystem::path& pfad, Herkunft herkunft)
     {
         const std::filesystem::path p = normal(pfad);
         if (gesehen_.contains(p))
             return std::nullopt;
-        std::optional<Level> level = leseLevel(p, herkunft);
+        std::optional<Level> level = leseLevel(p, herkunft, sprache_);
         if (level)
             gesehen_.insert(p);
         return level;
     }
 
 private:
+    std::string sprache_;
     std::set<std::filesystem::path> gesehen_;
 };
 
@@ -83,6 +92,7 @@ Fortschritt fortschrittVon(const Kapitel& kapitel)
         case Medaille::Bronze: ++f.bronze; break;
         case Medaille::Silber: ++f.silber; break;
         case Medaille::Gold: ++f.gold; break;
+        case Medaille::Autopilot: ++f.autopilot; break;
         }
         ++f.gewonnen;
     }
@@ -152,14 +162,15 @@ void Levelwahl::setzePar(const std::string& sha256, const std::int64_t parTakte)
 Levelwahl listeLevels(const Orte& orte)
 {
     Levelwahl wahl;
-    Sammler sammler;
+    Sammler sammler(orte.sprache);
     if (!orte.mitgeliefert.empty()) {
         for (const std::filesystem::path& pfad : levelsInOrdner(orte.mitgeliefert)) {
             std::optional<Level> level = sammler.nimm(pfad, Herkunft::Mitgeliefert);
             if (!level)
                 continue;
-            auto it = std::find_if(wahl.kapitel.begin(), wahl.kapitel.end(),
-                                   [&](const Kapitel& k) { return k.name == level->info.kapitel; });
+            auto it = std::find_if(wahl.kapitel.begin(), wahl.kapitel.end(), [&](const Kapitel& k) {
+                return !k.levels.empty() && k.levels.front().kapitelSchluessel == level->kapitelSchluessel;
+            });
             if (it == wahl.kapitel.end())
                 it = wahl.kapitel.insert(wahl.kapitel.end(), Kapitel{Kapitelart::Kampagne, level->info.kapitel, {}});
             it->levels.push_back(std::move(*level));

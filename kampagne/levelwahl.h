@@ -20,6 +20,7 @@ struct Orte {
     std::filesystem::path mitgeliefert; // the levels that come with the game, with kampagne.txt
     std::filesystem::path eigene;       // the player's own: $XDG_DATA_HOME/quorvel/levels (and its subfolders)
     std::filesystem::path geoeffnete;   // the file of levels opened once (GeoeffneteLevels)
+    std::string sprache = "de";         // the language of the levels' names and chapters (inSprache)
 };
 
 enum class Herkunft {
@@ -37,8 +38,9 @@ struct Bestwerte {
 
 struct Level {
     std::filesystem::path pfad; // absolute
-    LevelInfo info;
-    std::string name;   // [Info] Name=, else the file name without ".qv"
+    LevelInfo info;     // in the language of the listing (inSprache)
+    std::string name;   // [Info] Name= in that language, else the file name without ".qv"
+    std::string kapitelSchluessel; // [Info] Kapitel= as written (German): what the chapters are grouped by
     std::string sha256; // of the file's bytes: how the records know the level; empty when it can't be read
     Herkunft herkunft = Herkunft::Mitgeliefert;
     std::optional<Bestwerte> beste;
@@ -47,7 +49,7 @@ struct Level {
 };
 
 enum class Kapitelart {
-    Kampagne, // levels that come with the game, by their [Info] Kapitel= (an empty name: none given)
+    Kampagne, // levels that come with the game, by their [Info] Kapitel= (an empty name: none given), named in the listing's language
     Paket,    // a subfolder of the player's levels; named after it
     Eigene,   // the player's levels directly in the folder and those opened once ("Eigene Levels")
 };
@@ -64,6 +66,7 @@ struct Fortschritt {
     int bronze = 0;
     int silber = 0;
     int gold = 0;
+    int autopilot = 0;
     friend bool operator==(const Fortschritt&, const Fortschritt&) = default;
 };
 Fortschritt fortschrittVon(const Kapitel& kapitel);

@@ -2,8 +2,26 @@
 #include "medaille.h"
 
 #include <cassert>
+#include <limits>
 
 namespace quorvel::kampagne {
+
+std::optional<std::int64_t> hoechstensTakte(const Medaille medaille, const std::int64_t parTakte)
+{
+    assert(parTakte >= 0);
+    for (const Medaillenstufe& stufe : Medaillenstufen)
+        if (stufe.medaille == medaille) {
+            // par * zaehler / nenner without overflow: whole multiples and the rest apart.
+            // A limit beyond the largest tick count is no limit: every win reaches it.
+            const std::int64_t ganz = parTakte / stufe.nenner;
+            const std::int64_t rest = parTakte % stufe.nenner;
+            const std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
+            if (ganz > (groesste - rest * stufe.zaehler / stufe.nenner) / stufe.zaehler)
+                return groesste;
+            return ganz * stufe.zaehler + rest * stufe.zaehler / stufe.nenner;
+        }
+    return std::nullopt;
+}
 
 Medaille medailleFuer(const std::optional<std::int64_t> schnellsterSieg, const std::optional<std::int64_t> parTakte)
 {
@@ -13,12 +31,25 @@ Medaille medailleFuer(const std::optional<std::int64_t> schnellsterSieg, const s
         return Medaille::Keine;
     if (!parTakte)
         return Medaille::Bronze;
-    if (*schnellsterSieg < *parTakte)
-        return Medaille::Gold;
-    // sieg <= 1.5 * par, in whole ticks and without overflow: sieg - par <= par / 2 (sieg >= par here).
-    if (*schnellsterSieg - *parTakte <= *parTakte / 2)
-        return Medaille::Silber;
+    for (const Medaillenstufe& stufe : Medaillenstufen)
+        if (*schnellsterSieg <= *hoechstensTakte(stufe.medaille, *parTakte))
+            return stufe.medaille;
     return Medaille::Bronze;
+}
+
+std::optional<NaechsteMedaille> naechsteMedaille(const std::optional<std::int64_t> schnellsterSieg,
+                                                 const std::optional<std::int64_t> parTakte)
+{
+    if (!parTakte)
+        return std::nullopt;
+    const Medaille jetzt = medailleFuer(schnellsterSieg, parTakte);
+    std::optional<NaechsteMedaille> naechste;
+    for (const Medaillenstufe& stufe : Medaillenstufen) {
+        if (stufe.medaille == jetzt)
+            break;
+        naechste = NaechsteMedaille{stufe.medaille, *hoechstensTakte(stufe.medaille, *parTakte)};
+    }
+    return naechste;
 }
 
 } // namespace quorvel::kampagne

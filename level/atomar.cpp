@@ -20,7 +20,8 @@ Schreibfehler fehlerBei(Schreibfehler::Schritt schritt, const std::string& was, 
     return {schritt, fehler, was + " " + pfad.string() + ": " + std::strerror(fehler)};
 }
 
-// A new file beside pfad that no one else has opened: O_EXCL on a name with a random part.
+} // namespace
+
 int legeTempAn(const std::filesystem::path& ordner, const std::filesystem::path& pfad, std::filesystem::path& temp)
 {
     static constexpr char Zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -38,8 +39,6 @@ int legeTempAn(const std::filesystem::path& ordner, const std::filesystem::path&
     }
     return -1;
 }
-
-} // namespace
 
 void schreibfehlerStattSignal()
 {

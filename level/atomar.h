@@ -8,6 +8,10 @@
 
 namespace quorvel {
 
+// A new file in ordner, named after pfad with TempVorsilbe and a random part, that no one else has
+// opened (O_EXCL, 0666 less the umask): its descriptor, its name in temp; -1 with errno when none.
+int legeTempAn(const std::filesystem::path& ordner, const std::filesystem::path& pfad, std::filesystem::path& temp);
+
 // Writes all of text to the open file; 0, or the errno of the failure (ENOSPC on a full disk,
 // EFBIG past the file size limit).
 int schreibeAlles(int fd, std::string_view text);

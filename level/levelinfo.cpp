@@ -5,6 +5,7 @@
 #include "profil.h"
 
 #include <array>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -73,11 +74,14 @@ public:
     {
         if (!imInfo_)
             return;
-        const std::array<std::pair<std::string_view, std::string*>, 4> felder{{
+        const std::array<std::pair<std::string_view, std::string*>, 7> felder{{
             {"Name", &info.name},
             {"Beschreibung", &info.beschreibung},
             {"Kapitel", &info.kapitel},
             {"Autor", &info.autor},
+            {"Name[en]", &info.nameEn},
+            {"Beschreibung[en]", &info.beschreibungEn},
+            {"Kapitel[en]", &info.kapitelEn},
         }};
         for (std::size_t i = 0; i < felder.size(); ++i)
             if (gleichOhneFall(schluessel, felder[i].first) && !gelesen_[i]) {
@@ -91,10 +95,22 @@ public:
 private:
     bool imInfo_ = false;
     bool gesehen_ = false;
-    std::array<bool, 4> gelesen_{};
+    std::array<bool, 7> gelesen_{};
 };
 
 } // namespace
+
+LevelInfo inSprache(LevelInfo info, std::string_view sprache)
+{
+    if (sprache != "en")
+        return info;
+    for (const auto& [text, englisch] : {std::pair(&info.name, &info.nameEn),
+                                         std::pair(&info.beschreibung, &info.beschreibungEn),
+                                         std::pair(&info.kapitel, &info.kapitelEn)})
+        if (!englisch->empty())
+            *text = *englisch;
+    return info;
+}
 
 LevelInfo leseLevelInfo(std::string_view text)
 {

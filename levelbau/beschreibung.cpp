@@ -123,6 +123,12 @@ std::string* textFeld(Beschreibung& b, std::string_view wort)
         return &b.kapitel;
     if (wort == "autor")
         return &b.autor;
+    if (wort == "name_en")
+        return &b.nameEn;
+    if (wort == "beschreibung_en")
+        return &b.beschreibungEn;
+    if (wort == "kapitel_en")
+        return &b.kapitelEn;
     return nullptr;
 }
 

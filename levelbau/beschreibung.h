@@ -44,6 +44,9 @@ struct Beschreibung {
     std::string beschreibung;         // [Info] Beschreibung: a sentence for the level chooser; may be empty
     std::string kapitel;              // [Info] Kapitel: the campaign's chapter; may be empty
     std::string autor;                // [Info] Autor; may be empty
+    std::string nameEn;               // [Info] Name[en]: the English name; may be empty
+    std::string beschreibungEn;       // [Info] Beschreibung[en]; may be empty
+    std::string kapitelEn;            // [Info] Kapitel[en]; may be empty
     std::string bildtyp = "jpg";      // "jpg" or "bmp"
     int qualitaet = 92;               // of a JPEG picture, 50 .. 100
     std::uint32_t samen = 1;          // seed of all texture and placement

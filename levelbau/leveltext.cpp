@@ -38,7 +38,9 @@ std::string levelText(const Beschreibung& b, const std::string& bildname, const 
     }
     t << "\n[Info]\n";
     const std::pair<const char*, const std::string*> texte[] = {
-        {"Name", &b.name}, {"Beschreibung", &b.beschreibung}, {"Kapitel", &b.kapitel}, {"Autor", &b.autor}};
+        {"Name", &b.name},       {"Name[en]", &b.nameEn},       {"Beschreibung", &b.beschreibung},
+        {"Beschreibung[en]", &b.beschreibungEn}, {"Kapitel", &b.kapitel}, {"Kapitel[en]", &b.kapitelEn},
+        {"Autor", &b.autor}};
     for (const auto& [schluessel, wert] : texte)
         if (!wert->empty())
             t << schluessel << "=" << profilWert(*wert) << "\n";

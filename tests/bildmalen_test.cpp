@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -270,6 +272,26 @@ TEST(Dateigruppe, AllesOderNichts)
     EXPECT_EQ(lies(ordner.pfad() / "a.txt"), "neu");
     EXPECT_EQ(lies(ordner.pfad() / "b.txt"), "neu");
     EXPECT_EQ(alles(ordner.pfad()), (std::set<std::string>{"a.txt", "b.txt"}));
+}
+
+// The files written as one keep the permissions of those they replace (a level of 0644 stays
+// 0644, one of 0640 stays 0640); a new one gets 0666 less the umask, as any file the editor makes.
+TEST(Dateigruppe, BehaeltDieRechte)
+{
+    const test::TempOrdner ordner("gruppenrechte");
+    ordner.schreibe("level.qv", "alt");
+    ordner.schreibe("bild.bmp", "alt");
+    fs::permissions(ordner.pfad() / "level.qv", fs::perms(0644));
+    fs::permissions(ordner.pfad() / "bild.bmp", fs::perms(0640));
+    const mode_t maske = ::umask(022);
+    ASSERT_FALSE(schreibeAlleOderKeine({{ordner.pfad() / "level.qv", "neu"},
+                                        {ordner.pfad() / "bild.bmp", "neu"},
+                                        {ordner.pfad() / "neu.bmp", "neu"}}));
+    ::umask(maske);
+    EXPECT_EQ(fs::status(ordner.pfad() / "level.qv").permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(ordner.pfad() / "bild.bmp").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(ordner.pfad() / "neu.bmp").permissions(), fs::perms(0644));
+    EXPECT_EQ(lies(ordner.pfad() / "level.qv"), "neu");
 }
 
 } // namespace

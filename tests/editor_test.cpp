@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QStatusBar>
+#include <QFontMetrics>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
@@ -521,6 +523,24 @@ TEST_F(EditorTest, bildUebernehmen)
     EXPECT_FALSE(fenster.nimmBild(kaputt.fileName(), fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(fenster.dokument().bytes(), davor);
+}
+
+// A message about a long path stays whole in the status line's room, shortened in the middle; the
+// whole text is the line's tooltip.
+TEST_F(EditorTest, langerPfadPasstInDieStatuszeile)
+{
+    const QString tief = ordner.filePath(QString(120, QLatin1Char('x')) + QStringLiteral("/") + QString(100, QLatin1Char('y')));
+    ASSERT_TRUE(QDir().mkpath(tief));
+    ASSERT_TRUE(QFile::copy(ordner.filePath(QStringLiteral("04-stapel.bmp")), tief + QStringLiteral("/04-stapel.bmp")));
+    QString fehler;
+    const QString ziel = tief + QStringLiteral("/stapel.qv");
+    ASSERT_TRUE(fenster.speichereNach(ziel, fehler)) << fehler.toStdString();
+    const QStatusBar* zeile = fenster.statusBar();
+    const QString meldung = zeile->currentMessage();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Gespeichert: "))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith(QStringLiteral("stapel.qv"))) << "the file's name stays: " << meldung.toStdString();
+    EXPECT_LT(QFontMetrics(zeile->font()).horizontalAdvance(meldung), zeile->width() - 90) << meldung.toStdString();
+    EXPECT_EQ(zeile->toolTip(), QStringLiteral("Gespeichert: ") + ziel);
 }
 
 // "Level teilen": only a saved level; the pack holds the level and its painted picture, and

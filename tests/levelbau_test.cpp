@@ -134,7 +134,9 @@ TEST(Levelbau, LevelDateiSagtWasDieBeschreibungSagt)
     EXPECT_EQ(level.pads[0], (Punkt{100, 441}));
     EXPECT_EQ(level.pads[7], (Punkt{500, 471}));
 
-    EXPECT_EQ(leseLevelInfo(text), (LevelInfo{"Probe", "", "", ""})) << "only the texts the description gives";
+    LevelInfo probe;
+    probe.name = "Probe";
+    EXPECT_EQ(leseLevelInfo(text), probe) << "only the texts the description gives";
 
     // The texts come back from [Info] as they were written, quotes and all.
     const struct {

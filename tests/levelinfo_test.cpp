@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace quorvel {
 namespace {
 
@@ -29,7 +31,7 @@ TEST(LevelInfo, texte)
     const struct {
         const char* was;
         std::string text;
-        LevelInfo info;
+        std::array<std::string, 4> info; // name, beschreibung, kapitel, autor
     } faelle[] = {
         {"all four", "[Info]\nName=Die Weite\nBeschreibung=Ein langer Flug.\nKapitel=Anflug\nAutor=Quorvel\n",
          {"Die Weite", "Ein langer Flug.", "Anflug", "Quorvel"}},
@@ -53,8 +55,30 @@ TEST(LevelInfo, texte)
         {"control characters", "[Info]\nName=a\tb\x01" "c\x7F" "d\0e\n"s, {"a b c d e", "", "", ""}},
         {"a long value is cut", "[Info]\nName=" + std::string(5000, 'x') + "\n", {std::string(2047, 'x'), "", "", ""}},
     };
-    for (const auto& fall : faelle)
-        EXPECT_EQ(leseLevelInfo(fall.text), fall.info) << fall.was;
+    for (const auto& fall : faelle) {
+        const LevelInfo info = leseLevelInfo(fall.text);
+        EXPECT_EQ((std::array{info.name, info.beschreibung, info.kapitel, info.autor}), fall.info) << fall.was;
+        EXPECT_EQ(info.nameEn + info.beschreibungEn + info.kapitelEn, "") << fall.was;
+    }
+}
+
+// The English keys beside the German ones: read by their own names, shown instead of the German in
+// English where given, the German kept where not.
+TEST(LevelInfo, englischeSchluessel)
+{
+    const LevelInfo info = leseLevelInfo("[Info]\nName=Die Weite\nname[EN]=The Expanse\nBeschreibung=Lang.\n"
+                                         "Kapitel=Anflug\nKapitel[en]=Approach\nKapitel[en]=zweiter\nName[fr]=x\n"
+                                         "Autor=Quorvel\n");
+    EXPECT_EQ(info.name, "Die Weite");
+    EXPECT_EQ(info.nameEn, "The Expanse");
+    EXPECT_EQ(info.beschreibungEn, "");
+    EXPECT_EQ(info.kapitelEn, "Approach") << "the first line of a key counts";
+    const LevelInfo englisch = inSprache(info, "en");
+    EXPECT_EQ(englisch.name, "The Expanse");
+    EXPECT_EQ(englisch.beschreibung, "Lang.") << "none in English: the German";
+    EXPECT_EQ(englisch.kapitel, "Approach");
+    EXPECT_EQ(englisch.autor, "Quorvel");
+    EXPECT_EQ(inSprache(info, "de"), info);
 }
 
 TEST(LevelInfo, ausDatei)
@@ -76,7 +100,7 @@ TEST(LevelInfo, spielLiestLevelWieOhne)
 {
     const std::string level = "[Level]\nBitmap=a.jpg\n[2]\nLeft=40\ntop=450\n[Kollision]\nAnzahl=0\n"
                               "0_l=1\n0_t=2\n0_r=3\n0_b=4\n";
-    const std::string info = "[Info]\nName=N\nBitmap=b.jpg\nLeft=7\ntop=8\nAnzahl=9\n0_l=10\n1_t=11\n";
+    const std::string info = "[Info]\nName=N\nName[en]=E\nBitmap=b.jpg\nLeft=7\ntop=8\nAnzahl=9\n0_l=10\n1_t=11\n";
     const LevelInhalt ohne = leseLevelInhalt(level);
     EXPECT_EQ(leseLevelInhalt(info + level), ohne);
     EXPECT_EQ(leseLevelInhalt(level + info), ohne);
@@ -97,6 +121,9 @@ TEST(LevelInfo, mitgelieferteLevel)
         const LevelInfo info = leseLevelInfo(text);
         EXPECT_FALSE(info.name.empty()) << eintrag.path();
         EXPECT_FALSE(info.kapitel.empty()) << eintrag.path();
+        EXPECT_FALSE(info.nameEn.empty()) << eintrag.path();
+        EXPECT_FALSE(info.beschreibungEn.empty()) << eintrag.path();
+        EXPECT_FALSE(info.kapitelEn.empty()) << eintrag.path();
         const std::size_t anfang = text.find("\n[Info]\n");
         ASSERT_NE(anfang, std::string::npos) << eintrag.path();
         const std::size_t ende = text.find("\n[", anfang + 1);

@@ -5,6 +5,7 @@
 #include "rekorde/sha256.h"
 #include "rekorde/skriptfolge.h"
 #include "ui/anwendung.h"
+#include "ui/bestleistungen.h"
 #include "ui/einstellungen.h"
 #include "ui/extras.h"
 #include "ui/aufnahme.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,7 +75,9 @@ public:
             for (QAbstractButton* k : box->buttons())
                 namen << k->text();
             knoepfe.push_back(namen);
-            if (mitEnter)
+            if (mitEsc)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (mitEnter)
                 QTest::keyClick(box, Qt::Key_Return);
             else
                 box->button(QMessageBox::Ok)->click();
@@ -81,6 +85,7 @@ public:
         timer_.start();
     }
     bool mitEnter = true;
+    bool mitEsc = false;
     QStringList texte;
     std::vector<QStringList> knoepfe;
 
@@ -229,6 +234,10 @@ TEST_F(LevelwahlFensterTest, WaehlenVerlierenNochmalGewinnenNaechstes)
     EXPECT_EQ(fenster->ablauf().spiel().zustand().leben, Spiel::StartLeben);
     EXPECT_FALSE(weg().leiste().isVisible());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Quorvel  1.0 – Weites Land"));
+    // It waits for the player's first key.
+    EXPECT_TRUE(fenster->ablauf().taktGehalten());
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_Space);
+    EXPECT_FALSE(fenster->ablauf().taktGehalten());
 
     fliegeSkript(orte.mitgeliefert / "01-weite-sieg.txt");
     ASSERT_TRUE(fenster->gewinnfenster().isVisible()) << "won";
@@ -244,12 +253,40 @@ TEST_F(LevelwahlFensterTest, WaehlenVerlierenNochmalGewinnenNaechstes)
     EXPECT_TRUE(anzeige().timerAn);
     EXPECT_FALSE(leiste.isVisible());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Quorvel  1.0 – Dächer der Stadt"));
+    // The win window is gone from the new game's field, which waits for a key with a hint; the
+    // game's timer stands still meanwhile, whatever the game's own timer says.
+    EXPECT_FALSE(fenster->gewinnfenster().isVisible());
+    const auto* hinweis = fenster->findChild<QLabel*>(QStringLiteral("TasteDruecken"));
+    ASSERT_TRUE(hinweis);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Taste drücken"));
+    EXPECT_TRUE(fenster->ablauf().taktGehalten());
+    fenster->ablauf().lasseTaktLaufen(true);
+    EXPECT_FALSE(fenster->ablauf().spieltakt().isActive()) << "held until the first key";
+    EXPECT_EQ(fenster->ablauf().spiel().zustand().takte, 0);
+    QTest::keyPress(fenster->windowHandle(), Qt::Key_Up);
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_FALSE(fenster->ablauf().taktGehalten());
+    EXPECT_TRUE(fenster->ablauf().spieltakt().isActive());
+    fenster->ablauf().lasseTaktLaufen(false);
+    EXPECT_EQ(fenster->ablauf().spiel().zustand().takte, 0) << "the first tick comes after the key";
+    EXPECT_TRUE(fenster->tastatur().gedrueckt(Pfeil::Hoch)) << "the key that started it is the first tick's";
+    QTest::keyRelease(fenster->windowHandle(), Qt::Key_Up);
 
     // Both games were recorded: the loss, then the win.
     fenster->extras().aufnahme().speichereAusstehende();
     const std::vector<rekorde::Eintrag> fluege = fenster->extras().aufnahme().flugbuch().fluege();
     ASSERT_EQ(fluege.size(), 2u);
     EXPECT_EQ(fluege[0].kopf.ergebnis.ausgang, rekorde::Ausgang::Gewonnen);
+    EXPECT_EQ(fluege[0].kopf.ergebnis.takte, 4037) << "the script's ticks: the wait is no part of the flight";
+    const std::string text = liesDatei(fluege[0].datei);
+    EXPECT_NE(text.find("\nstart\ntick 19 -\n"), std::string::npos) << "the flight starts with the script's first tick";
+
+    // A new window opens the chooser on the first level not won yet.
+    oeffne();
+    oeffneWahl();
+    ASSERT_TRUE(wahl().feld().auswahl());
+    EXPECT_EQ(wahl().feld().auswahl()->pfad.filename(), "02-stadt.qv");
     EXPECT_EQ(fluege[1].kopf.ergebnis.ausgang, rekorde::Ausgang::Verloren);
 }
 
@@ -385,7 +422,7 @@ TEST_F(LevelwahlFensterTest, ParFluegeUndMedaillen)
     EXPECT_TRUE(fs::exists(pfad("par") / (shaLeicht + ".txt")));
     wahl().reject();
 
-    // The par flight is the winning script: the same flight, as fast as the par, is silver. With
+    // The par flight is the winning script: the same flight, as fast as the par, earns Autopilot. With
     // "Geist: Autopilot" and no win of the player's yet, the ghost flies the par: the same places.
     QAction* autopilot = fenster->extras().menue().menue().findChild<QAction*>(QStringLiteral("GeistAutopilot"));
     ASSERT_TRUE(autopilot);
@@ -403,12 +440,74 @@ TEST_F(LevelwahlFensterTest, ParFluegeUndMedaillen)
     fenster->extras().aufnahme().speichereAusstehende();
     const QString meldung = fenster->extras().aufnahme().meldung().text();
     EXPECT_TRUE(meldung.startsWith(QStringLiteral("Neue Bestleistung auf Weites Land:"))) << meldung.toStdString();
-    EXPECT_TRUE(meldung.endsWith(QStringLiteral(" – Medaille: Silber"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith(QStringLiteral(" – Medaille: Autopilot"))) << meldung.toStdString();
     oeffneWahl();
     const kampagne::Level* weite = wahl().feld().levelwahl().finde(orte.mitgeliefert / "01-weite.qv");
-    EXPECT_EQ(weite->medaille, kampagne::Medaille::Silber);
+    EXPECT_EQ(weite->medaille, kampagne::Medaille::Autopilot);
     EXPECT_EQ(weite->beste->schnellsterSieg, takte1);
-    EXPECT_EQ(kampagne::fortschrittVon(wahl().feld().levelwahl().kapitel[0]).silber, 1);
+    EXPECT_EQ(kampagne::fortschrittVon(wahl().feld().levelwahl().kapitel[0]).autopilot, 1);
+}
+
+// Esc closes the loss box with "Nochmal" in it, as it closes the game's own: its "OK", the panel after.
+TEST_F(LevelwahlFensterTest, VerlorenBoxSchliesstMitEsc)
+{
+    weg().spiele(orte.mitgeliefert / "04-stapel.qv");
+    ASSERT_TRUE(anzeige().timerAn);
+    fenster->ablauf().lasseTaktLaufen(false);
+    boxen.mitEsc = true;
+    verliere();
+    EXPECT_EQ(boxen.knoepfe.back(), (QStringList{QStringLiteral("OK"), QStringLiteral("Nochmal")}));
+    QTRY_VERIFY(weg().leiste().isVisible());
+    EXPECT_FALSE(anzeige().timerAn) << "no new game";
+}
+
+// In English no German level or chapter name shows: the chooser's tiles and chapters, the win
+// panel, the window's caption, the notice of a new best and the best list take [Info]'s English.
+TEST_F(LevelwahlFensterTest, EnglischOhneDeutscheLevelnamen)
+{
+    QAction* englisch = fenster->extras().menue().menue().findChild<QAction*>(QStringLiteral("Englisch"));
+    ASSERT_TRUE(englisch);
+    englisch->trigger();
+    const QStringList deutsch{QStringLiteral("Weites Land"), QStringLiteral("Dächer der Stadt"),
+                              QStringLiteral("Der Stapelturm"), QStringLiteral("Anflug")};
+    const auto ohneDeutsch = [&](const QString& text) {
+        for (const QString& d : deutsch)
+            EXPECT_FALSE(text.contains(d)) << text.toStdString();
+    };
+    oeffneWahl();
+    QStringList namen;
+    for (const kampagne::Kapitel& k : wahl().feld().levelwahl().kapitel) {
+        ohneDeutsch(kapitelName(k));
+        for (const kampagne::Level& l : k.levels) {
+            namen << QString::fromStdString(l.name);
+            ohneDeutsch(QString::fromStdString(l.name + " " + l.info.beschreibung));
+        }
+    }
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Wide Land"), QStringLiteral("City Rooftops"),
+                                  QStringLiteral("The Stacked Tower")}));
+    EXPECT_EQ(kapitelName(wahl().feld().levelwahl().kapitel[0]), QStringLiteral("Approach"));
+
+    QTest::keyClick(&wahl().feld(), Qt::Key_Return);
+    EXPECT_EQ(geladen(), "01-weite.qv");
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Quorvel  1.0 – Wide Land"));
+    fenster->ablauf().lasseTaktLaufen(false);
+    fliegeSkript(orte.mitgeliefert / "01-weite-sieg.txt");
+    ASSERT_TRUE(weg().leiste().isVisible());
+    const auto* text = weg().leiste().findChild<QLabel*>(QStringLiteral("Weitertext"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("Wide Land"))) << text->text().toStdString();
+    ohneDeutsch(text->text());
+    EXPECT_TRUE(weg().leiste().naechstes().text().contains(QStringLiteral("City Rooftops")));
+    ohneDeutsch(weg().leiste().naechstes().text());
+
+    fenster->extras().aufnahme().speichereAusstehende();
+    const QString meldung = fenster->extras().aufnahme().meldung().text();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Wide Land"))) << meldung.toStdString();
+    ohneDeutsch(meldung);
+    const std::vector<rekorde::Eintrag> fluege = fenster->extras().aufnahme().flugbuch().fluege();
+    ASSERT_FALSE(fluege.empty());
+    EXPECT_EQ(levelName(fluege[0]), QStringLiteral("Wide Land")) << "as the best list names it";
+    fenster->extras().menue().menue().findChild<QAction*>(QStringLiteral("Deutsch"))->trigger();
 }
 
 // "quorvel --levelwahl" asks for the chooser at start; it goes with no level file or script.

@@ -6,6 +6,8 @@
 #include "kampagne/reihenfolge.h"
 #include "level/atomar.h"
 #include "rekorde/flug.h"
+#include "rekorde/nachspielen.h"
+#include "rekorde/skriptfolge.h"
 #include "rekorde/sha256.h"
 #include "testhilfe/tempordner.h"
 
@@ -110,23 +112,126 @@ TEST(Medaille, GegenDenParFlug)
     struct Fall {
         std::optional<std::int64_t> sieg, par;
         Medaille medaille;
+        std::optional<NaechsteMedaille> naechste;
     };
     const Fall faelle[] = {
-        {std::nullopt, 100, Medaille::Keine},
-        {std::nullopt, std::nullopt, Medaille::Keine},
-        {500, std::nullopt, Medaille::Bronze}, // no par known yet: any win
-        {99, 100, Medaille::Gold},
-        {100, 100, Medaille::Silber}, // as fast as the autopilot is not faster
-        {150, 100, Medaille::Silber},
-        {151, 100, Medaille::Bronze},
-        {4, 3, Medaille::Silber}, // 1.5 x 3 = 4.5
-        {5, 3, Medaille::Bronze},
-        {0, 0, Medaille::Silber},
-        {INT64_MAX, INT64_MAX - 1, Medaille::Silber},
+        {std::nullopt, 100, Medaille::Keine, NaechsteMedaille{Medaille::Silber, 250}},
+        {std::nullopt, std::nullopt, Medaille::Keine, std::nullopt},
+        {500, std::nullopt, Medaille::Bronze, std::nullopt}, // no par known yet: any win, no time to name
+        {99, 100, Medaille::Autopilot, std::nullopt},
+        {100, 100, Medaille::Autopilot, std::nullopt}, // as fast as the autopilot
+        {101, 100, Medaille::Gold, NaechsteMedaille{Medaille::Autopilot, 100}},
+        {160, 100, Medaille::Gold, NaechsteMedaille{Medaille::Autopilot, 100}},
+        {161, 100, Medaille::Silber, NaechsteMedaille{Medaille::Gold, 160}},
+        {250, 100, Medaille::Silber, NaechsteMedaille{Medaille::Gold, 160}},
+        {251, 100, Medaille::Bronze, NaechsteMedaille{Medaille::Silber, 250}},
+        {4, 3, Medaille::Gold, NaechsteMedaille{Medaille::Autopilot, 3}}, // 1.6 x 3 = 4.8: at most 4
+        {5, 3, Medaille::Silber, NaechsteMedaille{Medaille::Gold, 4}},
+        {8, 3, Medaille::Bronze, NaechsteMedaille{Medaille::Silber, 7}}, // 2.5 x 3 = 7.5
+        {0, 0, Medaille::Autopilot, std::nullopt},
+        {INT64_MAX, INT64_MAX - 1, Medaille::Gold, NaechsteMedaille{Medaille::Autopilot, INT64_MAX - 1}},
+        {INT64_MAX, INT64_MAX / 2, Medaille::Silber, NaechsteMedaille{Medaille::Gold, 7378697629483820644}}, // 2.5 x par: beyond
     };
-    for (const Fall& f : faelle)
+    for (const Fall& f : faelle) {
         EXPECT_EQ(medailleFuer(f.sieg, f.par), f.medaille)
             << (f.sieg ? *f.sieg : -1) << " against " << (f.par ? *f.par : -1);
+        EXPECT_EQ(naechsteMedaille(f.sieg, f.par), f.naechste)
+            << (f.sieg ? *f.sieg : -1) << " against " << (f.par ? *f.par : -1);
+    }
+}
+
+// What a script's first game comes to when played through the rules: its ticks when it wins.
+std::optional<std::int64_t> siegTakte(const std::string& skript)
+{
+    rekorde::GelesenesSkript s = rekorde::leseSkript(skript, "skript", LevelOrdner);
+    if (!s.folge)
+        return std::nullopt;
+    const std::optional<rekorde::Flug> flug = rekorde::spieleNach(std::move(*s.folge), 100000);
+    if (!flug || flug->kopf.ergebnis.ausgang != rekorde::Ausgang::Gewonnen)
+        return std::nullopt;
+    return flug->kopf.ergebnis.takte;
+}
+
+// The ladder set from the shipped flights (docs/levels.md, "Medals"): the par flight of 10-duenen
+// with a key change moved by one tick (still winning) and a rest on a pad, as a player who waits a
+// moment, earns Gold within 1.6 times the par, Silber within 2.5, else Bronze; the winning scripts
+// flown cleanly with room to spare earn Gold, the slow, careful ones Bronze.
+TEST(Medaille, GeflogeneFluegeGegenDenPar)
+{
+    const std::string par = liesDatei(LevelOrdner / "10-duenen-par.txt");
+    const std::optional<std::int64_t> parTakte = siegTakte(par);
+    ASSERT_TRUE(parTakte);
+    std::vector<std::string> zeilen;
+    std::istringstream ein(par);
+    for (std::string z; std::getline(ein, z);)
+        zeilen.push_back(z);
+    const auto text = [](const std::vector<std::string>& z) {
+        std::string t;
+        for (const std::string& zeile : z)
+            t += zeile + "\n";
+        return t;
+    };
+    const auto takteVon = [](const std::string& z) { return std::stoll(z.substr(5)); };
+    const auto mitTakten = [](const std::string& z, long long n) {
+        const std::size_t leer = z.find(' ', 5);
+        return "tick " + std::to_string(n) + (leer == std::string::npos ? "" : z.substr(leer));
+    };
+    // A key change moved by one tick, from the end back, that still wins.
+    std::optional<std::size_t> verschoben;
+    for (std::size_t i = zeilen.size() - 1; i-- > 0 && !verschoben;) {
+        if (!zeilen[i].starts_with("tick ") || !zeilen[i + 1].starts_with("tick ") || takteVon(zeilen[i + 1]) < 2)
+            continue;
+        std::vector<std::string> neu = zeilen;
+        neu[i] = mitTakten(neu[i], takteVon(neu[i]) + 1);
+        neu[i + 1] = mitTakten(neu[i + 1], takteVon(neu[i + 1]) - 1);
+        if (siegTakte(text(neu))) {
+            verschoben = i;
+            zeilen = neu;
+        }
+    }
+    ASSERT_TRUE(verschoben) << "no key change of the par flight can be moved by a tick";
+    // A place where the taxi rests on a pad: a wait there makes the flight just that much longer.
+    const auto mitPause = [&](std::size_t vor, std::int64_t pause) {
+        std::vector<std::string> neu = zeilen;
+        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(vor), "tick " + std::to_string(pause) + " -");
+        return siegTakte(text(neu));
+    };
+    const std::optional<std::int64_t> gestoert = siegTakte(text(zeilen));
+    std::optional<std::size_t> rast;
+    for (std::size_t i = 0; i < zeilen.size() && !rast; ++i)
+        if (zeilen[i].starts_with("tick ") && mitPause(i, 10) == *gestoert + 10)
+            rast = i;
+    ASSERT_TRUE(rast) << "the taxi never rests";
+    struct Pause {
+        std::int64_t takte;
+        Medaille medaille;
+    };
+    const std::int64_t p = *parTakte;
+    for (const Pause& pause : {Pause{p / 2, Medaille::Gold}, Pause{p * 3 / 5 - (*gestoert - p), Medaille::Gold},
+                               Pause{p, Medaille::Silber}, Pause{p * 2, Medaille::Bronze}}) {
+        const std::optional<std::int64_t> sieg = mitPause(*rast, pause.takte);
+        ASSERT_TRUE(sieg) << pause.takte;
+        EXPECT_EQ(medailleFuer(sieg, parTakte), pause.medaille) << *sieg << " against " << p;
+    }
+
+    struct Fall {
+        const char* level;
+        Medaille medaille;
+    };
+    const Fall faelle[] = {
+        {"16-slalom", Medaille::Gold}, // 1.16 x par
+        {"12-bruecken", Medaille::Gold}, // 1.52 x par
+        {"17-fabrik", Medaille::Gold}, // 1.57 x par, the slowest clean one
+        {"04-stapel", Medaille::Bronze}, // 2.90 x par
+        {"01-weite", Medaille::Bronze}, // 5.71 x par
+    };
+    for (const Fall& f : faelle) {
+        const std::string name = f.level;
+        const std::optional<std::int64_t> sieg = siegTakte(liesDatei(LevelOrdner / (name + "-sieg.txt")));
+        const std::optional<std::int64_t> p = siegTakte(liesDatei(LevelOrdner / (name + "-par.txt")));
+        ASSERT_TRUE(sieg && p) << name;
+        EXPECT_EQ(medailleFuer(sieg, p), f.medaille) << name << ": " << *sieg << " against " << *p;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -311,8 +416,8 @@ TEST_F(ErgebnisTest, BesteParUndMedaillen)
     const std::string sha2 = *rekorde::sha256VonDatei((orte.mitgeliefert / "02-stadt.qv").string());
     const std::vector<rekorde::Bestleistung> beste{
         best(sha1, 30, par1 + 5, true, false), // the most Geld, slower
-        best(sha1, 20, par1 - 1, false, true), // the fastest: gold
-        best(sha2, 25, par2 * 3 / 2 + 1, true, true),
+        best(sha1, 20, par1 - 1, false, true), // the fastest: faster than the autopilot
+        best(sha2, 25, par2 * 5 / 2 + 1, true, true),
         best(std::string(64, 'a'), 99, 1, true, true), // a level not listed
     };
     Parbuch par(parOrdner);
@@ -324,10 +429,10 @@ TEST_F(ErgebnisTest, BesteParUndMedaillen)
     const Level& stadt = *wahl.finde(orte.mitgeliefert / "02-stadt.qv");
     EXPECT_EQ(weite.parTakte, par1);
     EXPECT_EQ(weite.beste, (Bestwerte{30, par1 - 1}));
-    EXPECT_EQ(weite.medaille, Medaille::Gold);
+    EXPECT_EQ(weite.medaille, Medaille::Autopilot);
     EXPECT_EQ(stadt.parTakte, par2);
     EXPECT_EQ(stadt.medaille, Medaille::Bronze);
-    EXPECT_EQ(fortschrittVon(wahl.kapitel[0]), (Fortschritt{2, 2, 1, 0, 1}));
+    EXPECT_EQ(fortschrittVon(wahl.kapitel[0]), (Fortschritt{2, 2, 1, 0, 0, 1}));
 
     // The par book keeps them: known without the files beside the levels, as a script that wins.
     EXPECT_EQ(dateienIn(parOrdner), (std::set<std::string>{sha1 + ".txt", sha2 + ".txt"}));

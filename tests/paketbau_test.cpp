@@ -32,17 +32,27 @@ int fuehreAus(const std::string& befehl)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Two levels of a maker: one with its picture beside it and both scripts, one whose picture lies
-// in a folder and has the same name as another picture.
+// A file's text with one part replaced.
+std::string ersetzt(std::string text, const std::string& alt, const std::string& neu)
+{
+    const std::size_t ort = text.find(alt);
+    EXPECT_NE(ort, std::string::npos) << alt;
+    return ort == std::string::npos ? text : text.replace(ort, alt.size(), neu);
+}
+
+// Two levels of a maker: one (a shipped level under another name) with its picture beside it and
+// both scripts, which win it; one whose picture lies in a folder and has the same name as another
+// picture.
 struct Werkstatt {
     test::TempOrdner ordner{"paketbau"};
     Werkstatt()
     {
         fs::create_directories(ordner.pfad() / "level" / "bilder");
-        ordner.schreibe("level/rand.qv", "; Rand\r\n[Level]\r\nBitmap=rand.bmp\r\n[2]\r\nLeft=40\r\ntop=450\r\n");
+        const fs::path levels = QUORVEL_LEVELS_DIR;
+        ordner.schreibe("level/rand.qv", ersetzt(lies(levels / "01-weite.qv"), "Bitmap=01-weite.jpg", "Bitmap=rand.bmp"));
         ordner.schreibe("level/rand.bmp", "BM rand");
-        ordner.schreibe("level/rand-sieg.txt", "load rand.qv\nstart\ntick 3\n");
-        ordner.schreibe("level/rand-par.txt", "load rand.qv\nstart\ntick 9\n");
+        ordner.schreibe("level/rand-sieg.txt", ersetzt(lies(levels / "01-weite-sieg.txt"), "load 01-weite.qv", "load rand.qv"));
+        ordner.schreibe("level/rand-par.txt", ersetzt(lies(levels / "01-weite-par.txt"), "load 01-weite.qv", "load rand.qv"));
         ordner.schreibe("level/kante.qv", "[Level]\nBitmap=bilder/rand.bmp\n[3]\nLeft=7\n");
         ordner.schreibe("level/bilder/rand.bmp", "BM kante");
     }
@@ -58,7 +68,7 @@ TEST(Paketbau, LevelMitBildUndSkripten)
     EXPECT_EQ(p.manifest.kennung, "zwei");
     EXPECT_EQ(p.manifest.name, "Zwei");
     EXPECT_EQ(p.manifest.autor, "A. B.");
-    EXPECT_EQ(p.manifest.level, (std::vector<paket::Paketlevel>{{"rand.qv", ""}, {"kante.qv", ""}}));
+    EXPECT_EQ(p.manifest.level, (std::vector<paket::Paketlevel>{{"rand.qv", "Weites Land"}, {"kante.qv", ""}}));
     std::vector<std::string> namen;
     for (const paket::Eintrag& e : p.eintraege)
         namen.push_back(e.name);
@@ -105,6 +115,49 @@ TEST(Paketbau, VomEditorGepacktVomSpielBytefuerByteInstalliert)
     ASSERT_TRUE(std::holds_alternative<paket::Manifest>(manifest));
     EXPECT_EQ(std::get<paket::Manifest>(manifest).name, "Zwei");
     EXPECT_EQ(std::get<paket::Manifest>(manifest).autor, "A. B.");
+}
+
+// A level edited after its scripts were flown: "quorvel-editor --paket" leaves out the scripts that
+// no longer win it, says so, and the pack holds no losing script; a script that loads another
+// level is no winning script of this one either.
+TEST(Paketbau, NurSkripteDieDenLevelGewinnen)
+{
+    const Werkstatt w;
+    const std::string level = lies(w.pfad("level/rand.qv"));
+    std::ofstream(w.pfad("level/rand.qv"), std::ios::binary) << ersetzt(level, "[2]\nLeft=80\n", "[2]\nLeft=380\n");
+    std::vector<std::string> weggelassen;
+    const auto gebaut = baueLevelpaket({w.pfad("level/rand.qv")}, "x", "", "", &weggelassen);
+    ASSERT_TRUE(std::holds_alternative<paket::Paket>(gebaut));
+    EXPECT_FALSE(std::get<paket::Paket>(gebaut).eintrag("rand-sieg.txt"));
+    EXPECT_FALSE(std::get<paket::Paket>(gebaut).eintrag("rand-par.txt"));
+    EXPECT_EQ(weggelassen, (std::vector<std::string>{"rand-sieg.txt", "rand-par.txt"}));
+
+    // Back as it was, but the par script flies another file of the same folder.
+    std::ofstream(w.pfad("level/rand.qv"), std::ios::binary) << level;
+    std::ofstream(w.pfad("level/anders.qv"), std::ios::binary) << level;
+    const std::string par = ersetzt(lies(w.pfad("level/rand-par.txt")), "load rand.qv", "load anders.qv");
+    std::ofstream(w.pfad("level/rand-par.txt"), std::ios::binary) << par;
+    weggelassen.clear();
+    const auto wieder = baueLevelpaket({w.pfad("level/rand.qv")}, "x", "", "", &weggelassen);
+    ASSERT_TRUE(std::holds_alternative<paket::Paket>(wieder));
+    EXPECT_TRUE(std::get<paket::Paket>(wieder).eintrag("rand-sieg.txt"));
+    EXPECT_EQ(weggelassen, std::vector<std::string>{"rand-par.txt"});
+
+    // The command line: the pack is written, the script left out named, the installed pack without it.
+    std::ofstream(w.pfad("level/rand.qv"), std::ios::binary) << ersetzt(level, "[2]\nLeft=80\n", "[2]\nLeft=380\n");
+    const std::string ohneBildschirm = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME='" +
+        w.pfad("daten") + "' ";
+    ASSERT_EQ(fuehreAus("cd '" + w.pfad("level") + "' && " + ohneBildschirm + "'" QUORVEL_EDITOR "'" +
+                        " --paket ../Rand.qvpaket rand.qv >/dev/null 2>'" + w.pfad("fehler.txt") + "'"),
+              0);
+    EXPECT_NE(lies(w.pfad("fehler.txt")).find("rand-sieg.txt left out"), std::string::npos) << lies(w.pfad("fehler.txt"));
+    ASSERT_EQ(fuehreAus(ohneBildschirm + "'" QUORVEL_SPIEL "' --paket-installieren '" + w.pfad("Rand.qvpaket") +
+                        "' >/dev/null"),
+              0);
+    const fs::path installiert = fs::path(w.pfad("daten")) / "quorvel" / "levels" / "Rand";
+    EXPECT_TRUE(fs::exists(installiert / "rand.qv"));
+    EXPECT_FALSE(fs::exists(installiert / "rand-sieg.txt"));
+    EXPECT_FALSE(fs::exists(installiert / "rand-par.txt"));
 }
 
 } // namespace

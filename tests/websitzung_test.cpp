@@ -216,14 +216,15 @@ TEST(WebLevelwahl, KapitelBesteParUndMedailleAlsJson)
     wahl.setzePar(sha, 600);
     EXPECT_EQ(levelwahlJson(mitBildern(wahl)),
               "[{\"art\":\"paket\",\"name\":\"Mein Paket\",\"fortschritt\":{\"levels\":1,\"gewonnen\":0,\"bronze\":0,"
-              "\"silber\":0,\"gold\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "Mein Paket/b.qv").string()) +
+              "\"silber\":0,\"gold\":0,\"autopilot\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "Mein Paket/b.qv").string()) +
               ",\"name\":\"b\",\"beschreibung\":\"\",\"autor\":\"\",\"sha256\":\"" + wahl.kapitel[0].levels[0].sha256 +
-              "\",\"herkunft\":\"eigen\",\"bild\":\"\",\"beste\":null,\"par\":null,\"medaille\":\"\"}]},"
-              "{\"art\":\"eigene\",\"name\":\"\",\"fortschritt\":{\"levels\":1,\"gewonnen\":1,\"bronze\":0,\"silber\":1,"
-              "\"gold\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "a.qv").string()) +
+              "\",\"herkunft\":\"eigen\",\"bild\":\"\",\"beste\":null,\"par\":null,\"medaille\":\"\",\"naechste\":null}]},"
+              "{\"art\":\"eigene\",\"name\":\"\",\"fortschritt\":{\"levels\":1,\"gewonnen\":1,\"bronze\":0,\"silber\":0,"
+              "\"gold\":1,\"autopilot\":0},\"levels\":[{\"pfad\":" + replay::jsonText((eigene / "a.qv").string()) +
               ",\"name\":\"Er sagte \\\"Hallo\\\"\\\\\",\"beschreibung\":\"\",\"autor\":\"Ich\",\"sha256\":\"" + sha +
               "\",\"herkunft\":\"eigen\",\"bild\":" + replay::jsonText((eigene / "a.jpg").string()) +
-              ",\"beste\":{\"geld\":120,\"takte\":700},\"par\":600,\"medaille\":\"silber\"}]}]");
+              ",\"beste\":{\"geld\":120,\"takte\":700},\"par\":600,\"medaille\":\"gold\","
+              "\"naechste\":{\"medaille\":\"autopilot\",\"takte\":600}}]}]");
 }
 
 // A pack the page unpacked goes through the packs' own checks and install: entries read in chunks of any size,

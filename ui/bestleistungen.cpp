@@ -76,7 +76,7 @@ QString datumText(const std::string& datum)
 QString levelName(const rekorde::Eintrag& eintrag)
 {
     if (const std::optional<std::string> level = geladenerLevel(eintrag.datei))
-        if (const std::string name = leseLevelInfoDatei(*level).name; !name.empty())
+        if (const std::string name = inSprache(leseLevelInfoDatei(*level), levelSprache()).name; !name.empty())
             return alsText(name);
     return alsText(eintrag.kopf.level);
 }

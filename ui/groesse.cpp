@@ -15,11 +15,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace quorvel::ui {
 namespace {
@@ -195,8 +197,11 @@ void Groesse::wendeAn()
         // Without a window manager that knows full screen (a bare X server) the state alone
         // changes nothing: the window covers its screen itself first (a new geometry would end
         // the state).
-        if (!fenster_.windowState().testFlag(Qt::WindowFullScreen))
+        if (!fenster_.windowState().testFlag(Qt::WindowFullScreen)) {
+            if (!vorVollbild_)
+                vorVollbild_ = fenster_.pos();
             fenster_.setGeometry(fenster_.screen()->geometry());
+        }
         fenster_.setWindowState(fenster_.windowState() | Qt::WindowFullScreen);
         ansicht.setzeBildgroesse(vollbildBild((QSizeF(ansicht.size()) * ansicht.devicePixelRatioF()).toSize()));
     } else {
@@ -209,6 +214,16 @@ void Groesse::wendeAn()
             ansicht.setzeBildgroesse(alsQSize(groessen::bildInGeraetepixeln(faktor_, dpr)));
         ansicht.setFixedSize(flaeche);
         fenster_.setFixedSize(flaeche.width(), fenster_.menuBar()->sizeHint().height() + flaeche.height());
+        // Out of full screen the window goes back where it stood, its title bar on the screen. The
+        // window manager gives the frame back a moment later, and may place it itself: once more then.
+        if (const std::optional<QPoint> vorher = std::exchange(vorVollbild_, std::nullopt)) {
+            fenster_.move(*vorher);
+            for (const int ms : {100, 500})
+                QTimer::singleShot(ms, this, [this, ort = *vorher] {
+                    if (!vollbild_ && fenster_.pos() != ort)
+                        fenster_.move(ort);
+                });
+        }
         // A larger window moves as little as it must to stay on its screen.
         const QRect frei = fenster_.screen()->availableGeometry();
         const QRect rahmen = fenster_.frameGeometry();
@@ -240,6 +255,23 @@ bool Groesse::eventFilter(QObject* empfaenger, QEvent* ereignis)
         if (ist != vollbild_ && !ist) {
             vollbild_ = false;
             wendeAn();
+        }
+    } else if (empfaenger == &fenster_ && !vollbild_ &&
+               (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize ||
+                ereignis->type() == QEvent::WindowActivate)) {
+        // The window manager adds its frame once the window is on the screen: every size was
+        // fitted without it until then (Passend, a stored size, --zoom). Fitted again with it.
+        const QSize rahmen = fenster_.frameGeometry().size() - fenster_.geometry().size();
+        if (rahmen != rahmen_ && fenster_.isVisible()) {
+            rahmen_ = rahmen;
+            // As the game comes (1x, not chosen) the window stays the game's own.
+            if (passend_ || faktor_ != 1) {
+                faktor_ = passend_ || !passt(faktor_) ? passenderFaktor() : faktor_;
+                QTimer::singleShot(0, this, [this] {
+                    if (!vollbild_)
+                        wendeAn();
+                });
+            }
         }
     } else if (empfaenger == &fenster_ && ereignis->type() == QEvent::Show && fenster_.windowHandle()) {
         // Another screen may have another pixel ratio.

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -85,6 +87,8 @@ private:
     double faktor_ = 1;
     bool passend_ = false;
     bool vollbild_ = false;
+    QSize rahmen_{0, 0};              // the frame the size was last fitted with (none before the window manager adds it)
+    std::optional<QPoint> vorVollbild_; // where the window stood before full screen, frame included
 };
 
 } // namespace quorvel::ui

@@ -2,6 +2,7 @@
 #include "hilfe.h"
 
 #include "extrasmenue.h"
+#include "medaillen.h"
 #include "tastatur.h"
 
 #include "game/physik.h"
@@ -103,11 +104,17 @@ QString hilfeText(const QMainWindow& fenster)
     html += QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"4\">")
                 .arg(QCoreApplication::translate("Hilfe", "Medaillen"),
                      QCoreApplication::translate("Hilfe", "Medaillen messen deinen schnellsten Sieg auf einem Level an seinem Par-Flug, dem "
-                        "siegreichen Flug des Autopiloten:")
+                        "siegreichen Flug des Autopiloten. Jede Kachel der Levelwahl zeigt die Zeit für die nächste Medaille:")
                          .toHtmlEscaped());
-    html += zeile(QCoreApplication::translate("Hilfe", "Gold"), QCoreApplication::translate("Hilfe", "schneller als der Par-Flug"));
-    html += zeile(QCoreApplication::translate("Hilfe", "Silber"), QCoreApplication::translate("Hilfe", "höchstens 1,5-mal so lange wie der Par-Flug (so schnell wie er zählt hier)"));
-    html += zeile(QCoreApplication::translate("Hilfe", "Bronze"), QCoreApplication::translate("Hilfe", "jeder Sieg; auf einem Level ohne Par-Flug ist jeder Sieg Bronze"));
+    for (const kampagne::Medaillenstufe& stufe : kampagne::Medaillenstufen)
+        html += zeile(medaillenName(stufe.medaille),
+                      stufe.zaehler == stufe.nenner
+                          ? QCoreApplication::translate("Hilfe", "höchstens so lange wie der Par-Flug")
+                          : QCoreApplication::translate("Hilfe", "höchstens %1,%2-mal so lange wie der Par-Flug")
+                                .arg(stufe.zaehler / stufe.nenner)
+                                .arg(stufe.zaehler * 10 / stufe.nenner % 10));
+    html += zeile(medaillenName(kampagne::Medaille::Bronze),
+                  QCoreApplication::translate("Hilfe", "jeder Sieg; auf einem Level ohne Par-Flug ist jeder Sieg Bronze"));
     html += QStringLiteral("</table>");
     return html;
 }

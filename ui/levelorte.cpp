@@ -3,6 +3,7 @@
 
 #include "leveldialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -43,7 +44,13 @@ kampagne::Orte levelOrte()
     // Without the game's levels the file dialog opens in the home folder; that holds none of them.
     const QString mitgeliefert = levelOrdner();
     return {mitgeliefert == QDir::homePath() ? std::filesystem::path() : alsPfad(mitgeliefert),
-            alsPfad(eigenerLevelOrdner()), alsPfad(geoeffneteDatei())};
+            alsPfad(eigenerLevelOrdner()), alsPfad(geoeffneteDatei()), levelSprache()};
+}
+
+std::string levelSprache()
+{
+    // The translation names its language: "en" in the English one.
+    return QCoreApplication::translate("Levelwahl", "de").toStdString();
 }
 
 } // namespace quorvel::ui

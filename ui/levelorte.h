@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace quorvel::ui {
 
 // $XDG_DATA_HOME/quorvel/levels (~/.local/share/... by default): the player's own levels and,
@@ -15,7 +17,10 @@ QString geoeffneteDatei();
 // $XDG_DATA_HOME/quorvel/par: the par flights by level hash.
 QString parOrdner();
 
-// Every place at once, with the levels that come with the game (levelOrdner()).
+// Every place at once, with the levels that come with the game (levelOrdner()), and the window's
+// language for the levels' names (levelSprache()).
 kampagne::Orte levelOrte();
+// The language the window shows now, for the levels' own texts ([Info] Name[en]= …): "de" or "en".
+std::string levelSprache();
 
 } // namespace quorvel::ui

@@ -53,6 +53,17 @@ QString parText(const kampagne::Level& level)
     return QCoreApplication::translate("Levelwahl", "Autopilot: %1").arg(zeitText(*level.parTakte));
 }
 
+// The tile's last line: the medal held and the time the next one asks for ("Silber · Gold bis 1:23").
+QString medaillenZeile(const kampagne::Level& level)
+{
+    const std::optional<kampagne::NaechsteMedaille> naechste = kampagne::naechsteMedaille(
+        level.beste ? std::optional(level.beste->schnellsterSieg) : std::nullopt, level.parTakte);
+    QString t = naechste ? naechsteMedailleText(*naechste) : parText(level);
+    if (level.medaille != kampagne::Medaille::Keine)
+        t = medaillenName(level.medaille) + QStringLiteral(" · ") + t;
+    return t;
+}
+
 } // namespace
 
 QString kapitelName(const kampagne::Kapitel& kapitel)
@@ -71,7 +82,8 @@ QString kapitelName(const kampagne::Kapitel& kapitel)
 QString fortschrittText(const kampagne::Fortschritt& f)
 {
     QString t = QCoreApplication::translate("Levelwahl", "%1 von %2 gewonnen").arg(f.gewonnen).arg(f.levels);
-    for (const auto& [anzahl, medaille] : {std::pair(f.gold, kampagne::Medaille::Gold),
+    for (const auto& [anzahl, medaille] : {std::pair(f.autopilot, kampagne::Medaille::Autopilot),
+                                           std::pair(f.gold, kampagne::Medaille::Gold),
                                            std::pair(f.silber, kampagne::Medaille::Silber),
                                            std::pair(f.bronze, kampagne::Medaille::Bronze)})
         if (anzahl > 0)
@@ -369,11 +381,8 @@ void Kachelfeld::maleKachel(QPainter& maler, const Kachel& kachel, bool gewaehlt
                    masse.elidedText(besteText(level), Qt::ElideRight, bild.width()));
     y += zeile;
     maler.setPen(palette().color(QPalette::PlaceholderText));
-    QString unten = parText(level);
-    if (level.medaille != kampagne::Medaille::Keine)
-        unten = medaillenName(level.medaille) + QStringLiteral(" · ") + unten;
     maler.drawText(QRect(bild.left(), y, bild.width(), zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                   masse.elidedText(unten, Qt::ElideRight, bild.width()));
+                   masse.elidedText(medaillenZeile(level), Qt::ElideRight, bild.width()));
 }
 
 void Kachelfeld::maleNaechsteVorschau()
@@ -495,6 +504,9 @@ void Levelwahlfenster::zeigeAuswahl()
     zeile << besteText(*level) << parText(*level);
     if (level->medaille != kampagne::Medaille::Keine)
         zeile << QCoreApplication::translate("Levelwahl", "Medaille: %1").arg(medaillenName(level->medaille));
+    if (const std::optional<kampagne::NaechsteMedaille> naechste = kampagne::naechsteMedaille(
+            level->beste ? std::optional(level->beste->schnellsterSieg) : std::nullopt, level->parTakte))
+        zeile << naechsteMedailleText(*naechste);
     t += QStringLiteral("\n") + zeile.join(QStringLiteral(" · "));
     beschreibung_->setText(t);
 }

@@ -7,6 +7,7 @@
 #include "levelorte.h"
 #include "qt_umgebung.h"
 #include "spielansicht.h"
+#include "tastatur.h"
 
 #include "kampagne/geoeffnete.h"
 #include "rekorde/flugschreiber.h"
@@ -68,16 +69,21 @@ Levelweg::Levelweg(Hauptfenster& fenster, Extrasmenue& menue, Beste beste, std::
     leiste_ = new Weiterleiste(&fenster_);
     leiste_->beiNochmal = [this] {
         if (weg_)
-            spiele(*weg_);
+            spieleWartend(*weg_);
     };
     leiste_->beiNaechstem = [this] {
         if (!weg_)
             return;
-        const kampagne::Levelwahl wahl = kampagne::listeLevels(orte_);
+        const kampagne::Levelwahl wahl = kampagne::listeLevels(orte());
         if (const kampagne::Level* naechstes = wahl.naechstes(*weg_))
-            spiele(naechstes->pfad);
+            spieleWartend(naechstes->pfad);
     };
     leiste_->beiLevelwahl = [this] { oeffne(); };
+    tasteHinweis_ = new QLabel(&fenster_);
+    tasteHinweis_->setObjectName(QStringLiteral("TasteDruecken"));
+    tasteHinweis_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 160); color: white; padding: 4px 10px; }"));
+    tasteHinweis_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tasteHinweis_->hide();
     setzeParsuche({}, true);
 
     QtUmgebung& umgebung = fenster_.umgebung();
@@ -90,6 +96,7 @@ Levelweg::Levelweg(Hauptfenster& fenster, Extrasmenue& menue, Beste beste, std::
             box.addButton(QCoreApplication::translate("Levelwahl", "Nochmal"), QMessageBox::AcceptRole);
         nochmal->setObjectName(QStringLiteral("Nochmal"));
         box.setDefaultButton(nochmal);
+        box.setEscapeButton(box.button(QMessageBox::Ok)); // Esc closes it, as the game's own box
         connect(&box, &QMessageBox::buttonClicked, this,
                 [this, nochmal](QAbstractButton* knopf) { nochmalGewuenscht_ = knopf == nochmal; });
     };
@@ -109,6 +116,12 @@ Levelweg::~Levelweg()
     fenster_.umgebung().nachGewinnfenster = nullptr;
 }
 
+const kampagne::Orte& Levelweg::orte()
+{
+    orte_.sprache = levelSprache();
+    return orte_;
+}
+
 void Levelweg::setzeOrte(kampagne::Orte orte, const std::filesystem::path& parOrdner)
 {
     orte_ = std::move(orte);
@@ -124,7 +137,7 @@ void Levelweg::setzeParsuche(autopilot::Budget budget, bool nebenbei)
 
 kampagne::Levelwahl Levelweg::stelleZusammen()
 {
-    kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte_, beste_(), *parbuch_);
+    kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte(), beste_(), *parbuch_);
     // What is not known yet is found out of sight, one level at a time.
     for (const kampagne::Kapitel& kapitel : wahl.kapitel)
         for (const kampagne::Level& level : kapitel.levels)
@@ -144,7 +157,14 @@ void Levelweg::oeffne()
         wahlfenster_->beiWahl = [this](const std::filesystem::path& level) { spiele(level); };
     }
     wahlfenster_->feld().setzeEigenenOrdner(eigenerLevelOrdner());
-    wahlfenster_->zeige(stelleZusammen(), weg_.value_or(zuletzt_));
+    kampagne::Levelwahl wahl = stelleZusammen();
+    // The level played last; before any, the first one not won yet.
+    std::filesystem::path auswahl = weg_.value_or(zuletzt_);
+    for (const kampagne::Kapitel& kapitel : wahl.kapitel)
+        for (const kampagne::Level& level : kapitel.levels)
+            if (auswahl.empty() && !level.beste)
+                auswahl = level.pfad;
+    wahlfenster_->zeige(std::move(wahl), auswahl);
 }
 
 void Levelweg::spiele(const std::filesystem::path& level)
@@ -154,12 +174,24 @@ void Levelweg::spiele(const std::filesystem::path& level)
         QTimer::singleShot(0, this, [this, level] { spiele(level); });
         return;
     }
-    spieleJetzt(level);
+    spieleJetzt(level, false);
 }
 
-void Levelweg::spieleJetzt(const std::filesystem::path level)
+void Levelweg::spieleWartend(const std::filesystem::path& level)
+{
+    if (ablauf_.beschaeftigt()) {
+        QTimer::singleShot(0, this, [this, level] { spieleWartend(level); });
+        return;
+    }
+    spieleJetzt(level, true);
+}
+
+void Levelweg::spieleJetzt(const std::filesystem::path level, const bool warten)
 {
     leiste_->hide();
+    legeLos();
+    if (warten)
+        fenster_.gewinnfenster().hide(); // it would cover the field of the next game
     beendeZuschauen_();
     // "Level laden" must be open: a game running is broken off (recorded as such); a level
     // loaded and not started is started and broken off unrecorded, as if it was never loaded.
@@ -181,10 +213,36 @@ void Levelweg::spieleJetzt(const std::filesystem::path level)
         return; // the rules said why in their error box
     weg_ = level;
     zuletzt_ = level;
-    const kampagne::Levelwahl wahl = kampagne::listeLevels(orte_);
+    const kampagne::Levelwahl wahl = kampagne::listeLevels(orte());
     const kampagne::Level* eintrag = wahl.finde(level);
     setzeTitel(eintrag ? alsText(eintrag->name) : alsQString(level.filename()));
+    if (warten) {
+        // Keys held or pressed since the last game are not the new game's.
+        fenster_.tastatur().allesLoslassen();
+        ablauf_.halteTakt(true);
+    }
     ablauf_.fuehreAus(Befehl::Spielstarten);
+    if (warten && ablauf_.anzeige().timerAn) {
+        tasteHinweis_->setText(QCoreApplication::translate("Levelwahl", "Taste drücken"));
+        tasteHinweis_->adjustSize();
+        const QWidget* flaeche = fenster_.centralWidget();
+        const Spielansicht& ansicht = fenster_.spielansicht();
+        QRect bild = ansicht.massstab() > 0 ? ansicht.bildRechteck() : QRect(QPoint(0, 0), ansicht.size());
+        bild.translate(flaeche->mapTo(&fenster_, QPoint(0, 0)));
+        tasteHinweis_->move(bild.left() + (bild.width() - tasteHinweis_->width()) / 2,
+                            bild.top() + bild.height() * 500 / 541 - tasteHinweis_->height() - 8);
+        tasteHinweis_->show();
+        tasteHinweis_->raise();
+    } else {
+        legeLos();
+    }
+}
+
+void Levelweg::legeLos()
+{
+    tasteHinweis_->hide();
+    if (ablauf_.taktGehalten())
+        ablauf_.halteTakt(false);
 }
 
 void Levelweg::setzeTitel(const QString& level)
@@ -194,6 +252,8 @@ void Levelweg::setzeTitel(const QString& level)
 
 void Levelweg::nachBefehl(Befehl befehl)
 {
+    if (befehl != Befehl::Spielstarten && ablauf_.taktGehalten())
+        legeLos(); // any other command ends the wait
     const Anzeige& a = ablauf_.anzeige();
     const bool vorbei = a.menue.an(Befehl::Levelladen) && !a.timerAn;
     switch (befehl) {
@@ -248,17 +308,19 @@ void Levelweg::beiSpielende(Weiterleiste::Ende ende)
         return;
     if (std::exchange(nochmalGewuenscht_, false)) {
         // Once the tick that ended the game has run to its end.
-        QTimer::singleShot(0, this, [this, level = *weg_] { spiele(level); });
+        QTimer::singleShot(0, this, [this, level = *weg_] { spieleWartend(level); });
         return;
     }
-    const kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte_, {}, *parbuch_);
+    const kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte(), {}, *parbuch_);
     const kampagne::Level* level = wahl.finde(*weg_);
     const kampagne::Level* naechstes = wahl.naechstes(*weg_);
     const kampagne::Medaille medaille =
         ende == Weiterleiste::Ende::Gewonnen && level ? kampagne::medailleFuer(takte_, level->parTakte)
                                                       : kampagne::Medaille::Keine;
+    const std::optional<kampagne::NaechsteMedaille> ziel =
+        medaille != kampagne::Medaille::Keine ? kampagne::naechsteMedaille(takte_, level->parTakte) : std::nullopt;
     leiste_->zeige(ende, level ? alsText(level->name) : alsQString(weg_->filename()), medaille,
-                   naechstes ? alsText(naechstes->name) : QString());
+                   naechstes ? alsText(naechstes->name) : QString(), ziel, takte_);
     platziereLeiste();
 }
 
@@ -286,6 +348,17 @@ void Levelweg::hoereParErgebnis(const Parsuche::Ergebnis& e)
 
 bool Levelweg::eventFilter(QObject* empfaenger, QEvent* ereignis)
 {
+    if (ablauf_.taktGehalten() && tasteHinweis_->isVisible() && empfaenger == fenster_.windowHandle()) {
+        // The player's first key or touch on the window starts the game; the key goes on to the
+        // game's keys (held for its first tick).
+        const QEvent::Type art = ereignis->type();
+        const auto* taste = art == QEvent::KeyPress ? static_cast<const QKeyEvent*>(ereignis) : nullptr;
+        const bool modifikator = taste && (taste->key() == Qt::Key_Shift || taste->key() == Qt::Key_Control ||
+                                           taste->key() == Qt::Key_Alt || taste->key() == Qt::Key_Meta);
+        if ((taste && !taste->isAutoRepeat() && !modifikator) || art == QEvent::MouseButtonPress ||
+            art == QEvent::TouchBegin)
+            legeLos();
+    }
     if (ereignis->type() != QEvent::KeyPress || !leiste_->isVisible() || QApplication::activeModalWidget())
         return false;
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();

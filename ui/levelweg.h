@@ -12,6 +12,7 @@
 #include "kampagne/parbuch.h"
 #include "rekorde/flugbuch.h"
 
+#include <QLabel>
 #include <QObject>
 #include <QString>
 
@@ -75,8 +76,12 @@ protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
 
 private:
-    void spieleJetzt(std::filesystem::path level); // a copy: the caller's may be weg_ itself
+    // warten: the game waits for the player's first key (or touch) before its first tick.
+    void spieleJetzt(std::filesystem::path level, bool warten); // a copy: the caller's may be weg_ itself
+    void spieleWartend(const std::filesystem::path& level);
+    void legeLos();
     void beiSpielende(Weiterleiste::Ende ende);
+    const kampagne::Orte& orte(); // orte_ in the window's language now
     void setzeTitel(const QString& level);
     void platziereLeiste();
     void hoereParErgebnis(const Parsuche::Ergebnis& ergebnis);
@@ -102,6 +107,7 @@ private:
     std::int64_t takte_ = 0;     // its ticks so far
     std::optional<Weiterleiste::Ende> ende_; // how it ended, noted by the game's world
     bool nochmalGewuenscht_ = false;         // "Nochmal" in the loss box
+    QLabel* tasteHinweis_ = nullptr;         // "Taste drücken" while the game waits for the first key
 };
 
 } // namespace quorvel::ui

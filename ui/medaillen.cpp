@@ -1,15 +1,20 @@
 // The medals as the window shows them: their names in the chosen language, their colours, a medal painted.
 #include "medaillen.h"
 
+#include "bestleistungen.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace quorvel::ui {
 
 QString medaillenName(kampagne::Medaille medaille)
 {
     switch (medaille) {
+    case kampagne::Medaille::Autopilot: return QCoreApplication::translate("Levelwahl", "Autopilot");
     case kampagne::Medaille::Gold: return QCoreApplication::translate("Levelwahl", "Gold");
     case kampagne::Medaille::Silber: return QCoreApplication::translate("Levelwahl", "Silber");
     case kampagne::Medaille::Bronze: return QCoreApplication::translate("Levelwahl", "Bronze");
@@ -18,9 +23,22 @@ QString medaillenName(kampagne::Medaille medaille)
     return {};
 }
 
+QString naechsteMedailleText(const kampagne::NaechsteMedaille& naechste)
+{
+    return QCoreApplication::translate("Levelwahl", "%1 bis %2")
+        .arg(medaillenName(naechste.medaille), zeitText(naechste.hoechstensTakte));
+}
+
+QString abstandText(const kampagne::NaechsteMedaille& naechste, const std::int64_t takte)
+{
+    return QCoreApplication::translate("Levelwahl", "%1: %2 zu langsam")
+        .arg(naechsteMedailleText(naechste), zeitText(std::max<std::int64_t>(0, takte - naechste.hoechstensTakte)));
+}
+
 QColor medaillenFarbe(kampagne::Medaille medaille)
 {
     switch (medaille) {
+    case kampagne::Medaille::Autopilot: return QColor(0x6c, 0xc8, 0xe0);
     case kampagne::Medaille::Gold: return QColor(0xe8, 0xb9, 0x23);
     case kampagne::Medaille::Silber: return QColor(0xc4, 0xc8, 0xcc);
     case kampagne::Medaille::Bronze: return QColor(0xc0, 0x7a, 0x3e);

@@ -86,6 +86,12 @@ void Spielablauf::lasseTaktLaufen(bool an)
     gleicheAb();
 }
 
+void Spielablauf::halteTakt(bool an)
+{
+    gehalten_ = an;
+    gleicheAb();
+}
+
 void Spielablauf::takt()
 {
     if (imHandler_)
@@ -120,7 +126,7 @@ void Spielablauf::gleicheAb()
 {
     zeigeAn_();
     // Only a change touches the timer, so that its rhythm stays steady.
-    const bool laufen = spiel_->anzeige().timerAn && eigenerTakt_;
+    const bool laufen = spiel_->anzeige().timerAn && eigenerTakt_ && !gehalten_;
     if (laufen && !spieltakt_.isActive())
         spieltakt_.start();
     else if (!laufen && spieltakt_.isActive())

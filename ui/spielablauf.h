@@ -60,6 +60,11 @@ public:
 
     // Whether the game timer ticks while the game runs; off while a script drives the game.
     void lasseTaktLaufen(bool an);
+    // Holds the game timer, whatever lasseTaktLaufen says, until released: a game started that
+    // waits for the player's first key. Its first tick comes after, so its recorded flight is the
+    // same as without the wait.
+    void halteTakt(bool an);
+    bool taktGehalten() const { return gehalten_; }
 
     void beobachte(Beobachter& beobachter) { beobachter_.push_back(&beobachter); }
     void vergiss(const Beobachter& beobachter) { std::erase(beobachter_, &beobachter); }
@@ -82,6 +87,7 @@ private:
     std::vector<Beobachter*> beobachter_;
     QTimer spieltakt_;
     bool eigenerTakt_ = true;
+    bool gehalten_ = false;
     bool imHandler_ = false;
 };
 

@@ -23,7 +23,8 @@ struct Optionen {
                                 .arg(GroesterZoom),
                             QStringLiteral("N")};
     QCommandLineOption vollbild{QStringLiteral("fullscreen"),
-                                QStringLiteral("Full screen: the largest whole factor that fits, on black.")};
+                                QStringLiteral("Full screen: the largest size that fits, drawn sharp and centred on black below "
+                                               "the menu bar; F11 or Esc leave it.")};
     QCommandLineOption ansehen{QStringLiteral("ansehen"),
                                QStringLiteral("Watch the flight of a replay script, such as a recorded game, "
                                               "in the window; Esc or any menu command stops it."),

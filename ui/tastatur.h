@@ -25,7 +25,7 @@ struct Steuertaste {
 };
 inline constexpr Steuertaste Steuertasten[] = {
     {Pfeil::Hoch, Steuerung::Hoch, QT_TRANSLATE_NOOP("Hilfe", "Pfeil hoch"),
-     QT_TRANSLATE_NOOP("Hilfe", "Auftrieb: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab")},
+     QT_TRANSLATE_NOOP("Hilfe", "Schub: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab")},
     {Pfeil::Links, Steuerung::Links, QT_TRANSLATE_NOOP("Hilfe", "Pfeil links"),
      QT_TRANSLATE_NOOP("Hilfe", "schiebt das Taxi nach links")},
     {Pfeil::Rechts, Steuerung::Rechts, QT_TRANSLATE_NOOP("Hilfe", "Pfeil rechts"),

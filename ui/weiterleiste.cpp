@@ -49,11 +49,14 @@ Weiterleiste::Weiterleiste(QWidget* eltern)
     hide();
 }
 
-void Weiterleiste::zeige(Ende ende, const QString& level, kampagne::Medaille medaille, const QString& naechstes)
+void Weiterleiste::zeige(Ende ende, const QString& level, kampagne::Medaille medaille, const QString& naechstes,
+                         std::optional<kampagne::NaechsteMedaille> ziel, std::int64_t takte)
 {
     ende_ = ende;
     level_ = level;
     medaille_ = medaille;
+    ziel_ = ende == Ende::Gewonnen ? ziel : std::nullopt;
+    takte_ = takte;
     naechsterName_ = naechstes;
     naechstes_->setVisible(ende == Ende::Gewonnen && !naechstes.isEmpty());
     beschrifte();
@@ -86,6 +89,8 @@ void Weiterleiste::beschrifte()
                 ? QCoreApplication::translate("Levelwahl", "„%1“ gewonnen!").arg(level_)
                 : QCoreApplication::translate("Levelwahl", "„%1“ gewonnen! Medaille: %2")
                       .arg(level_, medaillenName(medaille_));
+        if (ziel_)
+            t += QStringLiteral("\n") + abstandText(*ziel_, takte_);
         break;
     case Ende::Verloren: t = QCoreApplication::translate("Levelwahl", "„%1“ verloren.").arg(level_); break;
     case Ende::Abgebrochen: t = QCoreApplication::translate("Levelwahl", "„%1“ abgebrochen.").arg(level_); break;

@@ -6,7 +6,9 @@
 #include <QFrame>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -23,8 +25,10 @@ public:
     explicit Weiterleiste(QWidget* eltern);
 
     // Shows the panel for a game that ended so; naechstes: the next level's name, empty when
-    // there is none.
-    void zeige(Ende ende, const QString& level, kampagne::Medaille medaille, const QString& naechstes);
+    // there is none; ziel: after a win of takte ticks, the next medal above the one it earned,
+    // and the panel says how far the flight was from it.
+    void zeige(Ende ende, const QString& level, kampagne::Medaille medaille, const QString& naechstes,
+               std::optional<kampagne::NaechsteMedaille> ziel = std::nullopt, std::int64_t takte = 0);
     // The button Enter chooses runs; false when the panel is hidden.
     bool waehleVorgabe();
     // Places the panel over the bottom of the client area, which stands at flaeche in its parent.
@@ -52,6 +56,8 @@ private:
     QString level_;
     QString naechsterName_;
     kampagne::Medaille medaille_ = kampagne::Medaille::Keine;
+    std::optional<kampagne::NaechsteMedaille> ziel_;
+    std::int64_t takte_ = 0;
 };
 
 } // namespace quorvel::ui

@@ -39,6 +39,7 @@ const char* medaillenName(kampagne::Medaille medaille)
     case kampagne::Medaille::Bronze: return "bronze";
     case kampagne::Medaille::Silber: return "silber";
     case kampagne::Medaille::Gold: return "gold";
+    case kampagne::Medaille::Autopilot: return "autopilot";
     }
     return "";
 }
@@ -53,6 +54,17 @@ std::string bildVon(const kampagne::Level& level)
     return inhalt.bitmap.empty() ? std::string() : bildPfad(level.pfad.string(), inhalt.bitmap);
 }
 
+// The next medal and the most ticks a win may take for it, as the chooser's core says.
+std::string naechsteJson(const kampagne::Level& l)
+{
+    const std::optional<kampagne::NaechsteMedaille> n =
+        kampagne::naechsteMedaille(l.beste ? std::optional(l.beste->schnellsterSieg) : std::nullopt, l.parTakte);
+    if (!n)
+        return "null";
+    return "{\"medaille\":\"" + std::string(medaillenName(n->medaille)) + "\",\"takte\":" +
+           std::to_string(n->hoechstensTakte) + "}";
+}
+
 std::string levelJson(const kampagne::Level& l, const std::string& bild)
 {
     std::string beste = "null";
@@ -64,7 +76,7 @@ std::string levelJson(const kampagne::Level& l, const std::string& bild)
            ",\"sha256\":" + jsonText(l.sha256) + ",\"herkunft\":\"" + herkunftName(l.herkunft) +
            "\",\"bild\":" + jsonText(bild) + ",\"beste\":" + beste + ",\"par\":" +
            (l.parTakte ? std::to_string(*l.parTakte) : "null") +
-           ",\"medaille\":\"" + medaillenName(l.medaille) + "\"}";
+           ",\"medaille\":\"" + medaillenName(l.medaille) + "\",\"naechste\":" + naechsteJson(l) + "}";
 }
 
 } // namespace
@@ -88,7 +100,8 @@ std::string levelwahlJson(const Seitenwahl& seitenwahl)
         json += "{\"art\":\"" + std::string(artName(k.art)) + "\",\"name\":" + jsonText(k.name) +
                 ",\"fortschritt\":{\"levels\":" + std::to_string(f.levels) + ",\"gewonnen\":" +
                 std::to_string(f.gewonnen) + ",\"bronze\":" + std::to_string(f.bronze) + ",\"silber\":" +
-                std::to_string(f.silber) + ",\"gold\":" + std::to_string(f.gold) + "},\"levels\":[";
+                std::to_string(f.silber) + ",\"gold\":" + std::to_string(f.gold) +
+                ",\"autopilot\":" + std::to_string(f.autopilot) + "},\"levels\":[";
         for (std::size_t i = 0; i < k.levels.size(); ++i)
             json += (i ? "," : "") + levelJson(k.levels[i], seitenwahl.bilder.at(k.levels[i].pfad));
         json += "]}";

@@ -20,11 +20,12 @@ struct Seitenwahl {
 Seitenwahl mitBildern(kampagne::Levelwahl wahl);
 
 // The chapters in order, each {"art", "name", "fortschritt": {levels, gewonnen, bronze, silber,
-// gold}, "levels": [...]}; each level {"pfad", "name", "beschreibung", "autor", "sha256",
-// "herkunft", "bild", "beste": null | {"geld", "takte"}, "par": null | ticks, "medaille"}.
-// "art" is "kampagne", "paket" or "eigene"; "herkunft" "mitgeliefert", "eigen" or "geoeffnet";
-// "medaille" "", "bronze", "silber" or "gold"; "bild" the picture's path (empty when the level
-// names none).
+// gold, autopilot}, "levels": [...]}; each level {"pfad", "name", "beschreibung", "autor", "sha256",
+// "herkunft", "bild", "beste": null | {"geld", "takte"}, "par": null | ticks, "medaille",
+// "naechste": null | {"medaille", "takte"}}. "art" is "kampagne", "paket" or "eigene"; "herkunft"
+// "mitgeliefert", "eigen" or "geoeffnet"; "medaille" "", "bronze", "silber", "gold" or
+// "autopilot"; "naechste" the next medal with a time and the most ticks a win may take for it
+// (kampagne::naechsteMedaille); "bild" the picture's path (empty when the level names none).
 std::string levelwahlJson(const Seitenwahl& seitenwahl);
 
 } // namespace quorvel::web

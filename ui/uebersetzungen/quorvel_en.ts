@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Über....</source>
-        <translation>About....</translation>
+        <translation>About...</translation>
     </message>
 </context>
 <context>
@@ -276,28 +276,16 @@
         <translation>Medals</translation>
     </message>
     <message>
-        <source>Medaillen messen deinen schnellsten Sieg auf einem Level an seinem Par-Flug, dem siegreichen Flug des Autopiloten:</source>
-        <translation>Medals measure your fastest win on a level against its par flight, the autopilot&apos;s winning flight:</translation>
+        <source>Medaillen messen deinen schnellsten Sieg auf einem Level an seinem Par-Flug, dem siegreichen Flug des Autopiloten. Jede Kachel der Levelwahl zeigt die Zeit für die nächste Medaille:</source>
+        <translation>Medals measure your fastest win on a level against its par flight, the autopilot&apos;s winning flight. Each tile of the level chooser shows the time for the next medal:</translation>
     </message>
     <message>
-        <source>Gold</source>
-        <translation>Gold</translation>
+        <source>höchstens so lange wie der Par-Flug</source>
+        <translation>at most the par flight&apos;s time</translation>
     </message>
     <message>
-        <source>schneller als der Par-Flug</source>
-        <translation>faster than the par flight</translation>
-    </message>
-    <message>
-        <source>Silber</source>
-        <translation>Silver</translation>
-    </message>
-    <message>
-        <source>höchstens 1,5-mal so lange wie der Par-Flug (so schnell wie er zählt hier)</source>
-        <translation>at most 1.5 times the par flight&apos;s time (as fast as the par counts here)</translation>
-    </message>
-    <message>
-        <source>Bronze</source>
-        <translation>Bronze</translation>
+        <source>höchstens %1,%2-mal so lange wie der Par-Flug</source>
+        <translation>at most %1.%2 times the par flight&apos;s time</translation>
     </message>
     <message>
         <source>jeder Sieg; auf einem Level ohne Par-Flug ist jeder Sieg Bronze</source>
@@ -308,8 +296,8 @@
         <translation>Up arrow</translation>
     </message>
     <message>
-        <source>Auftrieb: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab</source>
-        <translation>lift: pushes the taxi up against gravity; also lifts off a pad</translation>
+        <source>Schub: schiebt das Taxi gegen die Schwerkraft nach oben; hebt auch von einem Landeplatz ab</source>
+        <translation>Lift: pushes the taxi up against gravity; also lifts off a pad</translation>
     </message>
     <message>
         <source>Pfeil links</source>
@@ -452,6 +440,26 @@
 <context>
     <name>Levelwahl</name>
     <message>
+        <source>de</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Autopilot</source>
+        <translation>Autopilot</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 within %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 zu langsam</source>
+        <translation>%1: %2 too slow</translation>
+    </message>
+    <message>
+        <source>Taste drücken</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
         <source>Nochmal</source>
         <translation>Again</translation>
     </message>
@@ -585,7 +593,7 @@
     <name>Tasten</name>
     <message>
         <source>Hoch (Schub)</source>
-        <translation>Up (thrust)</translation>
+        <translation>Up (lift)</translation>
     </message>
     <message>
         <source>Links</source>

@@ -267,9 +267,11 @@ test('the chooser lists the campaign by chapters; a won level shows its best and
     assert.match(await weite.locator('.beste').textContent(), /^Geld \d+ · \d+,\d\d s$/);
     // The medal comes with the par flight, checked by the rules while the chooser is open.
     await seite.waitForFunction(() => !document.querySelector('#levelwahl .kapitelliste[aria-busy]'), null, { timeout: 60000 });
-    assert.match(await weite.getAttribute('data-medaille'), /^(gold|silber|bronze)$/);
-    assert.match(await weite.locator('.par').textContent(), /^(Gold|Silber|Bronze) · Autopilot: \d+,\d\d s$/);
-    assert.match(await wahl.locator('h3 .fortschritt').first().textContent(), /^1 von 8 gewonnen · (Gold|Silber|Bronze) 1$/);
+    assert.match(await weite.getAttribute('data-medaille'), /^(autopilot|gold|silber|bronze)$/);
+    // The medal held, and the time the next one asks for (none above the autopilot's).
+    assert.match(await weite.locator('.par').textContent(),
+        /^(Autopilot · Autopilot: \d+,\d\d s|(Gold|Silber|Bronze) · (Autopilot|Gold|Silber) bis \d+,\d\d s)$/);
+    assert.match(await wahl.locator('h3 .fortschritt').first().textContent(), /^1 von 8 gewonnen · (Autopilot|Gold|Silber|Bronze) 1$/);
     await seite.keyboard.press('Escape');
     // After a reload every par flight is known at once: the page kept what it checked.
     await seite.reload();

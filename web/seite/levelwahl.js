@@ -139,11 +139,12 @@ function kapitelName(k) {
     return k.name || t('Levelwahl', 'Weitere Levels');
 }
 
-const Medaillen = { gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
+// The medals' names, from the summit down (the ladder itself is the module's: kampagne/medaille.h).
+const Medaillen = { autopilot: 'Autopilot', gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
 
 function fortschrittText(f) {
     let text = fuelle(t('Levelwahl', '%1 von %2 gewonnen'), f.gewonnen, f.levels);
-    for (const m of ['gold', 'silber', 'bronze'])
+    for (const m of Object.keys(Medaillen))
         if (f[m] > 0)
             text += ` · ${t('Levelwahl', Medaillen[m])} ${f[m]}`;
     return text;
@@ -155,14 +156,21 @@ function besteText(level) {
 }
 
 function parText(level) {
-    const par = level.par !== null ? fuelle(t('Levelwahl', 'Autopilot: %1'), zeitText(level.par)) : t('Levelwahl', 'Autopilot: –');
-    return level.medaille ? `${t('Levelwahl', Medaillen[level.medaille])} · ${par}` : par;
+    return level.par !== null ? fuelle(t('Levelwahl', 'Autopilot: %1'), zeitText(level.par)) : t('Levelwahl', 'Autopilot: –');
+}
+
+// The medal held and the time the next one asks for, as the module says ("Silber · Gold bis 45,20 s").
+function medaillenText(level) {
+    const n = level.naechste;
+    const ziel = n ? fuelle(t('Levelwahl', '%1 bis %2'), t('Levelwahl', Medaillen[n.medaille]), zeitText(n.takte))
+        : parText(level);
+    return level.medaille ? `${t('Levelwahl', Medaillen[level.medaille])} · ${ziel}` : ziel;
 }
 
 // The tile's texts and medal, anew whenever what is known of the level changes.
 function fuelleKachel(knopf, level) {
     knopf.querySelector('.beste').textContent = besteText(level);
-    knopf.querySelector('.par').textContent = parText(level);
+    knopf.querySelector('.par').textContent = medaillenText(level);
     knopf.dataset.medaille = level.medaille;
     knopf.title = [level.name, level.beschreibung].filter(Boolean).join('\n');
 }
