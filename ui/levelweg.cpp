@@ -74,7 +74,7 @@ Levelweg::Levelweg(Hauptfenster& fenster, Extrasmenue& menue, Beste beste, std::
     leiste_->beiNaechstem = [this] {
         if (!weg_)
             return;
-        const kampagne::Levelwahl wahl = kampagne::listeLevels(orte());
+        const kampagne::Levelwahl wahl = kampagne::listeLevels(orteInSprache());
         if (const kampagne::Level* naechstes = wahl.naechstes(*weg_))
             spieleWartend(naechstes->pfad);
     };
@@ -116,7 +116,7 @@ Levelweg::~Levelweg()
     fenster_.umgebung().nachGewinnfenster = nullptr;
 }
 
-const kampagne::Orte& Levelweg::orte()
+const kampagne::Orte& Levelweg::orteInSprache()
 {
     orte_.sprache = levelSprache();
     return orte_;
@@ -137,7 +137,7 @@ void Levelweg::setzeParsuche(autopilot::Budget budget, bool nebenbei)
 
 kampagne::Levelwahl Levelweg::stelleZusammen()
 {
-    kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte(), beste_(), *parbuch_);
+    kampagne::Levelwahl wahl = kampagne::stelleZusammen(orteInSprache(), beste_(), *parbuch_);
     // What is not known yet is found out of sight, one level at a time.
     for (const kampagne::Kapitel& kapitel : wahl.kapitel)
         for (const kampagne::Level& level : kapitel.levels)
@@ -213,7 +213,7 @@ void Levelweg::spieleJetzt(const std::filesystem::path level, const bool warten)
         return; // the rules said why in their error box
     weg_ = level;
     zuletzt_ = level;
-    const kampagne::Levelwahl wahl = kampagne::listeLevels(orte());
+    const kampagne::Levelwahl wahl = kampagne::listeLevels(orteInSprache());
     const kampagne::Level* eintrag = wahl.finde(level);
     setzeTitel(eintrag ? alsText(eintrag->name) : alsQString(level.filename()));
     if (warten) {
@@ -311,7 +311,7 @@ void Levelweg::beiSpielende(Weiterleiste::Ende ende)
         QTimer::singleShot(0, this, [this, level = *weg_] { spieleWartend(level); });
         return;
     }
-    const kampagne::Levelwahl wahl = kampagne::stelleZusammen(orte(), {}, *parbuch_);
+    const kampagne::Levelwahl wahl = kampagne::stelleZusammen(orteInSprache(), {}, *parbuch_);
     const kampagne::Level* level = wahl.finde(*weg_);
     const kampagne::Level* naechstes = wahl.naechstes(*weg_);
     const kampagne::Medaille medaille =

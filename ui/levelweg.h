@@ -81,7 +81,7 @@ private:
     void spieleWartend(const std::filesystem::path& level);
     void legeLos();
     void beiSpielende(Weiterleiste::Ende ende);
-    const kampagne::Orte& orte(); // orte_ in the window's language now
+    const kampagne::Orte& orteInSprache(); // orte_ in the window's language now
     void setzeTitel(const QString& level);
     void platziereLeiste();
     void hoereParErgebnis(const Parsuche::Ergebnis& ergebnis);
