@@ -63,8 +63,11 @@ int main(int argc, char* argv[])
     fenster.show();
     if (!auftrag.level.isEmpty()) {
         QString fehler;
-        if (!fenster.oeffne(auftrag.level.constFirst(), fehler))
-            QMessageBox::warning(&fenster, EditorFenster::tr("Öffnen"), fehler);
+        if (!fenster.oeffne(auftrag.level.constFirst(), fehler)) {
+            QMessageBox box(QMessageBox::Warning, EditorFenster::tr("Öffnen"), fehler, QMessageBox::Ok, &fenster);
+            box.setTextFormat(Qt::PlainText); // it names the file
+            box.exec();
+        }
     }
     return QApplication::exec();
 }

@@ -48,6 +48,9 @@ inline constexpr Fehlerzeile Fehlertexte[] = {
     {Paketfehler::Art::Schreiben, QT_TRANSLATE_NOOP("Levelpaket", "Schreiben nicht möglich: %1")},
     {Paketfehler::Art::Installiert, QT_TRANSLATE_NOOP("Levelpaket", "Ein Paket ist schon als „%1“ installiert.")},
     {Paketfehler::Art::NameVergeben, QT_TRANSLATE_NOOP("Levelpaket", "Ein Level namens „%1“ ist schon installiert.")},
+    {Paketfehler::Art::NichtGenannt,
+     QT_TRANSLATE_NOOP("Levelpaket",
+                       "Der Eintrag „%1“ ist kein Level der Beschreibung paket.ini, kein Bild und kein Skript eines ihrer Levels.")},
 };
 
 // The pattern for a refusal of that kind.

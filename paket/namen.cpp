@@ -100,6 +100,8 @@ std::string beschreibe(const Paketfehler& f)
     case A::Schreiben: return "cannot write: " + d;
     case A::Installiert: return "a pack is installed as '" + d + "' already";
     case A::NameVergeben: return "a level named '" + d + "' is installed already";
+    case A::NichtGenannt:
+        return "pack entry '" + d + "' is no level " + std::string(ManifestName) + " names, nor its picture or script";
     }
     return d;
 }

@@ -53,6 +53,7 @@ struct Grenzen {
     std::uint64_t bytesJeEintrag = 20u << 20;
     std::uint64_t bytesGesamt = 100u << 20;
     std::size_t level = 50;
+    std::uint64_t bytesVerzeichnis = 1u << 20; // the zip archive's central directory
 };
 
 // Why a pack was refused, or could not be written or installed.
@@ -78,6 +79,7 @@ struct Paketfehler {
         Schreiben,        // a file or folder could not be written
         Installiert,      // a pack of this name is installed already
         NameVergeben,     // a level of this file name is installed already
+        NichtGenannt,     // an entry that is no level the manifest names, nor its picture or script
     };
     Art art;
     std::string detail; // the entry, level, folder or reason it is about

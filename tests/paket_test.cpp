@@ -161,7 +161,7 @@ TEST(Paket, FeindlichePaketeAbgelehnt)
     } faelle[] = {
         {"climbing out", zip({Manifest, Level, {"../boese.qv", "x"}}), Art::Aufwaerts, "../boese.qv"},
         {"climbing out in the middle", zip({Manifest, Level, {"a/../../x", "x"}}), Art::Aufwaerts, "a/../../x"},
-        {"climbing out, Windows style", zip({Manifest, Level, {"..\\x", "x"}}), Art::Aufwaerts, "../x"},
+        {"climbing out, Windows style", zip({Manifest, Level, {"..\\x", "x"}}), Art::Aufwaerts, "..\\x"},
         {"absolute", zip({Manifest, Level, {"/tmp/quorvel-boese.qv", "x"}}), Art::Absolut, "/tmp/quorvel-boese.qv"},
         {"a drive letter", zip({Manifest, Level, {"C:boese.qv", "x"}}), Art::Absolut, "C:boese.qv"},
         {"a symlink", zip({Manifest, Level, {"verweis", "", AE_IFLNK, "/etc/passwd"}}), Art::Verknuepfung, "verweis"},
