@@ -1,7 +1,7 @@
 // Level packs read by the browser for the module: the bytes the packs' reader (paket/entpacken.h) asks for, read from the
 // file piece by piece, deflated entries inflated by DecompressionStream. What a pack may be and hold, the module decides.
 
-const Stueck = 1 << 16; // the most bytes handed to the module at once while an entry is unpacked
+const Stueck = 1 << 20; // the most bytes handed to the module at once while an entry is unpacked
 
 // Reads the file into the module's intake (qv_paket_beginnen's number) until its reader is done: never the whole
 // file at once, and each entry's bytes straight into the module's reader, so that the page holds no more than the
