@@ -1,7 +1,6 @@
 // The zip format as packs use it: the end record, the central directory's entries, a local header held against its entry, CRC-32.
 #include "zipverzeichnis.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -84,13 +83,16 @@ std::variant<Endsatz, Paketfehler> leseEndsatz(std::span<const std::uint8_t> sch
 {
     const std::uint64_t anfang = dateigroesse - schluss.size(); // the offset of schluss in the archive
     std::optional<std::size_t> gefunden, abgeschnitten;
+    // Where the zeros at the very end begin.
+    std::size_t nullen = schluss.size();
+    while (nullen > 0 && schluss[nullen - 1] == 0)
+        --nullen;
     for (std::size_t o = schluss.size() >= 4 ? schluss.size() - 4 + 1 : 0; o-- > 0;) {
         if (u32(schluss, o) != SigEnde)
             continue;
         // Whole, and nothing after it but the zeros some writers pad their last block with.
         const std::size_t ende = o + Endsatzlaenge + (o + Endsatzlaenge <= schluss.size() ? u16(schluss, o + 20) : 0);
-        if (ende <= schluss.size() && std::all_of(schluss.begin() + static_cast<std::ptrdiff_t>(ende), schluss.end(),
-                                                  [](std::uint8_t b) { return b == 0; })) {
+        if (ende <= schluss.size() && ende >= nullen) {
             gefunden = o;
             break;
         }
