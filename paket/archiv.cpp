@@ -24,7 +24,7 @@ namespace {
 
 using Art = Paketfehler::Art;
 
-// libarchive is opened when a pack is first read or written: the game does not load it (and all
+// libarchive is opened when a pack is first written: the game does not load it (and all
 // it needs) before its first frame.
 #define ARCHIVFUNKTIONEN(X) \
     X(archive_entry_free) \

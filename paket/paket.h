@@ -102,11 +102,13 @@ std::string kennungAus(std::string_view name);
 std::string manifestText(const Manifest& manifest);
 std::variant<Manifest, Paketfehler> leseManifest(std::string_view text, const Grenzen& grenzen = {});
 
-// Reads a pack from its bytes, checking every entry before it is kept: only regular files with
-// plain names, within the limits, a manifest of a known format whose levels are there with
-// their pictures. Any bytes give an answer.
+// Reads a pack from its bytes by the one reader of packs (entpacken.h: Paketleser), checking
+// every entry before it is kept: only regular files with plain names, within the limits, a
+// manifest of a known format whose levels are there with their pictures, and nothing else. Any
+// bytes give an answer.
 std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, const Grenzen& grenzen = {});
-// The same from a file: a regular file of at most grenzen.bytesGesamt bytes.
+// The same from a file: a regular file of at most grenzen.bytesGesamt bytes, read where the
+// reader asks (never whole at once).
 std::variant<Paket, Paketfehler> lesePaketDatei(const std::string& pfad, const Grenzen& grenzen = {});
 
 // The pack as a zip archive (deflated, every entry dated alike: the same pack gives the same
