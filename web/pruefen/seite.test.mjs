@@ -356,7 +356,11 @@ test('the hostile packs of tests/paketkorpus give the desktop\'s verdicts word f
         await seite.waitForSelector('dialog#box[open]');
         const text = await seite.locator('dialog#box .text').textContent();
         await seite.locator('dialog#box button').click();
-        await seite.waitForSelector('dialog#box[open]', { state: 'detached' });
+        // Closed, or open again at once with the next pack's words.
+        await seite.waitForFunction((vorher) => {
+            const dialog = document.getElementById('box');
+            return !dialog.open || dialog.querySelector('.text').textContent !== vorher;
+        }, text);
         return text;
     };
     for (const { datei, bytes, erwartet } of paketkorpus()) {
