@@ -127,4 +127,26 @@ int gibAus(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     return 0;
 }
 
+std::string fuerTerminal(std::string_view text)
+{
+    static constexpr char Ziffern[] = "0123456789abcdef";
+    const auto maskiert = [](unsigned zeichen) {
+        return std::string("\\x") + Ziffern[(zeichen >> 4) & 15] + Ziffern[zeichen & 15];
+    };
+    std::string aus;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto folgt = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (c < 0x20 || c == 0x7F) {
+            aus += maskiert(c);
+        } else if (c == 0xC2 && folgt >= 0x80 && folgt <= 0x9F) { // U+0080 to U+009F in UTF-8
+            aus += maskiert(folgt);
+            ++i;
+        } else {
+            aus += static_cast<char>(c);
+        }
+    }
+    return aus;
+}
+
 } // namespace quorvel::aufruf

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel::aufruf {
@@ -61,5 +62,9 @@ std::string hilfetext(const Programm& programm);
 // Prints Hilfe and Version on aus and Fehler on fehlerAus; the exit status: 0, or 2 for Fehler.
 // Weiter is not printed (precondition).
 int gibAus(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+
+// A text from a file (a name in a pack, a path) as a terminal may be shown it: every control character,
+// C0, DEL and C1 (U+0080 to U+009F), written as \xNN, so that no text can steer the terminal.
+std::string fuerTerminal(std::string_view text);
 
 } // namespace quorvel::aufruf

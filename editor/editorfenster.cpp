@@ -490,6 +490,7 @@ void EditorFenster::baueSeitenleiste()
     pruefText_ = new QLabel;
     pruefText_->setObjectName(QStringLiteral("PruefText"));
     pruefText_->setWordWrap(true);
+    pruefText_->setTextFormat(Qt::PlainText); // the prover's reasons may name files
     pruefText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(problemZahl_);
     spalte->addWidget(problemliste_, 1);
@@ -716,9 +717,25 @@ void EditorFenster::vergissLoesung(std::function<QString()> grund)
     zeigePruefText(std::move(grund));
 }
 
+namespace {
+
+// A box whose text names files or holds their text: shown as plain text, never as markup.
+QMessageBox::StandardButton schlichteBox(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel,
+                                         const QString& text, QMessageBox::StandardButtons knoepfe,
+                                         QMessageBox::StandardButton vorgabe = QMessageBox::NoButton)
+{
+    QMessageBox box(symbol, titel, text, knoepfe, eltern);
+    box.setTextFormat(Qt::PlainText);
+    if (vorgabe != QMessageBox::NoButton)
+        box.setDefaultButton(vorgabe);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void EditorFenster::meldeFehler(const QString& titel, const QString& text)
 {
-    QMessageBox::warning(this, titel, text);
+    schlichteBox(this, QMessageBox::Warning, titel, text, QMessageBox::Ok);
 }
 
 bool EditorFenster::oeffne(const QString& pfad, QString& fehler)
@@ -822,8 +839,8 @@ bool EditorFenster::fragtVorVerlust()
 {
     if (stapel_.isClean())
         return true;
-    const auto antwort = QMessageBox::question(
-        this, tr("Ungespeicherte Änderungen"),
+    const auto antwort = schlichteBox(
+        this, QMessageBox::Question, tr("Ungespeicherte Änderungen"),
         tr("„%1“ hat ungespeicherte Änderungen. Speichern?").arg(levelName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (antwort == QMessageBox::Save)
@@ -1235,8 +1252,9 @@ void EditorFenster::speichereSiegflug()
         return;
     const QString ziel = alsPfad(siegflugPfad(alsBytes(pfad_)));
     if (QFileInfo::exists(ziel) &&
-        QMessageBox::question(this, tr("Siegflug speichern"),
-                              tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(ziel).fileName())) != QMessageBox::Yes)
+        schlichteBox(this, QMessageBox::Question, tr("Siegflug speichern"),
+                     tr("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(ziel).fileName()),
+                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     QString fehler;
     if (!schreibeSiegflug(fehler))

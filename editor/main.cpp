@@ -71,8 +71,11 @@ int main(int argc, char* argv[])
     fenster.show();
     if (!auftrag.level.isEmpty()) {
         QString fehler;
-        if (!fenster.oeffne(auftrag.level.constFirst(), fehler))
-            QMessageBox::warning(&fenster, EditorFenster::tr("Öffnen"), fehler);
+        if (!fenster.oeffne(auftrag.level.constFirst(), fehler)) {
+            QMessageBox box(QMessageBox::Warning, EditorFenster::tr("Öffnen"), fehler, QMessageBox::Ok, &fenster);
+            box.setTextFormat(Qt::PlainText); // it names the file
+            box.exec();
+        }
     }
     // What editors that were killed left: their folders of copies go, an unsaved level is offered back.
     raeumeVerwaisteProbeordnerAuf();

@@ -4,6 +4,7 @@
 #include "malauftrag.h"
 #include "paketbau.h"
 
+#include "aufruf/befehlszeile.h"
 #include "aufruf/qtbefehlszeile.h"
 
 #include <QCommandLineOption>
@@ -64,7 +65,11 @@ void gib(std::FILE* ziel, const QString& text)
 }
 
 std::string alsPfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
-QString ausPfad(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
+// A path or a reason naming files, for the terminal: its control characters escaped.
+QString ausPfad(const std::string& pfad)
+{
+    return QFile::decodeName(QByteArray::fromStdString(aufruf::fuerTerminal(pfad)));
+}
 
 } // namespace
 

@@ -55,6 +55,9 @@ inline constexpr Fehlerzeile Fehlertexte[] = {
     {Paketfehler::Art::KennungIstLevel,
      QT_TRANSLATE_NOOP("Levelpaket", "Der Ordner des Pakets hieße wie die Leveldatei „%1“ im Levelordner.")},
     {Paketfehler::Art::DateiZuGross, QT_TRANSLATE_NOOP("Levelpaket", "Die Paketdatei ist größer als %1 Bytes.")},
+    {Paketfehler::Art::NichtGenannt,
+     QT_TRANSLATE_NOOP("Levelpaket",
+                       "Der Eintrag „%1“ ist kein Level der Beschreibung paket.ini, kein Bild und kein Skript eines ihrer Levels.")},
 };
 
 // The pattern for a refusal of that kind.

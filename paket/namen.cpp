@@ -103,6 +103,8 @@ std::string beschreibe(const Paketfehler& f)
     case A::ZielBelegt: return "'" + d + "' is taken by a file, FIFO or link, not a pack's folder";
     case A::KennungIstLevel: return "the pack's folder would have the name of the level file '" + d + "'";
     case A::DateiZuGross: return "the pack's file is larger than " + d + " bytes";
+    case A::NichtGenannt:
+        return "pack entry '" + d + "' is no level " + std::string(ManifestName) + " names, nor its picture or script";
     }
     return d;
 }

@@ -53,6 +53,7 @@ struct Grenzen {
     std::uint64_t bytesJeEintrag = 20u << 20;
     std::uint64_t bytesGesamt = 100u << 20;
     std::size_t level = 50;
+    std::uint64_t bytesVerzeichnis = 1u << 20; // the zip archive's central directory
 };
 
 // Why a pack was refused, or could not be written or installed.
@@ -81,6 +82,7 @@ struct Paketfehler {
         ZielBelegt,       // the pack's folder is taken by something else: a file, a FIFO, a link
         KennungIstLevel,  // the pack's folder would be a level file's name in the levels folder
         DateiZuGross,     // the pack's file itself is larger than Grenzen allow
+        NichtGenannt,     // an entry that is no level the manifest names, nor its picture or script
     };
     Art art;
     std::string detail; // the entry, level, folder or reason it is about
@@ -103,11 +105,13 @@ std::string kennungAus(std::string_view name);
 std::string manifestText(const Manifest& manifest);
 std::variant<Manifest, Paketfehler> leseManifest(std::string_view text, const Grenzen& grenzen = {});
 
-// Reads a pack from its bytes, checking every entry before it is kept: only regular files with
-// plain names, within the limits, a manifest of a known format whose levels are there with
-// their pictures. Any bytes give an answer.
+// Reads a pack from its bytes by the one reader of packs (entpacken.h: Paketleser), checking
+// every entry before it is kept: only regular files with plain names, within the limits, a
+// manifest of a known format whose levels are there with their pictures, and nothing else. Any
+// bytes give an answer.
 std::variant<Paket, Paketfehler> lesePaket(std::span<const std::uint8_t> bytes, const Grenzen& grenzen = {});
-// The same from a file: a regular file of at most grenzen.bytesGesamt bytes.
+// The same from a file: a regular file of at most grenzen.bytesGesamt bytes, read where the
+// reader asks (never whole at once).
 std::variant<Paket, Paketfehler> lesePaketDatei(const std::string& pfad, const Grenzen& grenzen = {});
 
 // The pack as a zip archive (deflated, every entry dated alike: the same pack gives the same

@@ -1,6 +1,10 @@
 // Level packs: written and read back alike, installed byte for byte and all at once, hostile archives refused.
+#include "paket/fehlertexte.h"
 #include "paket/installation.h"
 #include "paket/paket.h"
+
+#include "level/bildpfad.h"
+#include "skript/stillewelt.h"
 
 #include "testhilfe/kleinesdateisystem.h"
 #include "testhilfe/tempordner.h"
@@ -161,7 +165,7 @@ TEST(Paket, FeindlichePaketeAbgelehnt)
     } faelle[] = {
         {"climbing out", zip({Manifest, Level, {"../boese.qv", "x"}}), Art::Aufwaerts, "../boese.qv"},
         {"climbing out in the middle", zip({Manifest, Level, {"a/../../x", "x"}}), Art::Aufwaerts, "a/../../x"},
-        {"climbing out, Windows style", zip({Manifest, Level, {"..\\x", "x"}}), Art::Aufwaerts, "../x"},
+        {"climbing out, Windows style", zip({Manifest, Level, {"..\\x", "x"}}), Art::Aufwaerts, "..\\x"},
         {"absolute", zip({Manifest, Level, {"/tmp/quorvel-boese.qv", "x"}}), Art::Absolut, "/tmp/quorvel-boese.qv"},
         {"a drive letter", zip({Manifest, Level, {"C:boese.qv", "x"}}), Art::Absolut, "C:boese.qv"},
         {"a symlink", zip({Manifest, Level, {"verweis", "", AE_IFLNK, "/etc/passwd"}}), Art::Verknuepfung, "verweis"},
@@ -178,6 +182,9 @@ TEST(Paket, FeindlichePaketeAbgelehnt)
          "boese.qv"},
         {"its picture elsewhere", zip({Manifest, {"boese.qv", "[Level]\nBitmap=/etc/passwd\n"}}), Art::BildFehlt,
          "boese.qv"},
+        {"an unlisted level", zip({Manifest, Level, {"04-stapel.qv", "[Level]\nBitmap=/etc/passwd\n"}}), Art::NichtGenannt,
+         "04-stapel.qv"},
+        {"an unlisted picture", zip({Manifest, Level, {"boese.bmp", "BM"}}), Art::NichtGenannt, "boese.bmp"},
         {"no zip", "PK\3\4 nothing more", Art::KeinArchiv, ""},
         {"empty", "", Art::KeinArchiv, ""},
     };
@@ -302,6 +309,66 @@ TEST(Paket, VollePlatteHinterlaesstNichts)
     EXPECT_EQ(leseDatei(datei), vorher);
 }
 
+// A level in a pack's folder reads no picture but a file of that folder: not by "..", an absolute path or a
+// link out. A level elsewhere reads its picture as it always did.
+TEST(Paket, LevelImPaketordnerLiestKeinBildAusserhalb)
+{
+    const test::TempOrdner ordner("paketbild");
+    const fs::path paket = ordner.pfad() / "levels" / "paket";
+    fs::create_directories(paket);
+    std::ofstream(paket / "paket.ini") << "[Paket]\n";
+    std::ofstream(ordner.pfad() / "geheim.bmp") << "BM";
+    std::ofstream(paket / "eigen.bmp") << "BM";
+    fs::create_symlink(ordner.pfad() / "geheim.bmp", paket / "verweis.bmp");
+    const std::string level = (paket / "a.qv").string();
+    const std::string geheim = (ordner.pfad() / "geheim.bmp").string();
+    for (const std::string& bitmap : {std::string("../../geheim.bmp"), geheim, std::string("verweis.bmp"),
+                                      std::string("./eigen.bmp"), std::string("unter/eigen.bmp")})
+        EXPECT_EQ(bildPfad(level, bitmap), "") << bitmap;
+    EXPECT_EQ(bildPfad(level, "eigen.bmp"), (paket / "eigen.bmp").string());
+    EXPECT_EQ(bildPfad((ordner.pfad() / "levels" / "b.qv").string(), "../geheim.bmp"),
+              (ordner.pfad() / "levels" / ".." / "geheim.bmp").string());
+
+    // The world every program plays in (the game, the chooser's thumbnails, the autopilot, the par search) never
+    // hands such a picture to its decoder.
+    std::vector<std::string> geoeffnet;
+    skript::StilleWelt welt([&geoeffnet](const std::string& pfad) {
+        geoeffnet.push_back(pfad);
+        return BildErgebnis{};
+    });
+    for (const std::string& bitmap : {std::string("../../geheim.bmp"), geheim, std::string("verweis.bmp"), std::string("eigen.bmp")})
+        welt.ladeHintergrund(level, bitmap);
+    EXPECT_EQ(geoeffnet, std::vector<std::string>{(paket / "eigen.bmp").string()});
+}
+
+// The hostile packs of tests/paketkorpus (built by its script into QUORVEL_PAKETKORPUS): each gives the reason the
+// page's test expects of it, word for word, or is installed.
+TEST(PaketKorpus, GleichesUrteilWieDieSeite)
+{
+    const char* korpus = std::getenv("QUORVEL_PAKETKORPUS");
+    if (!korpus)
+        GTEST_SKIP() << "QUORVEL_PAKETKORPUS names no folder (ctest runs this as paket_korpus)";
+    std::istringstream zeilen(leseDatei(fs::path(korpus) / "erwartet.txt"));
+    const test::TempOrdner ordner("paketkorpus");
+    int gelesen = 0;
+    for (std::string zeile; std::getline(zeilen, zeile); ++gelesen) {
+        const std::string datei = zeile.substr(0, zeile.find('\t')), erwartet = zeile.substr(zeile.find('\t') + 1);
+        const auto paket = lesePaketDatei((fs::path(korpus) / datei).string());
+        if (erwartet == "installiert") {
+            ASSERT_TRUE(std::holds_alternative<Paket>(paket)) << datei << ": " << beschreibe(std::get<Paketfehler>(paket));
+            EXPECT_TRUE(std::holds_alternative<Installation>(installiere(std::get<Paket>(paket), ordner.pfad()))) << datei;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<Paketfehler>(paket)) << datei;
+        const Paketfehler& f = std::get<Paketfehler>(paket);
+        std::string text = fehlermuster(f.art);
+        if (const std::size_t stelle = text.find("%1"); stelle != std::string::npos)
+            text.replace(stelle, 2, f.detail);
+        EXPECT_EQ(text, erwartet) << datei;
+    }
+    EXPECT_GE(gelesen, 20);
+}
+
 // What a program run printed and how it ended.
 struct Lauf {
     int status = -1;
@@ -373,6 +440,45 @@ TEST(PaketBefehlszeile, FeindlichePaketeSchreibenNichtsAusserhalb)
         EXPECT_NE(lauf.fehler.find(f.grund), std::string::npos) << lauf.fehler;
         EXPECT_EQ(alles(ordner.pfad()), vorher) << f.name << ": nothing written anywhere";
     }
+}
+
+// A name in UTF-8 (flagged so, as the editor writes it) is installed from the command line; names from the pack are
+// printed with their control characters escaped, on success and on refusal.
+TEST(PaketBefehlszeile, Utf8NamenUndSteuerzeichen)
+{
+    const test::TempOrdner ordner("paketnamen");
+    fs::create_directories(ordner.pfad() / "arbeit");
+    Paket p;
+    p.manifest.kennung = "duene";
+    p.manifest.name = "Düne";
+    p.manifest.level = {{"Düne.qv", ""}};
+    p.eintraege = {{"Düne.qv", "[2]\nLeft=100\n"}};
+    const auto bytes = schreibePaket(p);
+    ASSERT_TRUE(std::holds_alternative<std::string>(bytes));
+    const std::string& geschrieben = std::get<std::string>(bytes);
+    // General purpose bit 11 in the entry's local header (its name follows the 30 bytes of the header).
+    const std::size_t kopf = geschrieben.find("Düne.qv") - 30;
+    ASSERT_EQ(geschrieben.substr(kopf, 4), "PK\3\4");
+    EXPECT_TRUE(static_cast<unsigned char>(geschrieben[kopf + 7]) & 0x08) << "the UTF-8 flag";
+    std::ofstream(ordner.pfad() / "arbeit" / "duene.qvpaket", std::ios::binary) << geschrieben;
+    const Lauf lauf = spiele(ordner.pfad(), "--paket-installieren duene.qvpaket");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const fs::path ziel = ordner.pfad() / "daten" / "quorvel" / "levels" / "duene";
+    EXPECT_EQ(lauf.aus, "1 level of Düne installed into " + ziel.string() + ":\n  " + (ziel / "Düne.qv").string() + "\n");
+
+    std::ofstream(ordner.pfad() / "arbeit" / "rot.qvpaket", std::ios::binary)
+        << zip({{"paket.ini", "[Paket]\nFormat=1\nKennung=rot\nName=Rot\x1b[31m!\a\nAnzahl=1\n[Level1]\nDatei=rot.qv\n"},
+                {"rot.qv", "[2]\nLeft=1\n"}});
+    const Lauf rot = spiele(ordner.pfad(), "--paket-installieren rot.qvpaket");
+    EXPECT_EQ(rot.status, 0) << rot.fehler;
+    EXPECT_EQ(rot.aus.substr(0, 38), "1 level of Rot\\x1b[31m!\\x07 installed ");
+
+    std::ofstream(ordner.pfad() / "arbeit" / "esc.qvpaket", std::ios::binary)
+        << zip({Manifest, Level, {"b\x1b]0;titel\a.qv", "x"}});
+    const Lauf abgelehnt = spiele(ordner.pfad(), "--paket-installieren esc.qvpaket");
+    EXPECT_EQ(abgelehnt.status, 1);
+    EXPECT_EQ(abgelehnt.fehler,
+              "quorvel: esc.qvpaket not installed: pack entry 'b\\x1b]0;titel\\x07.qv' has a name no level file may have\n");
 }
 
 } // namespace

@@ -227,44 +227,104 @@ TEST(WebLevelwahl, KapitelBesteParUndMedailleAlsJson)
               "\"naechste\":{\"medaille\":\"autopilot\",\"takte\":600}}]}]");
 }
 
-// A pack the page unpacked goes through the packs' own checks and install: entries read in chunks of any size,
-// the archive broken midway, a file too large to unpack, a link among the entries.
+// A zip archive of stored entries (Unix modes), as the page's tests hand it over: enough to drive the reader's steps.
+std::string gespeichertesZip(const std::vector<std::pair<std::string, std::string>>& eintraege, std::uint32_t modus = 0100644)
+{
+    std::string lokal, zentral;
+    const auto zahl = [](std::string& ziel, std::uint32_t wert, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            ziel += static_cast<char>((wert >> (8 * i)) & 0xFF);
+    };
+    for (const auto& [name, bytes] : eintraege) {
+        const std::uint32_t crc = paket::crc32(0, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        const std::uint32_t versatz = static_cast<std::uint32_t>(lokal.size());
+        zahl(lokal, 0x04034b50, 4), zahl(lokal, 20, 2), zahl(lokal, 0, 2), zahl(lokal, 0, 2), zahl(lokal, 0, 4);
+        zahl(lokal, crc, 4), zahl(lokal, static_cast<std::uint32_t>(bytes.size()), 4);
+        zahl(lokal, static_cast<std::uint32_t>(bytes.size()), 4), zahl(lokal, static_cast<std::uint32_t>(name.size()), 2);
+        zahl(lokal, 0, 2), lokal += name, lokal += bytes;
+        zahl(zentral, 0x02014b50, 4), zahl(zentral, 0x0314, 2), zahl(zentral, 20, 2), zahl(zentral, 0, 2);
+        zahl(zentral, 0, 2), zahl(zentral, 0, 4), zahl(zentral, crc, 4), zahl(zentral, static_cast<std::uint32_t>(bytes.size()), 4);
+        zahl(zentral, static_cast<std::uint32_t>(bytes.size()), 4), zahl(zentral, static_cast<std::uint32_t>(name.size()), 2);
+        zahl(zentral, 0, 2), zahl(zentral, 0, 2), zahl(zentral, 0, 2), zahl(zentral, 0, 2);
+        zahl(zentral, (name == "paket.ini" ? 0100644 : modus) << 16, 4), zahl(zentral, versatz, 4), zentral += name;
+    }
+    std::string ende;
+    zahl(ende, 0x06054b50, 4), zahl(ende, 0, 4), zahl(ende, static_cast<std::uint32_t>(eintraege.size()), 2);
+    zahl(ende, static_cast<std::uint32_t>(eintraege.size()), 2), zahl(ende, static_cast<std::uint32_t>(zentral.size()), 4);
+    zahl(ende, static_cast<std::uint32_t>(lokal.size()), 4), zahl(ende, 0, 2);
+    return lokal + zentral + ende;
+}
+
+// Drives the intake as the page does: the bytes each step names, an entry's in pieces of 7 bytes; a deflated
+// entry "won't inflate" when kaputt. The steps' JSON as the page read them.
+std::vector<std::string> treibe(Paketaufnahme& aufnahme, const std::string& zip)
+{
+    using Art = paket::Paketleser::Schritt::Art;
+    std::vector<std::string> schritte;
+    paket::Paketleser& leser = aufnahme.leser();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(zip.data());
+    for (int i = 0; i < 1000 && leser.schritt().art != Art::Fertig; ++i) {
+        schritte.push_back(aufnahme.schrittJson());
+        const paket::Paketleser::Schritt s = leser.schritt();
+        if (s.art == Art::Lesen) {
+            leser.nimm({bytes + s.bereich.versatz, static_cast<std::size_t>(s.bereich.laenge)});
+            continue;
+        }
+        for (std::uint64_t o = 0; o < s.bereich.laenge; o += 7)
+            leser.nimm({bytes + s.bereich.versatz + o, static_cast<std::size_t>(std::min<std::uint64_t>(7, s.bereich.laenge - o))});
+        leser.ende();
+    }
+    schritte.push_back(aufnahme.schrittJson());
+    return schritte;
+}
+
+// A pack the page reads goes through the packs' own reader and install: its steps, a file too large to unpack,
+// a link among the entries, an entry that won't inflate, one installed.
 TEST(WebPaket, AufnahmeWirdGeprueftUndInstalliert)
 {
     test::TempOrdner ordner("webpaket");
     const fs::path eigene = ordner.pfad() / "eigene";
     const std::string manifest = "[Paket]\nFormat=1\nKennung=gross\nName=Groß\nAnzahl=1\n[Level1]\nDatei=a.qv\n";
-    const std::string level = "[2]\nLeft=100\ntop=300\n" + std::string(100000, ';'); // more than one chunk
-    using Art = paket::Eintragskopf::Art;
-    struct Fall {
-        const char* was;
-        std::vector<std::pair<paket::Eintragskopf, std::string>> eintraege;
-        std::optional<std::string> bruch;
-        std::uint64_t groesse;
-        std::string erwartet;
-    };
+    const std::string level = "[2]\nLeft=100\ntop=300\n" + std::string(100000, ';');
     const std::string fehlerKopf = "{\"fehler\":{\"kopf\":\"„%1“ wird nicht installiert.\",\"muster\":";
-    const std::vector<Fall> faelle = {
-        {"broken", {{{"paket.ini", Art::Datei, false}, manifest}}, "a.qv: broken deflate data", 10,
-         fehlerKopf + "\"Die Datei ist kein Levelpaket (kein lesbares Zip-Archiv): %1\",\"detail\":\"a.qv: broken deflate data\"}}"},
-        {"too large", {}, std::nullopt, (100u << 20) + 1,
-         fehlerKopf + "\"Die Paketdatei ist größer als %1 Bytes.\",\"detail\":\"104857600\"}}"},
-        {"link", {{{"paket.ini", Art::Datei, false}, manifest}, {{"a.qv", Art::Verknuepfung, false}, ""}}, std::nullopt, 10,
-         fehlerKopf + "\"Der Eintrag „%1“ ist eine Verknüpfung; ein Paket enthält nur Dateien.\",\"detail\":\"a.qv\"}}"},
-        {"installed", {{{"paket.ini", Art::Datei, false}, manifest}, {{"a.qv", Art::Datei, false}, level}}, std::nullopt, 10,
-         "{\"meldung\":\"„%1“ ist installiert: %n Level in %2. Der erste wird geladen.\",\"name\":\"Groß\",\"ordner\":" +
-             replay::jsonText((eigene / "gross").string()) + ",\"level\":[" + replay::jsonText((eigene / "gross/a.qv").string()) + "]}"},
-    };
-    for (const Fall& f : faelle) {
-        Paketaufnahme aufnahme;
-        for (const auto& [kopf, bytes] : f.eintraege)
-            aufnahme.nimm(kopf, bytes);
-        if (f.bruch)
-            aufnahme.brich(*f.bruch);
-        EXPECT_EQ(installierePaket(aufnahme, f.groesse, eigene), f.erwartet) << f.was;
-    }
+
+    Paketaufnahme zuGross((100u << 20) + 1);
+    EXPECT_EQ(zuGross.schrittJson(), "{\"art\":\"fertig\",\"versatz\":0,\"laenge\":0,\"methode\":0}");
+    EXPECT_EQ(installierePaket(zuGross, eigene),
+              fehlerKopf + "\"Die Paketdatei ist größer als %1 Bytes.\",\"detail\":\"104857600\"}}");
+
+    const std::string verweis = gespeichertesZip({{"paket.ini", manifest}, {"a.qv", level}}, 0120777);
+    Paketaufnahme mitVerweis(verweis.size());
+    EXPECT_EQ(treibe(mitVerweis, verweis).size(), 3u) << "the end record, the directory: refused before any entry";
+    EXPECT_EQ(installierePaket(mitVerweis, eigene),
+              fehlerKopf + "\"Der Eintrag „%1“ ist eine Verknüpfung; ein Paket enthält nur Dateien.\",\"detail\":\"a.qv\"}}");
+
+    const std::string gut = gespeichertesZip({{"paket.ini", manifest}, {"a.qv", level}});
+    Paketaufnahme kaputt(gut.size());
+    paket::Paketleser& leser = kaputt.leser();
+    while (leser.schritt().art == paket::Paketleser::Schritt::Art::Lesen)
+        leser.nimm({reinterpret_cast<const std::uint8_t*>(gut.data()) + leser.schritt().bereich.versatz,
+                    static_cast<std::size_t>(leser.schritt().bereich.laenge)});
+    leser.kaputt();
+    EXPECT_EQ(installierePaket(kaputt, eigene),
+              fehlerKopf + "\"Die Datei ist kein Levelpaket (kein lesbares Zip-Archiv): %1\",\"detail\":\"paket.ini: broken deflate data\"}}");
+
+    Paketaufnahme aufnahme(gut.size());
+    const std::vector<std::string> schritte = treibe(aufnahme, gut);
+    const std::uint64_t verzeichnis = 2 * 30 + 9 + manifest.size() + 4 + level.size();
+    ASSERT_EQ(schritte.size(), 7u);
+    EXPECT_EQ(schritte[0], "{\"art\":\"lesen\",\"versatz\":" + std::to_string(gut.size() - 65557) + ",\"laenge\":65557,\"methode\":0}")
+        << "the end record is sought in the last 64 KiB and 22 bytes only";
+    EXPECT_EQ(schritte[1], "{\"art\":\"lesen\",\"versatz\":" + std::to_string(verzeichnis) + ",\"laenge\":" +
+                               std::to_string(gut.size() - 22 - verzeichnis) + ",\"methode\":0}");
+    EXPECT_EQ(schritte[2], "{\"art\":\"lesen\",\"versatz\":0,\"laenge\":39,\"methode\":0}");
+    EXPECT_EQ(schritte[3], "{\"art\":\"entpacken\",\"versatz\":39,\"laenge\":" + std::to_string(manifest.size()) + ",\"methode\":0}");
+    EXPECT_EQ(schritte[6], "{\"art\":\"fertig\",\"versatz\":0,\"laenge\":0,\"methode\":0}");
+    EXPECT_EQ(installierePaket(aufnahme, eigene),
+              "{\"meldung\":\"„%1“ ist installiert: %n Level in %2. Der erste wird geladen.\",\"name\":\"Groß\",\"ordner\":" +
+                  replay::jsonText((eigene / "gross").string()) + ",\"level\":[" +
+                  replay::jsonText((eigene / "gross/a.qv").string()) + "]}");
     EXPECT_EQ(liesDatei(eigene / "gross/a.qv"), level);
-    EXPECT_EQ(paketgrenzenJson(), "{\"eintraege\":200,\"bytesJeEintrag\":20971520,\"bytesGesamt\":104857600}");
 }
 
 TEST(WebSitzung, TasteZaehltAuchKurzGedruecktEinmal)

@@ -4,10 +4,10 @@ set -eu
 
 # Further packages may be named as arguments (tools/install-fuzz-deps.sh names its own).
 # qt6-tools-dev, qt6-l10n-tools and linguist-qt6: lupdate and lrelease for the English translation;
-# libsdl2-dev: gamepads through SDL's game controller API; libarchive-dev: level packs (zip archives);
+# libsdl2-dev: gamepads through SDL's game controller API; libarchive-dev: level packs (zip archives) written; zlib1g-dev: read;
 # xvfb, openbox, xdotool, x11-utils: the window under a real window manager (tests/fenster_wm_test.sh).
 pakete="cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
-libjpeg62-turbo-dev libgtest-dev libbenchmark-dev qt6-tools-dev qt6-l10n-tools linguist-qt6 libsdl2-dev libarchive-dev
+libjpeg62-turbo-dev libgtest-dev libbenchmark-dev qt6-tools-dev qt6-l10n-tools linguist-qt6 libsdl2-dev libarchive-dev zlib1g-dev
 xvfb openbox xdotool x11-utils $*"
 
 fehlend=""

@@ -162,6 +162,7 @@ Bestleistungsmeldung::Bestleistungsmeldung()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMargin(10);
+    setTextFormat(Qt::PlainText); // it names levels from records
     setStyleSheet(QStringLiteral("QLabel { background: #fff8c0; color: black; border: 1px solid #806000; }"));
     uhr_.setSingleShot(true);
     uhr_.setInterval(Sekunden * 1000);

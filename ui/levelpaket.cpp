@@ -1,6 +1,7 @@
 // Level packs in the game: installed into the player's levels from the command line or from "Level laden".
 #include "levelpaket.h"
 
+#include "aufruf/befehlszeile.h"
 #include "paket/fehlertexte.h"
 #include "paket/installation.h"
 #include "paket/paket.h"
@@ -48,19 +49,22 @@ bool istLevelpaket(const QString& pfad) { return pfad.endsWith(QStringLiteral(".
 
 int installiereAusBefehlszeile(const QString& datei)
 {
+    // Names and paths come from the pack: shown with their control characters escaped.
+    using aufruf::fuerTerminal;
     paket::Manifest manifest;
     const auto ergebnis = installiere(datei, manifest);
     if (const auto* fehler = std::get_if<Paketfehler>(&ergebnis)) {
-        std::fprintf(stderr, "quorvel: %s not installed: %s\n", QFile::encodeName(datei).constData(),
-                     paket::beschreibe(*fehler).c_str());
+        std::fprintf(stderr, "quorvel: %s not installed: %s\n", fuerTerminal(QFile::encodeName(datei).toStdString()).c_str(),
+                     fuerTerminal(paket::beschreibe(*fehler)).c_str());
         return 1;
     }
     const paket::Installation& installation = std::get<paket::Installation>(ergebnis);
     std::printf("%zu level%s of %s installed into %s:\n", installation.level.size(),
                 installation.level.size() == 1 ? "" : "s",
-                manifest.name.empty() ? manifest.kennung.c_str() : manifest.name.c_str(), installation.ordner.c_str());
+                fuerTerminal(manifest.name.empty() ? manifest.kennung : manifest.name).c_str(),
+                fuerTerminal(installation.ordner.string()).c_str());
     for (const std::filesystem::path& level : installation.level)
-        std::printf("  %s\n", level.c_str());
+        std::printf("  %s\n", fuerTerminal(level.string()).c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -76,6 +80,7 @@ std::optional<QString> levelAusPaket(QWidget* eltern, const QString& titel, cons
         QMessageBox box(QMessageBox::Warning, titel, text + QStringLiteral("\n\n") + fehlertext(*fehler),
                         QMessageBox::Ok, eltern);
         box.setObjectName(QStringLiteral("PaketAbgelehnt"));
+        box.setTextFormat(Qt::PlainText); // names from the pack are never markup
         box.exec();
         return std::nullopt;
     }
@@ -87,6 +92,7 @@ std::optional<QString> levelAusPaket(QWidget* eltern, const QString& titel, cons
             .arg(name, alsText(installation.ordner.string()));
     QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Ok, eltern);
     box.setObjectName(QStringLiteral("PaketInstalliert"));
+    box.setTextFormat(Qt::PlainText); // names from the pack are never markup
     box.exec();
     return alsText(installation.level.front().string());
 }

@@ -23,6 +23,7 @@ void zeigeBox(QWidget& eltern, QMessageBox::Icon symbol, const QString& titel, c
               const std::function<void(QMessageBox&)>& vorher = {})
 {
     QMessageBox box(symbol, titel, QString::fromStdString(text), QMessageBox::Ok, &eltern);
+    box.setTextFormat(Qt::PlainText); // the rules' texts name levels and pictures: never markup
     if (vorher)
         vorher(box);
     box.exec();

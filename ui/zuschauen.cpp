@@ -108,6 +108,7 @@ void Zuschauen::zeigeHinweis(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, titel_, text, QMessageBox::Ok, &fenster_);
     box.setObjectName(QStringLiteral("Flughinweis"));
+    box.setTextFormat(Qt::PlainText); // it names levels from records
     box.exec();
 }
 

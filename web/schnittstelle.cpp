@@ -17,9 +17,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace quorvel;
 
@@ -49,7 +51,9 @@ enum Feld {
 
 std::unique_ptr<web::Sitzung> sitzung;
 std::unique_ptr<web::Gewinnflaeche> gewinn;
-web::Paketaufnahme paketaufnahme; // the pack the page is unpacking
+std::map<int, std::unique_ptr<web::Paketaufnahme>> aufnahmen; // the packs the page is reading, by number
+int letzteAufnahme = 0;
+std::vector<std::uint8_t> paketpuffer; // the bytes the page hands over next
 std::unique_ptr<kampagne::Parbuch> parbuch; // kept for the page's life: what it checked once stays known
 web::Seitenwahl seitenwahl;                 // the chooser as last listed
 std::int32_t block[Felder];
@@ -299,28 +303,52 @@ EMSCRIPTEN_KEEPALIVE const char* qv_par_pruefen(const char* level, const char* s
     return gib(web::levelwahlJson(seitenwahl));
 }
 
-// Level packs: the page unpacks the zip archive within these limits and hands over each entry (art 0 a file,
-// 1 a folder, 2 a link, 3 anything else), or why the archive broke; the pack is then checked and installed.
-EMSCRIPTEN_KEEPALIVE const char* qv_paket_grenzen() { return gib(web::paketgrenzenJson()); }
-EMSCRIPTEN_KEEPALIVE void qv_paket_beginnen() { paketaufnahme = {}; }
-EMSCRIPTEN_KEEPALIVE void qv_paket_eintrag(const char* name, int art, int verschluesselt, const std::uint8_t* bytes, int laenge)
+// Level packs: each pack the page reads has an intake of its own (a number), so that packs dropped one
+// right after the other never mix. The page asks for the next step (web/paketaufnahme.h), copies the
+// bytes it names (or their inflated pieces) into the buffer and hands them over; the packs' reader
+// decides everything. The intake is forgotten once installed or dropped.
+EMSCRIPTEN_KEEPALIVE int qv_paket_beginnen(double dateigroesse)
 {
-    const auto kopfart = art == 0 ? paket::Eintragskopf::Art::Datei
-                         : art == 1 ? paket::Eintragskopf::Art::Ordner
-                         : art == 2 ? paket::Eintragskopf::Art::Verknuepfung
-                                    : paket::Eintragskopf::Art::Sonstiges;
-    paketaufnahme.nimm({name, kopfart, verschluesselt != 0},
-                       std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(laenge, 0))));
+    const int nummer = ++letzteAufnahme;
+    aufnahmen.emplace(nummer, std::make_unique<web::Paketaufnahme>(static_cast<std::uint64_t>(std::max(dateigroesse, 0.0))));
+    return nummer;
 }
-EMSCRIPTEN_KEEPALIVE void qv_paket_kaputt(const char* grund)
+EMSCRIPTEN_KEEPALIVE const char* qv_paket_schritt(int nummer)
 {
-    paketaufnahme.brich(grund);
+    const auto it = aufnahmen.find(nummer);
+    return gib(it == aufnahmen.end() ? "{\"art\":\"fertig\"}" : it->second->schrittJson());
 }
-// The pack's entries so far, checked and installed into the player's folder (web/paketaufnahme.h); forgotten then.
-EMSCRIPTEN_KEEPALIVE const char* qv_paket_installieren(const char* eigene, double dateigroesse)
+// Room for laenge bytes to hand over (shared by every intake: each hand-over is one call).
+EMSCRIPTEN_KEEPALIVE std::uint8_t* qv_paket_puffer(int laenge)
 {
-    web::Paketaufnahme aufnahme = std::exchange(paketaufnahme, {});
-    return gib(web::installierePaket(aufnahme, static_cast<std::uint64_t>(std::max(dateigroesse, 0.0)), eigene));
+    paketpuffer.resize(static_cast<std::size_t>(std::max(laenge, 1)));
+    return paketpuffer.data();
+}
+EMSCRIPTEN_KEEPALIVE void qv_paket_nimm(int nummer, int laenge)
+{
+    if (const auto it = aufnahmen.find(nummer); it != aufnahmen.end())
+        it->second->leser().nimm({paketpuffer.data(), std::min(static_cast<std::size_t>(std::max(laenge, 0)), paketpuffer.size())});
+}
+EMSCRIPTEN_KEEPALIVE void qv_paket_ende(int nummer)
+{
+    if (const auto it = aufnahmen.find(nummer); it != aufnahmen.end())
+        it->second->leser().ende();
+}
+EMSCRIPTEN_KEEPALIVE void qv_paket_kaputt(int nummer)
+{
+    if (const auto it = aufnahmen.find(nummer); it != aufnahmen.end())
+        it->second->leser().kaputt();
+}
+EMSCRIPTEN_KEEPALIVE void qv_paket_verwerfen(int nummer) { aufnahmen.erase(nummer); }
+// The pack read, checked and installed into the player's folder (web/paketaufnahme.h); its intake forgotten.
+EMSCRIPTEN_KEEPALIVE const char* qv_paket_installieren(int nummer, const char* eigene)
+{
+    const auto it = aufnahmen.find(nummer);
+    if (it == aufnahmen.end())
+        return gib("");
+    const std::unique_ptr<web::Paketaufnahme> aufnahme = std::move(it->second);
+    aufnahmen.erase(it);
+    return gib(web::installierePaket(*aufnahme, eigene));
 }
 
 // The win window: one 100 ms tick; its surface as RGBA; the text's colour 0x00BBGGRR.

@@ -414,6 +414,10 @@
         <translation>A level named “%1” is installed already.</translation>
     </message>
     <message>
+        <source>Der Eintrag „%1“ ist kein Level der Beschreibung paket.ini, kein Bild und kein Skript eines ihrer Levels.</source>
+        <translation>The entry “%1” is no level that paket.ini names, nor the picture or script of one.</translation>
+    </message>
+    <message>
         <source>„%1“ wird nicht installiert.</source>
         <translation>“%1” is not installed.</translation>
     </message>

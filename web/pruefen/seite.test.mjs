@@ -348,6 +348,55 @@ test('a level pack is installed from the chooser as the desktop installs it; a h
     await seite.close();
 });
 
+test('the hostile packs of tests/paketkorpus give the desktop\'s verdicts word for word; packs dropped one right after the other are each taken in', { skip: fehlt ?? false }, async () => {
+    const { paketkorpus } = await import('../../tests/paketkorpus/korpus.mjs');
+    const { baueZip } = await import('./zipbau.mjs');
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    const box = async () => {
+        await seite.waitForSelector('dialog#box[open]');
+        const text = await seite.locator('dialog#box .text').textContent();
+        await seite.locator('dialog#box button').click();
+        // Closed, or open again at once with the next pack's words.
+        await seite.waitForFunction((vorher) => {
+            const dialog = document.getElementById('box');
+            return !dialog.open || dialog.querySelector('.text').textContent !== vorher;
+        }, text);
+        return text;
+    };
+    for (const { datei, bytes, erwartet } of paketkorpus()) {
+        await seite.keyboard.press('Control+l');
+        await seite.locator('dialog#levelwahl[open]').waitFor();
+        await seite.locator('#dateiwahl').setInputFiles([{ name: datei, mimeType: 'application/zip', buffer: bytes }]);
+        const text = await box();
+        if (erwartet === 'installiert') {
+            assert.match(text, /ist installiert: 1 Level in \/daten\/eigene\//, datei);
+            await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1')); // its first level loaded
+            await seite.reload();
+            await warteBereit(seite);
+        } else
+            assert.equal(text, `„${datei}“ wird nicht installiert.\n\n${erwartet}`, datei);
+    }
+    // Two packs dropped on the chooser one right after the other: each installed, one box after the other.
+    const paket = (n) => baueZip([{ name: 'paket.ini', bytes: `[Paket]\nFormat=1\nKennung=zwilling${n}\nAnzahl=1\n[Level1]\nDatei=z${n}.qv\n` },
+        { name: `z${n}.qv`, bytes: '[2]\nLeft=100\ntop=300\n'.repeat(2000) }]);
+    await seite.keyboard.press('Control+l');
+    await seite.locator('dialog#levelwahl[open]').waitFor();
+    await seite.evaluate(([a, b]) => {
+        const dialog = document.getElementById('levelwahl');
+        for (const [name, bytes] of [['eins.qvpaket', a], ['zwei.qvpaket', b]]) {
+            const dt = new DataTransfer();
+            dt.items.add(new File([new Uint8Array(bytes)], name));
+            dialog.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, cancelable: true }));
+        }
+    }, [[...paket(1)], [...paket(2)]]);
+    assert.match(await box(), /ist installiert: 1 Level in \/daten\/eigene\/zwilling1\./);
+    assert.match(await box(), /ist installiert: 1 Level in \/daten\/eigene\/zwilling2\./);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
+
 test('a record of the desktop game is opened and watched, and can be downloaded', { skip: fehlt ?? false }, async () => {
     const { readFileSync } = await import('node:fs');
     const { createHash } = await import('node:crypto');

@@ -4,7 +4,7 @@
 import { zeigeBox } from './dialoge.js';
 import { Ordner } from './kern.js';
 import { t, tn, fuelle, zeitText } from './texte.js';
-import { leseZip, istZipfehler } from './zip.js';
+import { lesePaket } from './zip.js';
 
 // The page's folder of par flights (kept in IndexedDB): a par checked once is not checked again.
 const ParOrdner = `${Ordner.daten}/par`;
@@ -13,6 +13,7 @@ export class Levels {
     constructor(kern) {
         this.kern = kern;
         this.liste = null; // [{name, titel, dateien}]
+        this.warteschlange = Promise.resolve(); // the files given last, taken in
     }
 
     async geliefert() {
@@ -70,29 +71,19 @@ export class Levels {
         return antwort ? JSON.parse(antwort) : null;
     }
 
-    // A level pack: unpacked by the browser, checked and installed by the module into a folder of its own among
-    // the player's levels, as the desktop game does. A box says what became of it; returns the pack's first
-    // level, or null when it was refused.
+    // A level pack: read by the browser into an intake of its own in the module, checked and installed there into a
+    // folder of its own among the player's levels, as the desktop game does. A box says what became of it; returns
+    // the pack's first level, or null when it was refused.
     async installierePaket(datei) {
         const { kern } = this;
-        const grenzen = JSON.parse(kern.text('qv_paket_grenzen'));
-        kern.m._qv_paket_beginnen();
-        if (datei.size <= grenzen.bytesGesamt) { // else the module refuses it unread
-            try {
-                for await (const e of leseZip(new Uint8Array(await datei.arrayBuffer()), grenzen)) {
-                    const zeiger = kern.m._malloc(Math.max(1, e.bytes.length));
-                    kern.m.HEAPU8.set(e.bytes, zeiger);
-                    kern.m.ccall('qv_paket_eintrag', null, ['string', 'number', 'number', 'number', 'number'],
-                        [e.name, e.art, e.verschluesselt ? 1 : 0, zeiger, e.bytes.length]);
-                    kern.m._free(zeiger);
-                }
-            } catch (fehler) {
-                if (!istZipfehler(fehler))
-                    throw fehler;
-                kern.m.ccall('qv_paket_kaputt', null, ['string'], [fehler.message]);
-            }
+        const nummer = kern.m._qv_paket_beginnen(datei.size);
+        try {
+            await lesePaket(kern.m, nummer, datei);
+        } catch (fehler) {
+            kern.m._qv_paket_verwerfen(nummer);
+            throw fehler;
         }
-        const antwort = JSON.parse(kern.text('qv_paket_installieren', ['string', 'number'], [Ordner.eigene, datei.size]));
+        const antwort = JSON.parse(kern.text('qv_paket_installieren', ['number', 'string'], [nummer, Ordner.eigene]));
         if (antwort.fehler) {
             const { kopf, muster, detail } = antwort.fehler;
             await zeigeBox(`${fuelle(t('Levelpaket', kopf), datei.name)}\n\n${fuelle(t('Levelpaket', muster), detail)}`, { fehler: true });
@@ -104,8 +95,15 @@ export class Levels {
     }
 
     // Files the player gives (the picker or a drop): each kind as its row says. A level comes with its
-    // picture; a level pack is installed. Returns the level to load, or null.
-    async nimmAuf(dateien) {
+    // picture; a level pack is installed. Returns the level to load, or null. Files given while others are
+    // still taken in wait their turn: one box at a time, in the order they came.
+    nimmAuf(dateien) {
+        const dran = this.warteschlange.then(() => this.nimmAufJetzt(dateien));
+        this.warteschlange = dran.catch(() => {});
+        return dran;
+    }
+
+    async nimmAufJetzt(dateien) {
         let level = null;
         for (const datei of dateien) {
             const endung = datei.name.toLowerCase().split('.').pop();
