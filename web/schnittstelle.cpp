@@ -9,6 +9,7 @@
 #include "game/texte.h"
 #include "kampagne/parbuch.h"
 #include "rekorde/sha256.h"
+#include "sitzung/hinweis.h"
 #include "replay/json.h"
 
 #include <emscripten/emscripten.h>
@@ -245,10 +246,19 @@ EMSCRIPTEN_KEEPALIVE const char* qv_bestleistungen()
     return gib(liste + "]");
 }
 
-// Watching: "" when it starts, else why it can't.
+// Watching: "" when it starts, else why it can't as {"kontext", "muster", "werte"}: a German pattern
+// with %1, %2 that the page words in the player's language, as the desktop's box does.
 EMSCRIPTEN_KEEPALIVE const char* qv_sehe_an(const char* skript, int tempo)
 {
-    return gib(sitzung->seheAn(skript, tempo).value_or(""));
+    const std::optional<rekorde::NichtZeigbar> nicht = sitzung->seheAn(skript, tempo);
+    if (!nicht)
+        return gib("");
+    const quorvel::sitzung::Hinweis h = quorvel::sitzung::hinweis(*nicht);
+    std::string werte;
+    for (const std::string& w : h.werte)
+        werte += (werte.empty() ? "" : ",") + replay::jsonText(w);
+    return gib("{\"kontext\":" + replay::jsonText(quorvel::sitzung::HinweisKontext) + ",\"muster\":" + replay::jsonText(h.muster) +
+               ",\"werte\":[" + werte + "]}");
 }
 EMSCRIPTEN_KEEPALIVE void qv_schaue_weiter() { sitzung->schaueWeiter(); }
 EMSCRIPTEN_KEEPALIVE void qv_beende_zuschauen() { sitzung->beendeZuschauen(); }

@@ -100,7 +100,11 @@ export class Kern {
     letzterFehler() { return this.text('qv_letzter_fehler'); }
     fluege() { return JSON.parse(this.text('qv_fluege')); }
     bestleistungen() { return JSON.parse(this.text('qv_bestleistungen')); }
-    seheAn(pfad, tempo) { return this.text('qv_sehe_an', ['string', 'number'], [pfad, tempo]); }
+    // Nothing when it starts, else why it can't: {kontext, muster, werte}, for t() and fuelle().
+    seheAn(pfad, tempo) {
+        const grund = this.text('qv_sehe_an', ['string', 'number'], [pfad, tempo]);
+        return grund ? JSON.parse(grund) : null;
+    }
     schaueWeiter() { this.m._qv_schaue_weiter(); }
     beendeZuschauen() { this.m._qv_beende_zuschauen(); }
     setzeGeist(an) { this.m._qv_geist(an ? 1 : 0); }

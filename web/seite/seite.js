@@ -553,7 +553,7 @@ class Seite {
         }
         const grund = this.kern.seheAn(skript, Math.max(1, Math.min(GroesstesTempo, tempo)));
         if (grund) {
-            await zeigeBox(grund, { info: true });
+            await zeigeBox(fuelle(t(grund.kontext, grund.muster), ...grund.werte), { info: true });
             return false;
         }
         await this.nachSchritt();
