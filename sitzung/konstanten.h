@@ -10,4 +10,7 @@ inline constexpr int GroesstesTempo = 8;
 // moment later, so that the window has shown the game's end (the win window) first.
 inline constexpr int SpeicherVerzug = 200;
 
+// A gamepad's stick counts as an arrow key beyond this share of its travel from the middle.
+inline constexpr double GamepadTotzone = 1.0 / 3;
+
 } // namespace quorvel::sitzung

@@ -27,4 +27,7 @@ Seitenwahl mitBildern(kampagne::Levelwahl wahl);
 // names none).
 std::string levelwahlJson(const Seitenwahl& seitenwahl);
 
+// A medal's name in the JSON ("" for none).
+const char* medaillenName(kampagne::Medaille medaille);
+
 } // namespace quorvel::web
