@@ -60,7 +60,7 @@ std::string installierePaket(Paketaufnahme& aufnahme, std::uint64_t dateigroesse
     for (const std::filesystem::path& l : installation.level)
         level += (level.empty() ? "" : ",") + jsonText(l.string());
     return "{\"meldung\":" + jsonText(paket::Installiert) + ",\"name\":" +
-           jsonText(p.manifest.name.empty() ? p.manifest.kennung : p.manifest.name) + ",\"ordner\":" +
+           jsonText(p.manifest.anzeigename()) + ",\"ordner\":" +
            jsonText(installation.ordner.string()) + ",\"level\":[" + level + "]}";
 }
 

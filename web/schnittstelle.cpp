@@ -53,9 +53,7 @@ std::int32_t lampe(const Lampe& l) { return l ? static_cast<std::int32_t>(*l) : 
 std::string eintragJson(const rekorde::Eintrag& e, bool geld, bool zeit)
 {
     const rekorde::Kopf& k = e.kopf;
-    const char* ausgang = k.ergebnis.ausgang == rekorde::Ausgang::Gewonnen  ? "gewonnen"
-                          : k.ergebnis.ausgang == rekorde::Ausgang::Verloren ? "verloren"
-                                                                            : "abgebrochen";
+    const std::string ausgang(rekorde::wortFuer(k.ergebnis.ausgang));
     return "{\"datei\":" + replay::jsonText(e.datei.string()) + ",\"level\":" + replay::jsonText(k.level) +
            ",\"datum\":" + replay::jsonText(k.datum) + ",\"ausgang\":\"" + ausgang + "\",\"geld\":" +
            std::to_string(k.ergebnis.geld) + ",\"takte\":" + std::to_string(k.ergebnis.takte) +
