@@ -7,6 +7,7 @@
 #include "level/atomar.h"
 #include "rekorde/flug.h"
 #include "rekorde/sha256.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,7 @@ namespace fs = std::filesystem;
 
 const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 void schreibe(const fs::path& pfad, std::string_view text)
 {

@@ -7,6 +7,7 @@
 
 #include "rekorde/sha256.h"
 #include "replay/json.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 // A session whose events are written down in order.
 struct Aufzeichnung {

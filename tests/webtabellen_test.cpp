@@ -1,6 +1,8 @@
 // The page's scripts against the module's tables: every name the scripts use (Befehl.Pause, Feld.SchautZu, Tabellen.totzone, a medal) is one the module hands over, and no script types a table of numbers again.
 #include "web/tabellen.h"
 
+#include "testhilfe/dateiinhalt.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 // The member names of the object "schluessel":{…} (or, with "", of the whole object's top level) in json.
 std::set<std::string> namenIn(const std::string& json, const std::string& schluessel)
