@@ -15,6 +15,7 @@
 #include "wiederherstellung.h"
 
 #include "bild/bildladen.h"
+#include "game/physik.h"
 #include "level/bildpfad.h"
 #include "level/profil.h"
 #include "sprites/sprites.h"
@@ -67,7 +68,7 @@ constexpr int RolleAuswahlNummer = Qt::UserRole + 1;
 
 QString zeitText(std::size_t takte)
 {
-    const std::size_t sekunden = takte / 20;
+    const std::size_t sekunden = static_cast<std::size_t>(hundertstelAus(static_cast<std::int64_t>(takte)) / 100);
     return QStringLiteral("%1:%2").arg(sekunden / 60).arg(sekunden % 60, 2, 10, QLatin1Char('0'));
 }
 

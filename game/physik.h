@@ -36,6 +36,10 @@ inline constexpr int TaktMillisekunden = 50;
 inline constexpr int TakteProSekunde = 20;
 inline constexpr int FrostMillisekunden = 2000;
 
+// A time of ticks in hundredths of a second (4037 ticks: 20185, "201,85 s"): the one conversion
+// every window's time text starts from.
+constexpr std::int64_t hundertstelAus(std::int64_t takte) { return takte * TaktMillisekunden / 10; }
+
 // geschw + schritt, rounded to a 64-bit significand and then to a double, both with ties to
 // even. A NaN or infinite speed gives what a plain double sum gives.
 double plus(double geschw, Erweitert schritt);

@@ -30,6 +30,8 @@ struct Manifest {
     std::string autor;   // may be empty
     std::vector<Paketlevel> level;
     friend bool operator==(const Manifest&, const Manifest&) = default;
+    // The name every window shows: its name, or without one its folder's.
+    const std::string& anzeigename() const { return name.empty() ? kennung : name; }
 };
 
 // A file of the pack: a plain name (no folder) and its bytes.

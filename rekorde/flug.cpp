@@ -17,17 +17,6 @@ constexpr std::string_view Geld = "Geld";
 constexpr std::string_view Takte = "Takte";
 constexpr std::string_view Geprueft = "Geprüft";
 
-std::string_view wortFuer(Ausgang ausgang)
-{
-    switch (ausgang) {
-    case Ausgang::Gewonnen: return "gewonnen";
-    case Ausgang::Verloren: return "verloren";
-    case Ausgang::Abgebrochen: return "abgebrochen";
-    }
-    assert(false);
-    return "";
-}
-
 std::optional<Ausgang> ausgangAus(std::string_view wort)
 {
     for (const Ausgang a : {Ausgang::Gewonnen, Ausgang::Verloren, Ausgang::Abgebrochen})
@@ -94,6 +83,17 @@ bool fuerKopfzeilen(std::string_view text, F&& f)
 }
 
 } // namespace
+
+std::string_view wortFuer(Ausgang ausgang)
+{
+    switch (ausgang) {
+    case Ausgang::Gewonnen: return "gewonnen";
+    case Ausgang::Verloren: return "verloren";
+    case Ausgang::Abgebrochen: return "abgebrochen";
+    }
+    assert(false);
+    return "";
+}
 
 void Flug::fuegeTaktHinzu(const skript::Tasten& tasten)
 {

@@ -13,6 +13,9 @@ namespace quorvel::rekorde {
 
 enum class Ausgang { Gewonnen, Verloren, Abgebrochen };
 
+// The result's word, as the header writes it and the page reads it: "gewonnen", "verloren", "abgebrochen".
+std::string_view wortFuer(Ausgang ausgang);
+
 struct Ergebnis {
     Ausgang ausgang = Ausgang::Abgebrochen;
     std::int32_t geld = 0;  // "Geld" when the game ended; for a win, what it earned

@@ -7,6 +7,7 @@
 #include "bild/bildladen.h"
 #include "level/levelleser.h"
 #include "testhilfe/kleinesdateisystem.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lies(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+using quorvel::test::liesDatei;
 
 std::set<std::string> alles(const fs::path& ordner)
 {
@@ -149,7 +144,7 @@ Lauf editor(const fs::path& ordner, const std::string& argumente)
         "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + QUORVEL_EDITOR "' " + argumente + " >'" +
         aus.string() + "' 2>'" + fehler.string() + "'";
     const int status = std::system(befehl.c_str());
-    Lauf lauf{WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(aus), lies(fehler)};
+    Lauf lauf{WIFEXITED(status) ? WEXITSTATUS(status) : -1, liesDatei(aus), liesDatei(fehler)};
     fs::remove(aus);
     fs::remove(fehler);
     return lauf;
@@ -172,7 +167,7 @@ TEST(Bildmalen, BefehlszeileMaltUndSpeichert)
     const Lauf lauf = editor(ordner.pfad(), "--male-hintergrund level.qv");
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, "6 obstacles painted into einfarbig.bmp\n");
-    EXPECT_EQ(lies(ordner.pfad() / "level.qv"), Level) << "the picture it names is painted in place";
+    EXPECT_EQ(liesDatei(ordner.pfad() / "level.qv"), Level) << "the picture it names is painted in place";
     const Vergleich v = vergleiche(vorher, geladen(ordner.pfad() / "einfarbig.bmp"),
                                    LevelDokument(std::string(Level)).hindernisse());
     for (std::size_t i = 0; i < v.innen.size(); ++i)
@@ -197,14 +192,14 @@ TEST(Bildmalen, BefehlszeileMaltUndSpeichert)
         if (std::string(f.bitmap) == "Bitmap=foto.jpg\n") {
             EXPECT_EQ(l.status, 1) << "a picture that does not load is not painted over";
             EXPECT_NE(l.fehler.find("does not load"), std::string::npos) << l.fehler;
-            EXPECT_EQ(lies(ordner.pfad() / "ohne.qv"), text);
+            EXPECT_EQ(liesDatei(ordner.pfad() / "ohne.qv"), text);
             continue;
         }
         ASSERT_EQ(l.status, 0) << l.fehler;
-        EXPECT_EQ(leseLevelInhalt(lies(ordner.pfad() / "ohne.qv")).bitmap, f.bild);
+        EXPECT_EQ(leseLevelInhalt(liesDatei(ordner.pfad() / "ohne.qv")).bitmap, f.bild);
         EXPECT_EQ(geladen(ordner.pfad() / f.bild).breite, 750);
     }
-    EXPECT_EQ(lies(ordner.pfad() / "foto.jpg"), "kein JPEG, nie gelesen");
+    EXPECT_EQ(liesDatei(ordner.pfad() / "foto.jpg"), "kein JPEG, nie gelesen");
 
     // The command line's errors.
     const std::pair<const char*, int> falsch[] = {
@@ -240,15 +235,15 @@ TEST(Bildmalen, VollePlatteLaesstLevelUndBildWieSieWaren)
     std::ofstream(ordner / "ohne.qv", std::ios::binary) << "[Kollision]\nAnzahl=0\n0_r=40\n0_b=40\n";
     platte.fuelle();
     const std::set<std::string> vorher = alles(ordner);
-    const std::string bild = lies(ordner / "einfarbig.bmp");
+    const std::string bild = liesDatei(ordner / "einfarbig.bmp");
     for (const char* level : {"level.qv", "ohne.qv"}) {
         const Lauf lauf = editor(ordner, std::string("--male-hintergrund ") + level);
         EXPECT_EQ(lauf.status, 1) << level;
         EXPECT_NE(lauf.fehler.find("No space left on device"), std::string::npos) << lauf.fehler;
     }
-    EXPECT_EQ(lies(ordner / "level.qv"), Level);
-    EXPECT_EQ(lies(ordner / "ohne.qv"), "[Kollision]\nAnzahl=0\n0_r=40\n0_b=40\n");
-    EXPECT_EQ(lies(ordner / "einfarbig.bmp"), bild);
+    EXPECT_EQ(liesDatei(ordner / "level.qv"), Level);
+    EXPECT_EQ(liesDatei(ordner / "ohne.qv"), "[Kollision]\nAnzahl=0\n0_r=40\n0_b=40\n");
+    EXPECT_EQ(liesDatei(ordner / "einfarbig.bmp"), bild);
     EXPECT_EQ(alles(ordner), vorher) << "no temporary file left behind";
 }
 
@@ -264,13 +259,13 @@ TEST(Dateigruppe, AllesOderNichts)
     EXPECT_EQ(fehler->schritt, Gruppenfehler::Schritt::Umbenennen);
     EXPECT_EQ(fehler->pfad, ordner.pfad() / "b.txt");
     EXPECT_NE(fehler->text().find("b.txt"), std::string::npos) << fehler->text();
-    EXPECT_EQ(lies(ordner.pfad() / "a.txt"), "alt");
+    EXPECT_EQ(liesDatei(ordner.pfad() / "a.txt"), "alt");
     EXPECT_EQ(alles(ordner.pfad()), (std::set<std::string>{"a.txt", "b.txt"}));
 
     fs::remove(ordner.pfad() / "b.txt");
     EXPECT_FALSE(schreibeAlleOderKeine({{ordner.pfad() / "a.txt", "neu"}, {ordner.pfad() / "b.txt", "neu"}}));
-    EXPECT_EQ(lies(ordner.pfad() / "a.txt"), "neu");
-    EXPECT_EQ(lies(ordner.pfad() / "b.txt"), "neu");
+    EXPECT_EQ(liesDatei(ordner.pfad() / "a.txt"), "neu");
+    EXPECT_EQ(liesDatei(ordner.pfad() / "b.txt"), "neu");
     EXPECT_EQ(alles(ordner.pfad()), (std::set<std::string>{"a.txt", "b.txt"}));
 }
 

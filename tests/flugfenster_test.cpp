@@ -43,6 +43,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "testhilfe/dateiinhalt.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -63,13 +65,7 @@ namespace {
 
 const QString Levels = QStringLiteral(QUORVEL_LEVELS_DIR);
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 // The last line the replay tool prints for a script file.
 QJsonObject letzteReplayZeile(const QString& skript)

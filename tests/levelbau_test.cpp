@@ -8,6 +8,8 @@
 #include "level/levelinfo.h"
 #include "level/levelleser.h"
 
+#include "testhilfe/dateiinhalt.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,13 +31,7 @@ using malerei::jpegBytes;
 
 const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
 
-std::string lies(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+using quorvel::test::liesDatei;
 
 std::vector<fs::path> beschreibungen()
 {
@@ -116,7 +112,7 @@ TEST(Levelbau, GeneratorMalsGenauDieHindernisse)
                                     "probe.txt"),
                    "probe");
     for (const fs::path& pfad : beschreibungen())
-        erwarteDeckung(leseBeschreibung(lies(pfad), pfad.filename().string()), pfad.stem().string());
+        erwarteDeckung(leseBeschreibung(liesDatei(pfad), pfad.filename().string()), pfad.stem().string());
 }
 
 TEST(Levelbau, LevelDateiSagtWasDieBeschreibungSagt)
@@ -170,9 +166,9 @@ TEST(Levelbau, GelieferteLevelEntstehenNeuAusIhrerBeschreibung)
     for (const fs::path& pfad : liste) {
         SCOPED_TRACE(pfad.filename().string());
         const std::string name = pfad.stem().string();
-        const Beschreibung b = leseBeschreibung(lies(pfad), "src/" + pfad.filename().string());
+        const Beschreibung b = leseBeschreibung(liesDatei(pfad), "src/" + pfad.filename().string());
         const std::string bildname = name + "." + b.bildtyp;
-        EXPECT_EQ(levelText(b, bildname, "src/" + pfad.filename().string()), lies(LevelOrdner / (name + ".qv")));
+        EXPECT_EQ(levelText(b, bildname, "src/" + pfad.filename().string()), liesDatei(LevelOrdner / (name + ".qv")));
 
         // The committed picture is the painted one: exact for bitmaps; for JPEG within the codec's loss.
         const std::vector<std::uint8_t> rgb = male(b).rgb();
@@ -182,7 +178,7 @@ TEST(Levelbau, GelieferteLevelEntstehenNeuAusIhrerBeschreibung)
         ASSERT_EQ(geladen.bild->hoehe, BildHoehe);
         if (b.bildtyp == "bmp") {
             const std::vector<std::uint8_t> bmp = bmpBytes(rgb, BildBreite, BildHoehe);
-            EXPECT_EQ(lies(LevelOrdner / bildname), std::string(bmp.begin(), bmp.end()));
+            EXPECT_EQ(liesDatei(LevelOrdner / bildname), std::string(bmp.begin(), bmp.end()));
         }
         double summe = 0;
         for (std::size_t i = 0; i < geladen.bild->pixel.size(); ++i) {

@@ -4,6 +4,8 @@
 #include "level/ganzzahl.h"
 #include "level/profil.h"
 
+#include "testhilfe/dateiinhalt.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,13 +17,7 @@
 namespace quorvel::editor {
 namespace {
 
-std::string leseDatei(const std::filesystem::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+using quorvel::test::liesDatei;
 
 std::vector<std::filesystem::path> mitgelieferteLevel()
 {
@@ -67,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> alleTestdateien()
 {
     std::vector<std::pair<std::string, std::string>> liste(SeltsameDateien.begin(), SeltsameDateien.end());
     for (const auto& pfad : mitgelieferteLevel())
-        liste.emplace_back(pfad.filename().string(), leseDatei(pfad));
+        liste.emplace_back(pfad.filename().string(), liesDatei(pfad));
     return liste;
 }
 
@@ -96,7 +92,7 @@ TEST(LevelDokument, jederMitgelieferteLevelKommtByteGleichZurueck)
     const auto liste = mitgelieferteLevel();
     ASSERT_GE(liste.size(), 9u);
     for (const auto& pfad : liste) {
-        const std::string bytes = leseDatei(pfad);
+        const std::string bytes = liesDatei(pfad);
         ASSERT_FALSE(bytes.empty()) << pfad;
         const LevelDokument dokument(bytes);
         EXPECT_EQ(dokument.bytes(), bytes) << pfad;
@@ -247,7 +243,7 @@ std::vector<std::size_t> andereZeilen(const LevelDokument& a, const LevelDokumen
 
 class StapelTest : public ::testing::Test {
 protected:
-    const std::string bytes = leseDatei(std::filesystem::path(QUORVEL_LEVELS_DIR) / "04-stapel.qv");
+    const std::string bytes = liesDatei(std::filesystem::path(QUORVEL_LEVELS_DIR) / "04-stapel.qv");
     const LevelDokument vorher{bytes};
     // The line numbers in 04-stapel.qv (from 0).
     static constexpr std::size_t Pad3Left = 10, Pad3Top = 11, Anzahl = 38, H3Right = 57, H9Left = 85, H9Bottom = 88;

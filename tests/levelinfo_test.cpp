@@ -1,6 +1,7 @@
 // A level's [Info]: the texts it gives, bad bytes, files that aren't, and the game reading a level as if it had none.
 #include "level/levelinfo.h"
 #include "level/levelleser.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <sys/stat.h>
@@ -18,13 +19,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string leseDatei(const std::filesystem::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+using quorvel::test::liesDatei;
 
 TEST(LevelInfo, texte)
 {
@@ -117,7 +112,7 @@ TEST(LevelInfo, mitgelieferteLevel)
         if (eintrag.path().extension() != ".qv")
             continue;
         ++gezaehlt;
-        const std::string text = leseDatei(eintrag.path());
+        const std::string text = liesDatei(eintrag.path());
         const LevelInfo info = leseLevelInfo(text);
         EXPECT_FALSE(info.name.empty()) << eintrag.path();
         EXPECT_FALSE(info.kapitel.empty()) << eintrag.path();

@@ -41,7 +41,7 @@ set_tests_properties(autopilot_aufruf PROPERTIES TIMEOUT 900)
 
 # The generator: reproduces the shipped level files, paints exactly its obstacles, refuses bad descriptions.
 add_executable(levelbau_test levelbau_test.cpp messen_test.cpp)
-target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_level quorvel_bild GTest::gtest_main)
+target_link_libraries(levelbau_test PRIVATE quorvel_levelbau quorvel_level quorvel_bild quorvel_tempordner GTest::gtest_main)
 target_compile_definitions(levelbau_test PRIVATE QUORVEL_LEVELS_DIR="${PROJECT_SOURCE_DIR}/levels")
 gtest_discover_tests(levelbau_test)
 

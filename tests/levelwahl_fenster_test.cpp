@@ -37,6 +37,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "testhilfe/dateiinhalt.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -51,13 +53,7 @@ namespace {
 
 const fs::path Levels = QUORVEL_LEVELS_DIR;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 // Answers every message box that opens: with Enter (its default button) or with OK, noting its
 // text and buttons.

@@ -9,6 +9,7 @@
 #include "rekorde/nachspielen.h"
 #include "rekorde/skriptfolge.h"
 #include "rekorde/sha256.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,7 @@ namespace fs = std::filesystem;
 
 const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 void schreibe(const fs::path& pfad, std::string_view text)
 {

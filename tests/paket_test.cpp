@@ -7,6 +7,7 @@
 #include "skript/stillewelt.h"
 
 #include "testhilfe/kleinesdateisystem.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <archive.h>
@@ -33,13 +34,7 @@ std::span<const std::uint8_t> alsSpan(const std::string& s)
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-std::string leseDatei(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+using quorvel::test::liesDatei;
 
 // Every path below the folder, hidden ones too.
 std::set<std::string> alles(const fs::path& ordner)
@@ -261,7 +256,7 @@ TEST(Paket, WirdBytefuerByteInstalliert)
     EXPECT_EQ(i.level, (std::vector<fs::path>{levels / "wuesten" / "rand.qv", levels / "wuesten" / "kante.qv"}));
     std::set<std::string> erwartet{"wuesten", "wuesten/paket.ini"};
     for (const Eintrag& e : p.eintraege) {
-        EXPECT_EQ(leseDatei(i.ordner / e.name), e.bytes) << e.name;
+        EXPECT_EQ(liesDatei(i.ordner / e.name), e.bytes) << e.name;
         erwartet.insert("wuesten/" + e.name);
     }
     EXPECT_EQ(alles(levels), erwartet) << "no work folder left behind";
@@ -301,12 +296,12 @@ TEST(Paket, VollePlatteHinterlaesstNichts)
     // The pack file itself: the old one stays whole when the new one does not fit.
     const std::string datei = (platte.pfad() / "p.qvpaket").string();
     ASSERT_EQ(schreibePaketDatei(datei, beispiel()), std::nullopt);
-    const std::string vorher = leseDatei(datei);
+    const std::string vorher = liesDatei(datei);
     platte.fuelle();
     const std::optional<Paketfehler> voll = schreibePaketDatei(datei, beispiel());
     ASSERT_TRUE(voll.has_value());
     EXPECT_EQ(voll->art, Art::Schreiben);
-    EXPECT_EQ(leseDatei(datei), vorher);
+    EXPECT_EQ(liesDatei(datei), vorher);
 }
 
 // A level in a pack's folder reads no picture but a file of that folder: not by "..", an absolute path or a
@@ -383,7 +378,7 @@ Lauf spiele(const fs::path& ordner, const std::string& argumente)
         "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM" + " XDG_DATA_HOME='" + (ordner / "daten").string() +
         "' '" QUORVEL_SPIEL "' " + argumente + " >'" + aus.string() + "' 2>'" + fehler.string() + "'";
     const int status = std::system(befehl.c_str());
-    Lauf lauf{WIFEXITED(status) ? WEXITSTATUS(status) : -1, leseDatei(aus), leseDatei(fehler)};
+    Lauf lauf{WIFEXITED(status) ? WEXITSTATUS(status) : -1, liesDatei(aus), liesDatei(fehler)};
     fs::remove(aus);
     fs::remove(fehler);
     return lauf;
@@ -401,7 +396,7 @@ TEST(PaketBefehlszeile, InstalliertOhneBildschirmUndSagtWohin)
               "2 levels of Zwei Wüsten installed into " + ziel.string() + ":\n  " + (ziel / "rand.qv").string() +
                   "\n  " + (ziel / "kante.qv").string() + "\n");
     for (const Eintrag& e : beispiel().eintraege)
-        EXPECT_EQ(leseDatei(ziel / e.name), e.bytes) << e.name;
+        EXPECT_EQ(liesDatei(ziel / e.name), e.bytes) << e.name;
 
     const Lauf nochmal = spiele(ordner.pfad(), "--paket-installieren wuesten.qvpaket");
     EXPECT_EQ(nochmal.status, 1);

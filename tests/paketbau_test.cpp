@@ -3,6 +3,7 @@
 
 #include "level/levelleser.h"
 #include "paket/installation.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lies(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+using quorvel::test::liesDatei;
 
 int fuehreAus(const std::string& befehl)
 {
@@ -75,7 +70,7 @@ TEST(Paketbau, LevelMitBildUndSkripten)
     EXPECT_EQ(namen,
               (std::vector<std::string>{"rand.bmp", "rand.qv", "rand-sieg.txt", "rand-par.txt", "kante-rand.bmp",
                                         "kante.qv"}));
-    EXPECT_EQ(p.eintrag("rand.qv")->bytes, lies(w.pfad("level/rand.qv"))) << "a level is packed as it is";
+    EXPECT_EQ(p.eintrag("rand.qv")->bytes, liesDatei(w.pfad("level/rand.qv"))) << "a level is packed as it is";
     EXPECT_EQ(p.eintrag("kante.qv")->bytes, "[Level]\nBitmap=kante-rand.bmp\n[3]\nLeft=7\n")
         << "only the picture's name changes";
     EXPECT_EQ(p.eintrag("kante-rand.bmp")->bytes, "BM kante");
@@ -110,8 +105,8 @@ TEST(Paketbau, VomEditorGepacktVomSpielBytefuerByteInstalliert)
               0);
     const fs::path installiert = fs::path(w.pfad("daten")) / "quorvel" / "levels" / "Zwei";
     for (const char* datei : {"rand.qv", "rand.bmp", "rand-sieg.txt", "rand-par.txt"})
-        EXPECT_EQ(lies(installiert / datei), lies(w.pfad(std::string("level/") + datei))) << datei;
-    const auto manifest = paket::leseManifest(lies(installiert / "paket.ini"));
+        EXPECT_EQ(liesDatei(installiert / datei), liesDatei(w.pfad(std::string("level/") + datei))) << datei;
+    const auto manifest = paket::leseManifest(liesDatei(installiert / "paket.ini"));
     ASSERT_TRUE(std::holds_alternative<paket::Manifest>(manifest));
     EXPECT_EQ(std::get<paket::Manifest>(manifest).name, "Zwei");
     EXPECT_EQ(std::get<paket::Manifest>(manifest).autor, "A. B.");

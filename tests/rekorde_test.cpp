@@ -9,6 +9,7 @@
 #include "rekorde/zeigen.h"
 #include "testumgebung.h"
 #include "replay/lauf.h"
+#include "testhilfe/dateiinhalt.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,13 +26,7 @@ namespace {
 using namespace quorvel::rekorde;
 namespace fs = std::filesystem;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 // The lines the replay tool prints for a script's text.
 std::vector<std::string> replayZeilen(const std::string& skript, const std::string& ordner)

@@ -1,5 +1,5 @@
 // The page's session without a browser: watching a winning flight, recording and checking a game, records from
-// elsewhere finding their level here, the picture a level needs, the arrow keys, the win window's rings.
+// elsewhere finding their level here, the picture a level needs, the win window's rings.
 #include "web/gewinnflaeche.h"
 #include "web/levelwahl.h"
 #include "web/paketaufnahme.h"
@@ -7,6 +7,7 @@
 
 #include "rekorde/sha256.h"
 #include "replay/json.h"
+#include "testhilfe/dateiinhalt.h"
 #include "testhilfe/tempordner.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path LevelOrdner = QUORVEL_LEVELS_DIR;
 
-std::string liesDatei(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+using quorvel::test::liesDatei;
 
 // A session whose events are written down in order.
 struct Aufzeichnung {
@@ -150,9 +145,10 @@ TEST(WebSitzung, GeaenderterLevelLaesstDenFlugNichtZeigen)
                              "\n# Datum: 2026-01-01T00:00:00.000Z\n# Ergebnis: abgebrochen\nload " + kopie.level.string() +
                              "\nstart\ntick 5 -\nabort\n";
     const std::string pfad = kopie.ordner.schreibe("flug.txt", flug);
-    const std::optional<std::string> grund = sitzung.seheAn(pfad, 1);
+    const std::optional<rekorde::NichtZeigbar> grund = sitzung.seheAn(pfad, 1);
     ASSERT_TRUE(grund);
-    EXPECT_NE(grund->find("hat sich geändert"), std::string::npos) << *grund;
+    EXPECT_EQ(grund->grund, rekorde::NichtZeigbar::Grund::LevelGeaendert);
+    EXPECT_EQ(grund->level, "02-stadt.qv");
     EXPECT_FALSE(sitzung.schautZu());
 }
 
@@ -325,23 +321,6 @@ TEST(WebPaket, AufnahmeWirdGeprueftUndInstalliert)
                   replay::jsonText((eigene / "gross").string()) + ",\"level\":[" +
                   replay::jsonText((eigene / "gross/a.qv").string()) + "]}");
     EXPECT_EQ(liesDatei(eigene / "gross/a.qv"), level);
-}
-
-TEST(WebSitzung, TasteZaehltAuchKurzGedruecktEinmal)
-{
-    Tastenstand t;
-    t.setze(Pfeil::Hoch, true);
-    t.setze(Pfeil::Hoch, false);
-    EXPECT_TRUE(t.gedrueckt(Pfeil::Hoch));  // pressed and released before the question
-    EXPECT_FALSE(t.gedrueckt(Pfeil::Hoch)); // once only
-    t.setze(Pfeil::Links, true);
-    EXPECT_TRUE(t.gedrueckt(Pfeil::Links));
-    EXPECT_TRUE(t.gedrueckt(Pfeil::Links)); // held
-    t.setzeGamepad(Pfeil::Rechts, true);
-    t.setzeGamepad(Pfeil::Rechts, false);
-    EXPECT_TRUE(t.gedrueckt(Pfeil::Rechts));
-    t.allesLoslassen();
-    EXPECT_FALSE(t.gedrueckt(Pfeil::Links));
 }
 
 TEST(WebGewinnflaeche, RingZweimalGezeichnetStelltDieFlaecheWiederHer)

@@ -2,7 +2,7 @@
 #include "aufnahme.h"
 
 #include "rekorde/flugschreiber.h"
-#include "skript/skript.h"
+#include "sitzung/konstanten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +14,6 @@
 #include <cassert>
 
 namespace quorvel::ui {
-namespace {
-
-// Milliseconds from a game's end to its record written (and a win checked by the rules).
-constexpr int SpeicherVerzug = 200;
-
-} // namespace
 
 QString flugOrdner()
 {
@@ -49,9 +43,7 @@ void Aufnahme::setzeFlugbuch(std::unique_ptr<rekorde::Flugbuch> buch)
 void Aufnahme::nachBefehl(Befehl befehl)
 {
     nimmFertigenFlug();
-    const rekorde::Flugschreiber& schreiber = ablauf_.schreiber();
-    if (befehl != Befehl::Spielstarten || !schreiber.nimmtAuf() || !ablauf_.spiel().anzeige().timerAn ||
-        skript::istLadepfad(schreiber.levelPfad()))
+    if (!sitzung::Ablage::nichtAufzeichenbar(befehl, ablauf_.schreiber(), ablauf_.spiel().anzeige()))
         return;
     letzterFehler_ = QCoreApplication::translate("Flug", "Dieses Spiel wird nicht aufgezeichnet: der Pfad des Levels "
                                                          "enthält einen Zeilenumbruch oder beginnt oder endet mit "
@@ -62,18 +54,13 @@ void Aufnahme::nachBefehl(Befehl befehl)
 
 void Aufnahme::nimmFertigenFlug()
 {
-    if (std::optional<rekorde::Flug> flug = ablauf_.schreiber().nimmFertigenFlug()) {
-        ausstehend_.push_back(std::move(*flug));
-        // A moment later, so that the window has shown the game's end (the win window) first.
-        QTimer::singleShot(SpeicherVerzug, this, &Aufnahme::speichereAusstehende);
-    }
+    if (ablage_.nimm(ablauf_.schreiber()))
+        QTimer::singleShot(sitzung::SpeicherVerzug, this, &Aufnahme::speichereAusstehende);
 }
 
 void Aufnahme::speichereAusstehende()
 {
-    std::vector<rekorde::Flug> fluege = std::exchange(ausstehend_, {});
-    for (rekorde::Flug& flug : fluege) {
-        const rekorde::Flugbuch::Speicherung s = buch_->speichere(std::move(flug));
+    for (const rekorde::Flugbuch::Speicherung& s : ablage_.speichere(*buch_)) {
         if (!s.eintrag) {
             letzterFehler_ = QString::fromLocal8Bit(s.fehler.c_str());
             qWarning().noquote() << "the game could not be recorded:" << letzterFehler_;

@@ -6,12 +6,12 @@
 
 #include "rekorde/flug.h"
 #include "rekorde/flugbuch.h"
+#include "sitzung/ablage.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class QWidget;
 
@@ -53,7 +53,7 @@ private:
     Spielablauf& ablauf_;
     QWidget& fenster_;
     std::unique_ptr<rekorde::Flugbuch> buch_;
-    std::vector<rekorde::Flug> ausstehend_;
+    sitzung::Ablage ablage_; // the games not yet written
     QString letzterFehler_;
     Bestleistungsmeldung meldung_;
 };

@@ -61,8 +61,8 @@ QString welcheText(bool geld, bool zeit)
 QString zeitText(std::int64_t takte)
 {
     assert(takte >= 0);
-    const std::int64_t ms = takte * TaktMillisekunden;
-    return QCoreApplication::translate("Flug", "%1,%2 s").arg(ms / 1000).arg((ms % 1000) / 10, 2, 10, QLatin1Char('0'));
+    const std::int64_t hundertstel = hundertstelAus(takte);
+    return QCoreApplication::translate("Flug", "%1,%2 s").arg(hundertstel / 100).arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString datumText(const std::string& datum)

@@ -4,6 +4,7 @@
 #include "tastatur.h"
 
 #include "nachladen/nachladen.h"
+#include "sitzung/konstanten.h"
 
 #include <QApplication>
 
@@ -35,8 +36,9 @@ const Sdl& sdl()
     return *oeffneSdl();
 }
 
-// A third of the stick's way; less counts as the stick at rest.
-constexpr int Totzone = 32767 / 3;
+// The session's dead zone (a third of the stick's way, as the page has it); less counts as the stick at rest.
+constexpr int Totzone = static_cast<int>(32767 * sitzung::GamepadTotzone);
+static_assert(Totzone == 32767 / 3);
 
 // The key tracker's questions come three at a tick: SDL is asked once.
 constexpr int FrageAbstandMs = 5;

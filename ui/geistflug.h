@@ -3,14 +3,10 @@
 
 #include "spielablauf.h"
 
-#include "rekorde/geist.h"
+#include "sitzung/geistlauf.h"
 
 #include <QObject>
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 
 namespace quorvel::ui {
 
@@ -33,7 +29,7 @@ class Spielansicht;
 class Geistflug final : public QObject, public Spielablauf::Beobachter {
 public:
     // The par flight's script of a level (its SHA-256, its file), when one is known.
-    using Parskript = std::function<std::optional<std::string>(const std::string& sha256, const std::string& level)>;
+    using Parskript = sitzung::Geistlauf::Parskript;
 
     // Adds "Geist" and "Geist: Autopilot" to the Extras menu, on or off as the settings say.
     Geistflug(Spielablauf& ablauf, Aufnahme& aufnahme, Spielansicht& ansicht, Extrasmenue& menue, Parskript par);
@@ -43,25 +39,20 @@ public:
     void nachTakt(bool lief) override;
 
     void setzeGeist(bool an);
-    bool geistAn() const { return geistAn_; }
+    bool geistAn() const { return lauf_.geistAn(); }
     void setzeAutopilot(bool an);
-    bool autopilotAn() const { return autopilotAn_; }
+    bool autopilotAn() const { return lauf_.autopilotAn(); }
     // Whether the ghost flying now flies the par flight.
-    bool fliegtPar() const { return geist_ && fliegtPar_; }
-    const rekorde::Geist* geist() const { return geist_.get(); }
+    bool fliegtPar() const { return lauf_.fliegtPar(); }
+    const rekorde::Geist* geist() const { return lauf_.geist(); }
 
 private:
-    void starte();
     void zeige();
 
     Spielablauf& ablauf_;
     Aufnahme& aufnahme_;
     Spielansicht& ansicht_;
-    Parskript par_;
-    bool geistAn_ = false;
-    bool autopilotAn_ = false;
-    bool fliegtPar_ = false;
-    std::unique_ptr<rekorde::Geist> geist_;
+    sitzung::Geistlauf lauf_; // the ghost itself, as the page has it
 };
 
 } // namespace quorvel::ui

@@ -107,7 +107,7 @@ Groesse::Groesse(Hauptfenster& fenster, Extrasmenue& menue, Einstellungen& einst
 double Groesse::setzeFaktor(double faktor, bool merken)
 {
     assert(faktor >= 1 && faktor <= GroesterZoom);
-    faktor_ = passt(faktor) ? faktor : passenderFaktor();
+    faktor_ = angepasst(faktor);
     passend_ = false;
     vollbild_ = false;
     if (merken) {
@@ -160,6 +160,13 @@ bool Groesse::passt(double faktor) const
     const QScreen* bildschirm = fenster_.screen();
     return groessen::passt(faktor, alsMasse(bildschirm->availableGeometry().size()), zusatzVon(fenster_),
                            bildschirm->devicePixelRatio());
+}
+
+double Groesse::angepasst(double faktor) const
+{
+    const QScreen* bildschirm = fenster_.screen();
+    return groessen::angepasst(faktor, alsMasse(bildschirm->availableGeometry().size()), zusatzVon(fenster_),
+                               bildschirm->devicePixelRatio());
 }
 
 double Groesse::passenderFaktor() const

@@ -68,6 +68,8 @@ public:
     bool passt(double faktor) const;
     // The largest factor that fits, at least 1.
     double passenderFaktor() const;
+    // The fit rule (groessen::angepasst): the factor when it fits, else the largest that does.
+    double angepasst(double faktor) const;
 
 protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;

@@ -61,8 +61,7 @@ int installiereAusBefehlszeile(const QString& datei)
     const paket::Installation& installation = std::get<paket::Installation>(ergebnis);
     std::printf("%zu level%s of %s installed into %s:\n", installation.level.size(),
                 installation.level.size() == 1 ? "" : "s",
-                fuerTerminal(manifest.name.empty() ? manifest.kennung : manifest.name).c_str(),
-                fuerTerminal(installation.ordner.string()).c_str());
+                fuerTerminal(manifest.anzeigename()).c_str(), fuerTerminal(installation.ordner.string()).c_str());
     for (const std::filesystem::path& level : installation.level)
         std::printf("  %s\n", fuerTerminal(level.string()).c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -85,7 +84,7 @@ std::optional<QString> levelAusPaket(QWidget* eltern, const QString& titel, cons
         return std::nullopt;
     }
     const paket::Installation& installation = std::get<paket::Installation>(ergebnis);
-    const QString name = alsText(manifest.name.empty() ? manifest.kennung : manifest.name);
+    const QString name = alsText(manifest.anzeigename());
     const int anzahl = static_cast<int>(installation.level.size());
     const QString text =
         QCoreApplication::translate(paket::Textkontext, paket::Installiert, "", anzahl)

@@ -1,6 +1,8 @@
 // The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
 #pragma once
 
+#include "sitzung/konstanten.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +35,8 @@ struct Startauswertung {
 inline constexpr int GroesterZoom = 4;
 // --zoom passend: the largest size that fits the screen.
 inline constexpr double ZoomPassend = 0;
-// The fastest a flight is watched (--tempo).
-inline constexpr int GroesstesTempo = 8;
+// The fastest a flight is watched (--tempo), as the session says.
+using sitzung::GroesstesTempo;
 
 // Reads the arguments (the program's name first). Adding an option: a line in
 // richteEin (startoptionen.cpp), a member above and its reading in werteAus.

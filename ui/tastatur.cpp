@@ -13,11 +13,11 @@ namespace quorvel::ui {
 namespace {
 
 // The player's keys (tastenbelegung.h) decide which key is which arrow.
-std::optional<std::size_t> tastenIndex(int taste)
+std::optional<Pfeil> tastenPfeil(int taste)
 {
     for (const Steuertaste& s : Steuertasten)
         if (tastenbelegung().taste(s.steuerung) == taste)
-            return pfeilIndex(s.pfeil);
+            return s.pfeil;
     return std::nullopt;
 }
 
@@ -44,23 +44,17 @@ bool Tastatur::gedrueckt(Pfeil pfeil)
 {
     if (vorDerFrage)
         vorDerFrage();
-    Taste& taste = tasten_[pfeilIndex(pfeil)];
-    const bool ergebnis = taste.gehalten || taste.gemerkt || taste.gamepad;
-    taste.gemerkt = false;
-    return ergebnis;
+    return tasten_.gedrueckt(pfeil);
 }
 
 void Tastatur::allesLoslassen()
 {
-    tasten_.fill(Taste{});
+    tasten_.allesLoslassen();
 }
 
 void Tastatur::setzeGamepad(Pfeil pfeil, bool gehalten)
 {
-    Taste& taste = tasten_[pfeilIndex(pfeil)];
-    if (gehalten && !taste.gamepad)
-        taste.gemerkt = true;
-    taste.gamepad = gehalten;
+    tasten_.setzeGamepad(pfeil, gehalten);
 }
 
 bool Tastatur::eventFilter(QObject* empfaenger, QEvent* ereignis)
@@ -71,16 +65,10 @@ bool Tastatur::eventFilter(QObject* empfaenger, QEvent* ereignis)
     if ((art != QEvent::KeyPress && art != QEvent::KeyRelease) || !empfaenger->isWindowType())
         return false;
     const auto* taste = static_cast<const QKeyEvent*>(ereignis);
-    const std::optional<std::size_t> index = tastenIndex(taste->key());
-    if (!index || taste->isAutoRepeat())
+    const std::optional<Pfeil> pfeil = tastenPfeil(taste->key());
+    if (!pfeil || taste->isAutoRepeat())
         return false;
-    Taste& t = tasten_[*index];
-    if (art == QEvent::KeyPress) {
-        t.gehalten = true;
-        t.gemerkt = true;
-    } else {
-        t.gehalten = false;
-    }
+    tasten_.setze(*pfeil, art == QEvent::KeyPress);
     return false;
 }
 

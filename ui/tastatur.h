@@ -2,11 +2,11 @@
 #pragma once
 
 #include "game/umgebung.h"
+#include "sitzung/tastenstand.h"
 
 #include <QObject>
 #include <QtGlobal>
 
-#include <array>
 #include <functional>
 
 #include "tastenbelegung.h"
@@ -32,10 +32,10 @@ inline constexpr Steuertaste Steuertasten[] = {
      QT_TRANSLATE_NOOP("Hilfe", "schiebt das Taxi nach rechts; ohne Taste wird es von selbst langsamer")},
 };
 
-// Watches every key event of the application. A key counts from its press
-// until its release and, once pressed, until the next question about it even
-// if it was released meanwhile. Key repeat is ignored; when the application
-// loses the focus, every key counts as released.
+// Watches every key event of the application and tells the session's latch (sitzung/tastenstand.h:
+// a key counts from its press until its release and, once pressed, until the next question about
+// it even if it was released meanwhile). Key repeat is ignored; when the application loses the
+// focus, every key counts as released.
 class Tastatur final : public QObject {
 public:
     explicit Tastatur(QObject* eltern = nullptr);
@@ -57,12 +57,7 @@ protected:
     bool eventFilter(QObject* empfaenger, QEvent* ereignis) override;
 
 private:
-    struct Taste {
-        bool gehalten = false;
-        bool gemerkt = false; // pressed since the last question
-        bool gamepad = false; // held on a gamepad
-    };
-    std::array<Taste, AnzahlPfeile> tasten_{};
+    sitzung::Tastenstand tasten_; // the latch the page's keys use too
 };
 
 } // namespace quorvel::ui

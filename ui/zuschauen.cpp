@@ -10,12 +10,11 @@
 
 #include "game/physik.h"
 #include "rekorde/flugschreiber.h"
-#include "rekorde/zeigen.h"
+#include "sitzung/hinweis.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,37 +33,37 @@ constexpr Extrazeile BestleistungenZeile{"Bestleistungen", QT_TRANSLATE_NOOP("Ex
 constexpr Extrazeile LetzterFlugZeile{"LetzterFlug", QT_TRANSLATE_NOOP("Extras", "Letzten Flug ansehen"), nullptr, "",
                                       Haken::Keiner};
 
-// Why a flight can't be shown, for the box.
+// Why a flight can't be shown, for the box: the session's pattern in the window's language.
 QString hinweisText(const rekorde::NichtZeigbar& nicht)
 {
-    const QString level = QString::fromUtf8(nicht.level.c_str());
-    switch (nicht.grund) {
-    case rekorde::NichtZeigbar::Grund::Skriptfehler: {
-        // The replay tool's English reason (nicht.text) is not shown: the box speaks one language.
-        const QString skript = QFile::decodeName(nicht.skript.c_str());
-        if (nicht.zeile > 0)
-            return QCoreApplication::translate("Flug", "Zeile %1 der Aufzeichnung „%2“ ist kein Befehl des Spiels: der "
-                                                       "Flug lässt sich nicht zeigen.")
-                .arg(nicht.zeile)
-                .arg(QFileInfo(skript).fileName());
-        return QCoreApplication::translate("Flug", "Die Aufzeichnung „%1“ lässt sich nicht lesen: der Flug lässt sich "
-                                                   "nicht zeigen.")
-            .arg(skript);
-    }
-    case rekorde::NichtZeigbar::Grund::LevelGeaendert:
-        return QCoreApplication::translate("Flug", "Der Level „%1“ hat sich geändert, seit der Flug "
-                                                   "aufgezeichnet wurde: er lässt sich nicht mehr zeigen.")
-            .arg(level);
-    case rekorde::NichtZeigbar::Grund::LevelFehlt:
-        return QCoreApplication::translate("Flug", "Der Level „%1“ lässt sich nicht mehr lesen (%2): der "
-                                                   "Flug lässt sich nicht zeigen.")
-            .arg(level, QFile::decodeName(nicht.pfad.c_str()));
-    }
-    assert(false);
-    return {};
+    const sitzung::Hinweis h = sitzung::hinweis(nicht);
+    const QString text = QCoreApplication::translate(sitzung::HinweisKontext, h.muster);
+    const auto wert = [&h](std::size_t i) { return QFile::decodeName(h.werte.at(i).c_str()); };
+    return h.werte.size() == 2 ? text.arg(wert(0), wert(1)) : text.arg(wert(0));
 }
 
 } // namespace
+
+// The game in the window, as the watch drives it.
+class Zuschauen::Ablaufsteuerung final : public sitzung::Steuerung {
+public:
+    explicit Ablaufsteuerung(Spielablauf& ablauf)
+        : ablauf_(ablauf)
+    {
+    }
+    void fuehreAus(Befehl befehl) override { ablauf_.fuehreAus(befehl); }
+    void ladeLevel(const std::optional<std::string>& pfad) override
+    {
+        ablauf_.ladeLevel(pfad ? std::optional(QFile::decodeName(pfad->c_str())) : std::nullopt);
+    }
+    void takt() override { ablauf_.takt(); }
+    bool beschaeftigt() const override { return ablauf_.beschaeftigt(); }
+    const Anzeige& anzeige() const override { return ablauf_.anzeige(); }
+    rekorde::Flugschreiber& schreiber() override { return ablauf_.schreiber(); }
+
+private:
+    Spielablauf& ablauf_;
+};
 
 Zuschauen::Zuschauen(Spielablauf& ablauf, QtUmgebung& umgebung, Aufnahme& aufnahme, QMainWindow& fenster,
                      QAction& pause, QString titel, Extrasmenue& menue)
@@ -74,6 +73,8 @@ Zuschauen::Zuschauen(Spielablauf& ablauf, QtUmgebung& umgebung, Aufnahme& aufnah
     , fenster_(fenster)
     , pause_(pause)
     , titel_(std::move(titel))
+    , steuerung_(std::make_unique<Ablaufsteuerung>(ablauf))
+    , zuschauer_(*steuerung_, true)
 {
     menue.menue().addSeparator();
     menue.fuegeHinzu(BestleistungenZeile, [this](bool) { zeigeBestleistungen(); });
@@ -132,36 +133,13 @@ void Zuschauen::seheLetztenFlugAn()
 
 bool Zuschauen::seheAn(const QString& skript, int tempo)
 {
-    assert(tempo >= 1 && tempo <= GroesstesTempo);
-    std::variant<rekorde::Skriptfolge, rekorde::NichtZeigbar> geprueft =
-        rekorde::pruefeZeigbar(QFile::encodeName(skript).toStdString());
-    if (const auto* nicht = std::get_if<rekorde::NichtZeigbar>(&geprueft)) {
-        zeigeHinweis(hinweisText(*nicht));
+    const sitzung::Zuschauer::Start start = zuschauer_.seheAn(QFile::encodeName(skript).toStdString(), tempo);
+    if (start.nicht)
+        zeigeHinweis(hinweisText(*start.nicht));
+    if (!start.begonnen)
         return false;
-    }
-    if (ablauf_.beschaeftigt())
-        return false;
-
-    beende();
-    // The level on screen, to come back when the watch ends: one loaded (whether started or not).
-    const bool levelGeladen = ablauf_.anzeige().menue.an(Befehl::Spielstarten)
-                           || ablauf_.anzeige().menue.an(Befehl::Spielabbrechen);
-    vorigerLevel_ = levelGeladen ? ablauf_.schreiber().levelPfad() : std::string();
-    // The script loads its own level: a game of the player's is broken off (and kept as such),
-    // a level loaded but not started is started and broken off unrecorded, so that "Level
-    // laden" is open to the script.
-    const Menue& menue = ablauf_.anzeige().menue;
-    if (menue.an(Befehl::Spielabbrechen))
-        ablauf_.fuehreAus(Befehl::Spielabbrechen);
-    ablauf_.schreiber().nimmAuf(false);
-    if (menue.an(Befehl::Spielstarten)) {
-        ablauf_.fuehreAus(Befehl::Spielstarten);
-        ablauf_.fuehreAus(Befehl::Spielabbrechen);
-    }
-    folge_ = std::move(std::get<rekorde::Skriptfolge>(geprueft));
-    tasten_ = {};
-    skriptPause_ = false;
-    umgebung_.tastenquelle = [this](Pfeil p) { return tasten_.an(p); };
+    raeumeFensterAuf(); // a flight watched before
+    umgebung_.tastenquelle = [this](Pfeil p) { return zuschauer_.skriptTaste(p); };
     umgebung_.zeitraffer = tempo;
     ablauf_.lasseTaktLaufen(false);
     // Any menu command stops watching: its menu reports it, whatever runs it (a click, a shortcut).
@@ -172,8 +150,6 @@ bool Zuschauen::seheAn(const QString& skript, int tempo)
                 return;
             beende();
         }));
-    tempo_ = tempo;
-    guthaben_ = 0;
     zuschauTakt_.setInterval(TaktMillisekunden / tempo);
     zuschauTakt_.start();
     zeigeFortschritt();
@@ -182,10 +158,10 @@ bool Zuschauen::seheAn(const QString& skript, int tempo)
 
 void Zuschauen::zeigeFortschritt()
 {
-    if (!folge_)
+    if (!zuschauer_.schautZu())
         return;
     wiedergabe_->setText(
-        QCoreApplication::translate("Flug", "Wiedergabe ×%1 – %2 %").arg(tempo_).arg(folge_->prozent()));
+        QCoreApplication::translate("Flug", "Wiedergabe ×%1 – %2 %").arg(zuschauer_.tempo()).arg(zuschauer_.prozent()));
     wiedergabe_->adjustSize();
     const QWidget* flaeche = wiedergabe_->parentWidget();
     wiedergabe_->move(flaeche->width() - wiedergabe_->width() - 4, 4);
@@ -193,54 +169,22 @@ void Zuschauen::zeigeFortschritt()
     wiedergabe_->show();
 }
 
-void Zuschauen::ladeVorigenLevel(const std::string& skriptLevel)
-{
-    if (vorigerLevel_.empty() || ablauf_.beschaeftigt() || !ablauf_.anzeige().menue.an(Befehl::Levelladen)
-        || ablauf_.schreiber().levelPfad() != skriptLevel)
-        return;
-    ablauf_.ladeLevel(QFile::decodeName(vorigerLevel_.c_str()));
-}
-
-// A timer can only count whole milliseconds: it runs a little fast, and now and then a period
-// waits one more turn, so that on average a period takes exactly TaktMillisekunden / tempo.
 void Zuschauen::zuschauTaktLief()
 {
-    guthaben_ += zuschauTakt_.interval() * tempo_;
-    if (guthaben_ < TaktMillisekunden)
-        return;
-    guthaben_ -= TaktMillisekunden;
-    schaueWeiter();
+    if (zuschauer_.periodeFaellig(zuschauTakt_.interval()))
+        schaueWeiter();
 }
 
 void Zuschauen::schaueWeiter()
 {
-    // Not inside a command or tick of the game (a box, the freeze), nor inside itself.
-    if (imSchritt_ || ablauf_.beschaeftigt())
-        return;
-    // A pause that isn't the script's (the game paused when the window lost the focus) holds the watch.
-    const Anzeige& a = ablauf_.anzeige();
-    if (a.menue.an(Befehl::Fortsetzen) && !skriptPause_)
-        return;
-    imSchritt_ = true;
-    while (folge_) {
-        const std::optional<skript::Skriptbefehl> b = folge_->naechster();
-        if (!b || b->menue == Befehl::Beenden) {
-            beende();
-            break;
-        }
-        if (!b->menue) {
-            tasten_ = b->tasten;
-            ablauf_.takt();
-            zeigeFortschritt();
-            break;
-        }
-        if (*b->menue == Befehl::Levelladen)
-            ablauf_.ladeLevel(b->pfad ? std::optional(QFile::decodeName(b->pfad->c_str())) : std::nullopt);
-        else
-            ablauf_.fuehreAus(*b->menue);
-        skriptPause_ = a.menue.an(Befehl::Fortsetzen);
+    const bool schauteZu = zuschauer_.schautZu();
+    zuschauer_.schaueWeiter();
+    if (schauteZu && !zuschauer_.schautZu()) {
+        raeumeFensterAuf(); // the script's end
+        ablauf_.lasseTaktLaufen(true);
+    } else {
+        zeigeFortschritt();
     }
-    imSchritt_ = false;
 }
 
 bool Zuschauen::eventFilter(QObject*, QEvent* ereignis)
@@ -259,9 +203,19 @@ bool Zuschauen::eventFilter(QObject*, QEvent* ereignis)
 
 void Zuschauen::beende()
 {
-    if (!folge_)
+    if (!zuschauer_.schautZu())
         return;
-    folge_.reset();
+    raeumeFensterAuf();
+    // The watched game ends with the watch, and the player's level comes back: later when a
+    // command or tick of the game runs now.
+    zuschauer_.beende();
+    if (zuschauer_.aufraeumenOffen())
+        QTimer::singleShot(0, this, [this] { zuschauer_.raeumeAuf(); });
+    ablauf_.lasseTaktLaufen(true);
+}
+
+void Zuschauen::raeumeFensterAuf()
+{
     wiedergabe_->hide();
     zuschauTakt_.stop();
     for (const QMetaObject::Connection& v : menueVerbindungen_)
@@ -269,18 +223,6 @@ void Zuschauen::beende()
     menueVerbindungen_.clear();
     umgebung_.tastenquelle = nullptr;
     umgebung_.zeitraffer = 1;
-    // The watched game ends with the watch; it was never recorded. Then the player's level comes back.
-    const auto brichAb = [this, skriptLevel = ablauf_.schreiber().levelPfad()] {
-        if (!ablauf_.anzeige().menue.an(Befehl::Levelladen) && !ablauf_.schreiber().laufenderFlug())
-            ablauf_.fuehreAus(Befehl::Spielabbrechen);
-        ladeVorigenLevel(skriptLevel);
-    };
-    if (ablauf_.beschaeftigt())
-        QTimer::singleShot(0, this, brichAb);
-    else
-        brichAb();
-    ablauf_.schreiber().nimmAuf(true);
-    ablauf_.lasseTaktLaufen(true);
 }
 
 } // namespace quorvel::ui

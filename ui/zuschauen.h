@@ -1,16 +1,14 @@
 // Watching a recorded flight in the main window: the best list, the last flight, a script named on the command line.
 #pragma once
 
-#include "rekorde/skriptfolge.h"
-#include "skript/skript.h"
+#include "sitzung/zuschauer.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -25,7 +23,7 @@ class QtUmgebung;
 class Spielablauf;
 
 // A script's keys fly the game instead of the player's, at 1 to GroesstesTempo times the
-// game's speed; it was never recorded. Any menu command or Esc stops watching; a pause while
+// game's speed; it was never recorded (the session's Zuschauer; this is its timer, boxes and label). Any menu command or Esc stops watching; a pause while
 // the application has lost the focus only holds it. While it runs a label over the view says
 // "Wiedergabe" with the tempo and how far it is; when it ends, the level the player had loaded
 // is loaded again (unless a command of the player's loaded another).
@@ -46,7 +44,7 @@ public:
     // since it was recorded, says so in a box and does not start.
     bool seheAn(const QString& skript, int tempo);
     void beende();
-    bool schautZu() const { return folge_.has_value(); }
+    bool schautZu() const { return zuschauer_.schautZu(); }
     // The watch timer's handler: the script's commands up to its next period, and that period's
     // tick; nothing while a command or tick of the game runs.
     void schaueWeiter();
@@ -60,8 +58,8 @@ private:
     void zuschauTaktLief();
     void zeigeHinweis(const QString& text);
     void zeigeFortschritt();
-    // After the watched game ended: the player's level again, if the script's is still loaded.
-    void ladeVorigenLevel(const std::string& skriptLevel);
+    // The watch's timer, label, menus and keys put away.
+    void raeumeFensterAuf();
 
     Spielablauf& ablauf_;
     QtUmgebung& umgebung_;
@@ -70,16 +68,12 @@ private:
     QAction& pause_;
     const QString titel_;
 
-    std::optional<rekorde::Skriptfolge> folge_; // the script being watched
-    skript::Tasten tasten_;                     // its keys in the present period
+    class Ablaufsteuerung;
+    std::unique_ptr<Ablaufsteuerung> steuerung_; // the game as the watch drives it
+    sitzung::Zuschauer zuschauer_;
     QTimer zuschauTakt_;      // every TaktMillisekunden / tempo ms, rounded down
-    int tempo_ = 1;
-    int guthaben_ = 0;        // game milliseconds the watch timer has run ahead of the periods played
     std::vector<QMetaObject::Connection> menueVerbindungen_;
-    bool imSchritt_ = false;
-    bool skriptPause_ = false; // the script paused the game (not the player or the focus)
     bool imFokus_ = true;      // the application is active
-    std::string vorigerLevel_; // the level loaded when the watch began; empty: none
     QLabel* wiedergabe_ = nullptr; // "Wiedergabe ×4 – 37 %" over the view, owned by it
 };
 

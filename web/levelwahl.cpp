@@ -32,17 +32,6 @@ const char* herkunftName(kampagne::Herkunft herkunft)
     return "";
 }
 
-const char* medaillenName(kampagne::Medaille medaille)
-{
-    switch (medaille) {
-    case kampagne::Medaille::Keine: return "";
-    case kampagne::Medaille::Bronze: return "bronze";
-    case kampagne::Medaille::Silber: return "silber";
-    case kampagne::Medaille::Gold: return "gold";
-    case kampagne::Medaille::Autopilot: return "autopilot";
-    }
-    return "";
-}
 
 // The picture the level file names, where the rules would look for it.
 std::string bildVon(const kampagne::Level& level)
@@ -80,6 +69,18 @@ std::string levelJson(const kampagne::Level& l, const std::string& bild)
 }
 
 } // namespace
+
+const char* medaillenName(kampagne::Medaille medaille)
+{
+    switch (medaille) {
+    case kampagne::Medaille::Keine: return "";
+    case kampagne::Medaille::Bronze: return "bronze";
+    case kampagne::Medaille::Silber: return "silber";
+    case kampagne::Medaille::Gold: return "gold";
+    case kampagne::Medaille::Autopilot: return "autopilot";
+    }
+    return "";
+}
 
 Seitenwahl mitBildern(kampagne::Levelwahl wahl)
 {

@@ -28,4 +28,7 @@ Seitenwahl mitBildern(kampagne::Levelwahl wahl);
 // (kampagne::naechsteMedaille); "bild" the picture's path (empty when the level names none).
 std::string levelwahlJson(const Seitenwahl& seitenwahl);
 
+// A medal's name in the JSON ("" for none).
+const char* medaillenName(kampagne::Medaille medaille);
+
 } // namespace quorvel::web

@@ -36,7 +36,7 @@ std::string installierePaket(Paketaufnahme& aufnahme, const std::filesystem::pat
     for (const std::filesystem::path& l : installation.level)
         level += (level.empty() ? "" : ",") + jsonText(l.string());
     return "{\"meldung\":" + jsonText(paket::Installiert) + ",\"name\":" +
-           jsonText(p.manifest.name.empty() ? p.manifest.kennung : p.manifest.name) + ",\"ordner\":" +
+           jsonText(p.manifest.anzeigename()) + ",\"ordner\":" +
            jsonText(installation.ordner.string()) + ",\"level\":[" + level + "]}";
 }
 

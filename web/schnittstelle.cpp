@@ -4,11 +4,12 @@
 #include "levelwahl.h"
 #include "paketaufnahme.h"
 #include "sitzung.h"
+#include "tabellen.h"
 
 #include "bild/bildpruefung.h"
 #include "game/texte.h"
 #include "kampagne/parbuch.h"
-#include "rekorde/sha256.h"
+#include "sitzung/hinweis.h"
 #include "replay/json.h"
 
 #include <emscripten/emscripten.h>
@@ -30,26 +31,9 @@ EM_JS(void, js_ereignis, (int art, const char* text), { Module.quorvel.ereignis(
 
 namespace {
 
-// The events' numbers, as the page's scripts know them.
-namespace ereignis {
-enum : int { Klang = 1, Explosion, Frost, Meldung, Gewinn, Fehler, Beenden };
-}
+using namespace web; // the events' numbers and the fields of the visible state (web/tabellen.h)
 
-// The block of the visible state, as the page's drawing reads it (web/seite/kern.js: Feld).
-enum Feld {
-    TaxiLeft, TaxiTop, TaxiBildFeld, MarkerLeft, MarkerTop, MarkerBildFeld,
-    Pads = 6,          // 8 pairs: Left, Top
-    Lampen = 22,       // 8: -1 grey, else 0x00BBGGRR
-    MenueBits = 30,    // bit i: the command of row i of the command table is enabled
-    TimerAn, PauseSichtbar,
-    Hintergrund,       // changes whenever the picture changes; 0: none
-    HintergrundBreite, HintergrundHoehe,
-    GeistFliegt, GeistLeft, GeistTop, GeistBild,
-    SchautZu, Tempo, Ausstehend, Takte, Geld,
-    Felder
-};
-
-std::unique_ptr<web::Sitzung> sitzung;
+std::unique_ptr<web::Sitzung> seitensitzung; // (not "sitzung": the session core's namespace)
 std::unique_ptr<web::Gewinnflaeche> gewinn;
 std::map<int, std::unique_ptr<web::Paketaufnahme>> aufnahmen; // the packs the page is reading, by number
 int letzteAufnahme = 0;
@@ -73,9 +57,7 @@ std::int32_t lampe(const Lampe& l) { return l ? static_cast<std::int32_t>(*l) : 
 std::string eintragJson(const rekorde::Eintrag& e, bool geld, bool zeit)
 {
     const rekorde::Kopf& k = e.kopf;
-    const char* ausgang = k.ergebnis.ausgang == rekorde::Ausgang::Gewonnen  ? "gewonnen"
-                          : k.ergebnis.ausgang == rekorde::Ausgang::Verloren ? "verloren"
-                                                                            : "abgebrochen";
+    const std::string ausgang(rekorde::wortFuer(k.ergebnis.ausgang));
     return "{\"datei\":" + replay::jsonText(e.datei.string()) + ",\"level\":" + replay::jsonText(k.level) +
            ",\"datum\":" + replay::jsonText(k.datum) + ",\"ausgang\":\"" + ausgang + "\",\"geld\":" +
            std::to_string(k.ergebnis.geld) + ",\"takte\":" + std::to_string(k.ergebnis.takte) +
@@ -100,40 +82,34 @@ EMSCRIPTEN_KEEPALIVE void qv_start(const char* flugOrdner)
     e.gewinn = [] { js_ereignis(ereignis::Gewinn, ""); };
     e.fehler = [](const std::string& t) { js_ereignis(ereignis::Fehler, t.c_str()); };
     e.beenden = [] { js_ereignis(ereignis::Beenden, ""); };
-    sitzung = std::make_unique<web::Sitzung>(flugOrdner, std::move(e));
+    seitensitzung = std::make_unique<web::Sitzung>(flugOrdner, std::move(e));
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch().count();
     gewinn = std::make_unique<web::Gewinnflaeche>(ui::Zufall(static_cast<std::uint32_t>(jetzt ^ (jetzt >> 32))));
 }
 
-// The game's menu commands, a row each as the desktop's menu has them: menu, caption, shortcut, name, switchable.
-EMSCRIPTEN_KEEPALIVE const char* qv_befehlstabelle()
-{
-    std::string liste = "[";
-    for (const Befehlszeile& z : Befehlstabelle)
-        liste += std::string(liste.size() > 1 ? "," : "") + "{\"menue\":" + replay::jsonText(z.menue) +
-                 ",\"titel\":" + replay::jsonText(z.titel) + ",\"kuerzel\":" + replay::jsonText(z.kuerzel) +
-                 ",\"name\":" + replay::jsonText(z.name) + ",\"schaltbar\":" + (z.schaltbar ? "true" : "false") + "}";
-    return gib(liste + "]");
-}
+// Every table the page needs, in one JSON object (web/tabellen.h): the command table's rows, the
+// sounds, the events, the fields of the visible state, the status labels, the file kinds, the
+// gamepad's dead zone, the medals, the timing.
+EMSCRIPTEN_KEEPALIVE const char* qv_tabellen() { return gib(web::tabellenJson()); }
 
-EMSCRIPTEN_KEEPALIVE void qv_befehl(int befehl) { sitzung->fuehreAus(static_cast<Befehl>(befehl)); }
+EMSCRIPTEN_KEEPALIVE void qv_befehl(int befehl) { seitensitzung->fuehreAus(static_cast<Befehl>(befehl)); }
 // "Level laden" with the chooser's answer; null: cancelled.
 EMSCRIPTEN_KEEPALIVE void qv_lade_level(const char* pfad)
 {
-    sitzung->ladeLevel(pfad ? std::optional<std::string>(pfad) : std::nullopt);
+    seitensitzung->ladeLevel(pfad ? std::optional<std::string>(pfad) : std::nullopt);
 }
-EMSCRIPTEN_KEEPALIVE void qv_takt() { sitzung->takt(); }
-EMSCRIPTEN_KEEPALIVE void qv_taste(int pfeil, int gehalten) { sitzung->tasten().setze(static_cast<Pfeil>(pfeil), gehalten != 0); }
+EMSCRIPTEN_KEEPALIVE void qv_takt() { seitensitzung->takt(); }
+EMSCRIPTEN_KEEPALIVE void qv_taste(int pfeil, int gehalten) { seitensitzung->tasten().setze(static_cast<Pfeil>(pfeil), gehalten != 0); }
 EMSCRIPTEN_KEEPALIVE void qv_gamepad(int pfeil, int gehalten)
 {
-    sitzung->tasten().setzeGamepad(static_cast<Pfeil>(pfeil), gehalten != 0);
+    seitensitzung->tasten().setzeGamepad(static_cast<Pfeil>(pfeil), gehalten != 0);
 }
-EMSCRIPTEN_KEEPALIVE void qv_loslassen() { sitzung->tasten().allesLoslassen(); }
+EMSCRIPTEN_KEEPALIVE void qv_loslassen() { seitensitzung->tasten().allesLoslassen(); }
 
 // The visible state, filled anew.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_anzeige()
 {
-    const Anzeige& a = sitzung->anzeige();
+    const Anzeige& a = seitensitzung->anzeige();
     block[TaxiLeft] = a.taxi.left;
     block[TaxiTop] = a.taxi.top;
     block[TaxiBildFeld] = bildNummer(a.taxiBild);
@@ -160,23 +136,23 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_anzeige()
     block[Hintergrund] = gezeigt && gezeigt->breite > 0 && gezeigt->hoehe > 0 ? hintergrundNummer : 0;
     block[HintergrundBreite] = gezeigt ? gezeigt->breite : 0;
     block[HintergrundHoehe] = gezeigt ? gezeigt->hoehe : 0;
-    const rekorde::Geist* geist = sitzung->geist();
+    const rekorde::Geist* geist = seitensitzung->geist();
     block[GeistFliegt] = geist && geist->fliegt();
     block[GeistLeft] = geist ? geist->taxi().left : 0;
     block[GeistTop] = geist ? geist->taxi().top : 0;
     block[GeistBild] = geist ? bildNummer(geist->bild()) : 0;
-    block[SchautZu] = sitzung->schautZu();
-    block[Tempo] = sitzung->tempo();
-    block[Ausstehend] = sitzung->hatAusstehende();
-    block[Takte] = sitzung->zustand().takte;
-    block[Geld] = sitzung->zustand().geld;
+    block[SchautZu] = seitensitzung->schautZu();
+    block[Tempo] = seitensitzung->tempo();
+    block[Ausstehend] = seitensitzung->hatAusstehende();
+    block[Takte] = seitensitzung->zustand().takte;
+    block[Geld] = seitensitzung->zustand().geld;
     return block;
 }
 
 // The status bar's four texts, one a line.
 EMSCRIPTEN_KEEPALIVE const char* qv_texte()
 {
-    const Anzeige& a = sitzung->anzeige();
+    const Anzeige& a = seitensitzung->anzeige();
     return gib(a.lebenText + "\n" + a.geschwindigkeitText + "\n" + a.dauerText + "\n" + a.geldText);
 }
 
@@ -206,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* qv_bildbedarf(const char* levelPfad)
     if (!bedarf)
         return gib("");
     if (bedarf->fehler)
-        sitzung->bilder().lege(bedarf->pfad, BildErgebnis{nullptr, *bedarf->fehler});
+        seitensitzung->bilder().lege(bedarf->pfad, BildErgebnis{nullptr, *bedarf->fehler});
     return gib(bedarf->pfad + "\n" + bedarf->fehler.value_or("") + "\n" +
                ungueltigText(artZurEndung(endungVon(bedarf->pfad))));
 }
@@ -221,42 +197,51 @@ EMSCRIPTEN_KEEPALIVE void qv_bild_ablegen(const char* pfad, const std::uint8_t* 
     for (std::size_t i = 0; i < bild->pixel.size(); ++i)
         bild->pixel[i] = (static_cast<std::uint32_t>(rgba[4 * i + 3]) << 24) | (static_cast<std::uint32_t>(rgba[4 * i]) << 16) |
                          (static_cast<std::uint32_t>(rgba[4 * i + 1]) << 8) | rgba[4 * i + 2];
-    sitzung->bilder().lege(pfad, BildErgebnis{std::move(bild), {}});
+    seitensitzung->bilder().lege(pfad, BildErgebnis{std::move(bild), {}});
 }
 EMSCRIPTEN_KEEPALIVE void qv_bildfehler_ablegen(const char* pfad, const char* fehler)
 {
-    sitzung->bilder().lege(pfad, BildErgebnis{nullptr, fehler});
+    seitensitzung->bilder().lege(pfad, BildErgebnis{nullptr, fehler});
 }
-EMSCRIPTEN_KEEPALIVE void qv_bild_vergessen(const char* pfad) { sitzung->bilder().vergiss(pfad); }
+EMSCRIPTEN_KEEPALIVE void qv_bild_vergessen(const char* pfad) { seitensitzung->bilder().vergiss(pfad); }
 
 // Records: the games that ended, written now; the new bests as JSON.
-EMSCRIPTEN_KEEPALIVE const char* qv_speichere() { return gib(sitzung->speichereAusstehende()); }
-EMSCRIPTEN_KEEPALIVE const char* qv_letzter_fehler() { return sitzung->letzterFehler().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* qv_speichere() { return gib(seitensitzung->speichereAusstehende()); }
+EMSCRIPTEN_KEEPALIVE const char* qv_letzter_fehler() { return seitensitzung->letzterFehler().c_str(); }
 
 
 EMSCRIPTEN_KEEPALIVE const char* qv_fluege()
 {
     std::string liste = "[";
-    for (const rekorde::Eintrag& e : sitzung->flugbuch().fluege())
+    for (const rekorde::Eintrag& e : seitensitzung->flugbuch().fluege())
         liste += (liste.size() > 1 ? "," : "") + eintragJson(e, false, false);
     return gib(liste + "]");
 }
 EMSCRIPTEN_KEEPALIVE const char* qv_bestleistungen()
 {
     std::string liste = "[";
-    for (const rekorde::Bestleistung& b : sitzung->flugbuch().bestleistungen())
+    for (const rekorde::Bestleistung& b : seitensitzung->flugbuch().bestleistungen())
         liste += (liste.size() > 1 ? "," : "") + eintragJson(b.eintrag, b.meistesGeld, b.schnellsterSieg);
     return gib(liste + "]");
 }
 
-// Watching: "" when it starts, else why it can't.
+// Watching: "" when it starts, else why it can't as {"kontext", "muster", "werte"}: a German pattern
+// with %1, %2 that the page words in the player's language, as the desktop's box does.
 EMSCRIPTEN_KEEPALIVE const char* qv_sehe_an(const char* skript, int tempo)
 {
-    return gib(sitzung->seheAn(skript, tempo).value_or(""));
+    const std::optional<rekorde::NichtZeigbar> nicht = seitensitzung->seheAn(skript, tempo);
+    if (!nicht)
+        return gib("");
+    const quorvel::sitzung::Hinweis h = quorvel::sitzung::hinweis(*nicht);
+    std::string werte;
+    for (const std::string& w : h.werte)
+        werte += (werte.empty() ? "" : ",") + replay::jsonText(w);
+    return gib("{\"kontext\":" + replay::jsonText(quorvel::sitzung::HinweisKontext) + ",\"muster\":" + replay::jsonText(h.muster) +
+               ",\"werte\":[" + werte + "]}");
 }
-EMSCRIPTEN_KEEPALIVE void qv_schaue_weiter() { sitzung->schaueWeiter(); }
-EMSCRIPTEN_KEEPALIVE void qv_beende_zuschauen() { sitzung->beendeZuschauen(); }
-EMSCRIPTEN_KEEPALIVE void qv_geist(int an) { sitzung->setzeGeist(an != 0); }
+EMSCRIPTEN_KEEPALIVE void qv_schaue_weiter() { seitensitzung->schaueWeiter(); }
+EMSCRIPTEN_KEEPALIVE void qv_beende_zuschauen() { seitensitzung->beendeZuschauen(); }
+EMSCRIPTEN_KEEPALIVE void qv_geist(int an) { seitensitzung->setzeGeist(an != 0); }
 
 // A record from elsewhere made to load the levels here; the levels a script loads, one a line.
 EMSCRIPTEN_KEEPALIVE const char* qv_verorte(const char* text, const char* ordner)
@@ -279,7 +264,6 @@ EMSCRIPTEN_KEEPALIVE const char* qv_geladene_level(const char* skript)
             liste += l + "\n";
     return gib(liste);
 }
-EMSCRIPTEN_KEEPALIVE const char* qv_sha256(const char* pfad) { return gib(rekorde::sha256VonDatei(pfad).value_or("")); }
 
 // The level chooser: every level by chapter with its bests, par flight and medal (web/levelwahl.h), the
 // par flights those the page's folder of par flights knows (made there on the first call).
@@ -288,7 +272,7 @@ EMSCRIPTEN_KEEPALIVE const char* qv_levelwahl(const char* mitgeliefert, const ch
     if (!parbuch)
         parbuch = std::make_unique<kampagne::Parbuch>(parOrdner);
     const kampagne::Orte orte{mitgeliefert, eigene, {}};
-    seitenwahl = web::mitBildern(kampagne::stelleZusammen(orte, sitzung->flugbuch().bestleistungen(), *parbuch));
+    seitenwahl = web::mitBildern(kampagne::stelleZusammen(orte, seitensitzung->flugbuch().bestleistungen(), *parbuch));
     return gib(web::levelwahlJson(seitenwahl));
 }
 // A listed level's par flight file beside it, checked by the rules and kept in the book once: the chooser

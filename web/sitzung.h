@@ -1,23 +1,26 @@
-// The game in the page: the rules, the recorder, the store of records, watching and the ghost, for one page, without any browser API.
+// The game in the page: the session's core (sitzung/) around the page's world, for one page, without any browser API.
 #pragma once
+
+#include "seitendateien.h"
 
 #include "game/spiel.h"
 #include "rekorde/flugbuch.h"
 #include "rekorde/flugschreiber.h"
-#include "rekorde/geist.h"
-#include "rekorde/skriptfolge.h"
-#include "level/dateiumgebung.h"
+#include "rekorde/zeigen.h"
+#include "sitzung/ablage.h"
+#include "sitzung/geistlauf.h"
+#include "sitzung/tastenstand.h"
+#include "sitzung/zuschauer.h"
 
-#include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quorvel::web {
+
+using sitzung::Tastenstand;
 
 // What the page shows or plays at once, while the rules run: each called inside a command or tick.
 struct Ereignisse {
@@ -30,93 +33,50 @@ struct Ereignisse {
     std::function<void()> beenden;
 };
 
-// The arrow keys: held now, or pressed since the last question; a gamepad's direction counts as its key.
-class Tastenstand {
-public:
-    void setze(Pfeil pfeil, bool gehalten);
-    void setzeGamepad(Pfeil pfeil, bool gehalten);
-    void allesLoslassen() { tasten_.fill({}); }
-    bool gedrueckt(Pfeil pfeil);
-
-private:
-    struct Taste {
-        bool gehalten = false;
-        bool gemerkt = false;
-        bool gamepad = false;
-    };
-    std::array<Taste, AnzahlPfeile> tasten_{};
-};
-
-// Background pictures decoded by the browser, by path; the rules take them from here when they load a level.
-class Bildablage {
-public:
-    void lege(const std::string& pfad, BildErgebnis ergebnis) { bilder_[pfad] = std::move(ergebnis); }
-    void vergiss(const std::string& pfad) { bilder_.erase(pfad); }
-    BildErgebnis hole(const std::string& pfad) const;
-
-private:
-    std::map<std::string, BildErgebnis> bilder_;
-};
-
-// The picture a level file names, as the rules would look for it: nothing when it names none or the file
-// is missing (no picture, no error); otherwise its path, and the error of our own header checks if any.
-struct Bildbedarf {
-    std::string pfad;
-    std::optional<std::string> fehler;
-};
-std::optional<Bildbedarf> bildbedarf(const std::string& levelPfad);
-
-// A recorded script whose "load" names a level file that is not here (a record of the desktop
-// game, downloaded elsewhere): the level of the same name in one of the folders, of the same
-// SHA-256 when the header names one, takes its place. Other lines stay as they are.
-std::string verorteSkript(const std::string& text, const std::vector<std::filesystem::path>& levelOrdner);
-
-// The levels a script loads, in order (relative paths from ordner).
-std::vector<std::string> geladeneLevel(const std::string& text, const std::filesystem::path& ordner);
-
-class Sitzung {
+class Sitzung final : private sitzung::Steuerung {
 public:
     Sitzung(std::filesystem::path flugOrdner, Ereignisse ereignisse);
-    ~Sitzung();
+    ~Sitzung() override;
     Sitzung(const Sitzung&) = delete;
     Sitzung& operator=(const Sitzung&) = delete;
 
     // A menu command of the game, as chosen; "Level laden" with the chooser's answer (nothing:
     // cancelled). Any command stops a watched flight first.
-    void fuehreAus(Befehl befehl);
-    void ladeLevel(const std::optional<std::string>& pfad);
+    void fuehreAus(Befehl befehl) override;
+    void ladeLevel(const std::optional<std::string>& pfad) override;
     // One period of the game timer: the tick, the ghost's tick, the game's record when it ended.
-    void takt();
+    void takt() override;
 
     Tastenstand& tasten() { return tasten_; }
     Bildablage& bilder() { return bilder_; }
-    const Anzeige& anzeige() const { return spiel_->anzeige(); }
+    const Anzeige& anzeige() const override { return spiel_->anzeige(); }
     const Spielzustand& zustand() const { return spiel_->zustand(); }
 
     // Records: the games that ended are written a moment after (so the win shows first). Returns
     // the new bests as a JSON list of {"level", "geld", "takte", "neuesGeld", "neueZeit"}.
-    bool hatAusstehende() const { return !ausstehend_.empty(); }
+    bool hatAusstehende() const { return ablage_.hatAusstehende(); }
     std::string speichereAusstehende();
     const std::string& letzterFehler() const { return letzterFehler_; }
     rekorde::Flugbuch& flugbuch() { return buch_; }
 
-    // Watching a script at tempo 1..8: nothing, or why it can't be shown.
-    std::optional<std::string> seheAn(const std::filesystem::path& skript, int tempo);
-    void beendeZuschauen();
-    bool schautZu() const { return folge_.has_value(); }
-    int tempo() const { return tempo_; }
+    // Watching a script at tempo 1..GroesstesTempo: nothing, or why it can't be shown.
+    std::optional<rekorde::NichtZeigbar> seheAn(const std::filesystem::path& skript, int tempo);
+    void beendeZuschauen() { zuschauer_.beende(); }
+    bool schautZu() const { return zuschauer_.schautZu(); }
+    int tempo() const { return zuschauer_.tempo(); }
     // One period of the watch: the script's commands up to its next period, and that period's tick.
-    void schaueWeiter();
+    void schaueWeiter() { zuschauer_.schaueWeiter(); }
 
-    void setzeGeist(bool an);
-    bool geistAn() const { return geistAn_; }
+    void setzeGeist(bool an) { geist_.setzeGeist(an); }
+    bool geistAn() const { return geist_.geistAn(); }
     // The ghost's taxi while it flies.
-    const rekorde::Geist* geist() const { return geist_.get(); }
+    const rekorde::Geist* geist() const { return geist_.geist(); }
 
 private:
     class Welt;
+    bool beschaeftigt() const override { return false; }
+    rekorde::Flugschreiber& schreiber() override { return *schreiber_; }
     void nachSchritt();
-    void starteGeist();
 
     std::unique_ptr<Welt> welt_;
     Tastenstand tasten_;
@@ -124,16 +84,10 @@ private:
     std::unique_ptr<rekorde::Flugschreiber> schreiber_;
     std::unique_ptr<Spiel> spiel_;
     rekorde::Flugbuch buch_;
-    std::vector<rekorde::Flug> ausstehend_;
+    sitzung::Ablage ablage_;
     std::string letzterFehler_;
-
-    std::optional<rekorde::Skriptfolge> folge_;
-    skript::Tasten skriptTasten_;
-    int tempo_ = 1;
-    bool imSchritt_ = false;
-
-    bool geistAn_ = false;
-    std::unique_ptr<rekorde::Geist> geist_;
+    sitzung::Zuschauer zuschauer_;
+    sitzung::Geistlauf geist_;
 };
 
 } // namespace quorvel::web

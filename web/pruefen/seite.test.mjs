@@ -12,8 +12,6 @@ const fehlt = !site || !existsSync(`${site}/index.html`) ? `no web build: ${site
 if (fehlt)
     console.log(fehlt);
 
-// Fields of the visible state (web/seite/kern.js: Feld).
-const TaxiLeft = 0, TaxiTop = 1, TimerAn = 31;
 
 let server, browser;
 before(async () => {
@@ -66,6 +64,8 @@ test('a key press moves the taxi', { skip: fehlt ?? false }, async () => {
     const { seite, fehler } = await neueSeite(browser.kontext);
     await seite.goto(`${server.url}index.html?level=01-weite`);
     await warteBereit(seite);
+    // The fields of the visible state, as the module hands them to the page.
+    const { TaxiLeft, TaxiTop, TimerAn } = await seite.evaluate(() => window.quorvel.kern.tabellen.felder);
     await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
     await seite.keyboard.press('Control+s');
     await seite.waitForFunction((f) => window.quorvel.kern.stand().werte[f] === 1, TimerAn);

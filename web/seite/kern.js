@@ -3,16 +3,13 @@
 // visible state of that moment.
 import ladeQuorvel from './quorvel.js';
 
-// The events' numbers (web/schnittstelle.cpp: Ereignis).
-export const Ereignis = { Klang: 1, Explosion: 2, Frost: 3, Meldung: 4, Gewinn: 5, Fehler: 6, Beenden: 7 };
-// The fields of the visible state (web/schnittstelle.cpp: Feld).
-export const Feld = {
-    TaxiLeft: 0, TaxiTop: 1, TaxiBild: 2, MarkerLeft: 3, MarkerTop: 4, MarkerBild: 5, Pads: 6, Lampen: 22,
-    MenueBits: 30, TimerAn: 31, PauseSichtbar: 32, Hintergrund: 33, HintergrundBreite: 34, HintergrundHoehe: 35,
-    GeistFliegt: 36, GeistLeft: 37, GeistTop: 38, GeistBild: 39, SchautZu: 40, Tempo: 41, Ausstehend: 42,
-    Takte: 43, Geld: 44, Felder: 45,
-};
-export const Pfeil = { Links: 0, Rechts: 1, Hoch: 2 };
+// The module's tables (web/tabellen.h), filled when it has loaded: every table the page works with.
+// The names the scripts use (Befehl.Pause, Feld.SchautZu, …) are checked against them (webtabellen_test).
+export const Tabellen = {};
+export const Befehl = {};   // the commands' numbers by name
+export const Ereignis = {}; // the events' numbers
+export const Feld = {};     // the fields of the visible state
+export const Pfeil = {};    // the arrow keys
 
 // Where the page keeps its files in the module's file system: the shipped levels, the player's own
 // levels and the records (both kept in IndexedDB), and records opened from a file.
@@ -36,7 +33,13 @@ export class Kern {
                         FS.mkdir(o);
             });
         kern.m.ccall('qv_start', null, ['string'], [Ordner.fluege]);
-        kern.befehle = JSON.parse(kern.text('qv_befehlstabelle'));
+        Object.assign(Tabellen, JSON.parse(kern.text('qv_tabellen')));
+        Object.assign(Befehl, Tabellen.befehlsnamen);
+        Object.assign(Ereignis, Tabellen.ereignisse);
+        Object.assign(Feld, Tabellen.felder);
+        Object.assign(Pfeil, Tabellen.pfeile);
+        kern.tabellen = Tabellen;
+        kern.befehle = Tabellen.befehle;
         return kern;
     }
 
@@ -100,7 +103,11 @@ export class Kern {
     letzterFehler() { return this.text('qv_letzter_fehler'); }
     fluege() { return JSON.parse(this.text('qv_fluege')); }
     bestleistungen() { return JSON.parse(this.text('qv_bestleistungen')); }
-    seheAn(pfad, tempo) { return this.text('qv_sehe_an', ['string', 'number'], [pfad, tempo]); }
+    // Nothing when it starts, else why it can't: {kontext, muster, werte}, for t() and fuelle().
+    seheAn(pfad, tempo) {
+        const grund = this.text('qv_sehe_an', ['string', 'number'], [pfad, tempo]);
+        return grund ? JSON.parse(grund) : null;
+    }
     schaueWeiter() { this.m._qv_schaue_weiter(); }
     beendeZuschauen() { this.m._qv_beende_zuschauen(); }
     setzeGeist(an) { this.m._qv_geist(an ? 1 : 0); }

@@ -1,4 +1,6 @@
-// The game's three sounds through Web Audio: decoded once, started without waiting, a new one cuts off the last.
+// The game's sounds (the module's table) through Web Audio: decoded once, started without waiting, a new one cuts off the last.
+import { Tabellen } from './kern.js';
+
 export class Klaenge {
     constructor() {
         this.kontext = null;
@@ -15,9 +17,9 @@ export class Klaenge {
             return;
         }
         this.kontext = new AudioContext();
-        await Promise.all([1, 2, 4].map(async (nummer) => {
+        await Promise.all(Tabellen.klaenge.map(async ({ nummer, datei }) => {
             try {
-                const antwort = await fetch(`klaenge/sound${nummer}.wav`);
+                const antwort = await fetch(`klaenge/${datei}`);
                 this.puffer.set(nummer, await this.kontext.decodeAudioData(await antwort.arrayBuffer()));
             } catch {
                 // a sound that can't be had stays silent

@@ -2,7 +2,7 @@
 // (kept with the records in IndexedDB), and the chooser: chapter by chapter with names, bests, the autopilot's
 // par flights and medals, as the rules' campaign core lists them (web/levelwahl.h); files dropped on it or picked.
 import { zeigeBox } from './dialoge.js';
-import { Ordner } from './kern.js';
+import { Ordner, Tabellen } from './kern.js';
 import { t, tn, fuelle, zeitText } from './texte.js';
 import { lesePaket } from './zip.js';
 
@@ -107,7 +107,7 @@ export class Levels {
         let level = null;
         for (const datei of dateien) {
             const endung = datei.name.toLowerCase().split('.').pop();
-            const art = Dateiarten[endung] ?? 'sonst';
+            const art = Tabellen.dateiarten[endung] ?? 'sonst';
             if (art === 'paket') {
                 level = (await this.installierePaket(datei)) ?? level;
                 continue;
@@ -123,8 +123,7 @@ export class Levels {
     }
 }
 
-// What a file given by the player is, by its name's extension.
-const Dateiarten = { qv: 'level', bmp: 'bild', jpg: 'bild', jpeg: 'bild', ico: 'bild', qvpaket: 'paket' };
+// What a file given by the player is, by its name's extension: Tabellen.dateiarten (level, bild, paket).
 
 // What a tile's button answers to: a shipped level by its name (as links name it), any other by its path.
 function levelWert(level) {
@@ -291,7 +290,7 @@ export function waehle(levels) {
         };
         // Files can be picked or dropped from the first moment: the handlers before the list.
         const wahl = document.getElementById('dateiwahl');
-        wahl.accept = '.qv,.bmp,.jpg,.jpeg,.ico,.qvpaket';
+        wahl.accept = Object.keys(Tabellen.dateiarten).map((e) => `.${e}`).join(',');
         dialog.querySelector('.eigene').onclick = () => wahl.click();
         wahl.onchange = () => {
             const dateien = [...wahl.files];

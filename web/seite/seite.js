@@ -1,7 +1,7 @@
 // The page: the game's window in the browser. Wires the menu bar, keys, gamepads, the game timer and the drawing to
 // the rules in the WebAssembly module; keeps the player's choices in localStorage and the records in IndexedDB.
 // Links: index.html?level=NAME loads a shipped level, index.html?ansehen=NAME&tempo=N watches its winning flight.
-import { Kern, Ereignis, Feld, Pfeil, Ordner } from './kern.js';
+import { Kern, Tabellen, Befehl, Ereignis, Feld, Pfeil, Ordner } from './kern.js';
 import { Zeichner, ladeSprites, Breite, Hoehe } from './zeichnen.js';
 import { Menueleiste } from './menue.js';
 import { Klaenge } from './klaenge.js';
@@ -9,13 +9,11 @@ import { Levels, waehle } from './levelwahl.js';
 import { zeigeBox, boxOffen, Gewinnfenster, zeigeFlugliste, zeigeBestleistung, zeigeHinweis } from './dialoge.js';
 import { t, statusText, fuelle, setzeSprache, aktuelleSprache } from './texte.js';
 
-const TaktMillisekunden = 50;
-const GroesstesTempo = 8;
-// Milliseconds from a game's end to its record written, so that the win shows first.
-const SpeicherVerzug = 200;
+// The game's period, the top watching speed and the save delay (milliseconds from a game's end to
+// its record written, so that the win shows first) come from the module: Tabellen.taktMillisekunden,
+// groesstesTempo, speicherVerzug.
 // A timer that fell this many periods behind (a hidden tab) starts afresh instead of catching up.
 const HoechstensNachholen = 20;
-const Befehl = { Levelladen: 0, Spielstarten: 1, Spielabbrechen: 2, Pause: 3, Fortsetzen: 4, Beenden: 5, Ueber: 6 };
 
 // The player's choices; a fresh browser has the game as it comes: 1x, sound on, no focus pause, German, no ghost.
 const Vorgaben = { groesse: 1, ton: true, fokuspause: false, sprache: 'de', geist: false };
@@ -205,8 +203,9 @@ class Seite {
 
     richteTastenEin() {
         const pfeile = { ArrowLeft: Pfeil.Links, ArrowRight: Pfeil.Rechts, ArrowUp: Pfeil.Hoch };
-        const kuerzel = { l: Befehl.Levelladen, s: Befehl.Spielstarten, a: Befehl.Spielabbrechen, p: Befehl.Pause,
-            f: Befehl.Fortsetzen, b: Befehl.Beenden };
+        // The commands' Ctrl shortcuts from the command table ("Ctrl+L": l).
+        const kuerzel = Object.fromEntries(this.kern.befehle.filter((z) => z.kuerzel.startsWith('Ctrl+'))
+            .map((z) => [z.kuerzel.slice(5).toLowerCase(), z.nummer]));
         window.addEventListener('keydown', (e) => {
             this.klaenge.wecke();
             if (e.key in pfeile) {
@@ -273,9 +272,10 @@ class Seite {
     }
 
     richteGamepadsEin() {
-        const achsen = [[Pfeil.Links, (p) => p.axes[0] < -0.5 || p.buttons[14]?.pressed],
-            [Pfeil.Rechts, (p) => p.axes[0] > 0.5 || p.buttons[15]?.pressed],
-            [Pfeil.Hoch, (p) => p.axes[1] < -0.5 || p.buttons[12]?.pressed || [0, 1, 2, 3].some((b) => p.buttons[b]?.pressed)]];
+        const totzone = Tabellen.totzone; // the desktop's: a third of the stick's way
+        const achsen = [[Pfeil.Links, (p) => p.axes[0] < -totzone || p.buttons[14]?.pressed],
+            [Pfeil.Rechts, (p) => p.axes[0] > totzone || p.buttons[15]?.pressed],
+            [Pfeil.Hoch, (p) => p.axes[1] < -totzone || p.buttons[12]?.pressed || [0, 1, 2, 3].some((b) => p.buttons[b]?.pressed)]];
         let start = false;
         let laeuft = false;
         const frage = () => {
@@ -406,10 +406,10 @@ class Seite {
         this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
         this.zeichner.zeige(stand);
         if (w[Feld.Ausstehend] && !this.speicherUhr)
-            this.speicherUhr = setTimeout(() => this.speichere(), SpeicherVerzug);
+            this.speicherUhr = setTimeout(() => this.speichere(), Tabellen.speicherVerzug);
         const laufen = !this.blockiert && !this.beendet && !this.gehalten && (w[Feld.SchautZu] || w[Feld.TimerAn]);
         if (laufen)
-            this.starteUhr(w[Feld.SchautZu] ? TaktMillisekunden / w[Feld.Tempo] : TaktMillisekunden);
+            this.starteUhr(w[Feld.SchautZu] ? Tabellen.taktMillisekunden / w[Feld.Tempo] : Tabellen.taktMillisekunden);
         else
             this.halteUhr();
     }
@@ -551,9 +551,9 @@ class Seite {
             if (this.kern.gibt(level))
                 await this.bereiteBildVor(level);
         }
-        const grund = this.kern.seheAn(skript, Math.max(1, Math.min(GroesstesTempo, tempo)));
+        const grund = this.kern.seheAn(skript, Math.max(1, Math.min(Tabellen.groesstesTempo, tempo)));
         if (grund) {
-            await zeigeBox(grund, { info: true });
+            await zeigeBox(fuelle(t(grund.kontext, grund.muster), ...grund.werte), { info: true });
             return false;
         }
         await this.nachSchritt();

@@ -1,5 +1,7 @@
 // The page's texts in the player's language: German as the game writes them, English from the desktop's
 // translation (texte-en.json, made from ui/uebersetzungen/quorvel_en.ts) and for the page's own few texts.
+import { Tabellen } from './kern.js';
+
 const SeitenEnglisch = {
     'Dateien wählen…': 'Choose files…',
     'Abbrechen': 'Cancel',
@@ -43,7 +45,7 @@ export function t(kontext, text) {
 export function statusText(text) {
     if (sprache !== 'en')
         return text;
-    for (const label of ['Leben: ', 'Geschwindigkeit: ', 'Dauer: ', 'Geld: '])
+    for (const label of Tabellen.statuslabels)
         if (text.startsWith(label))
             return t('Statusleiste', label) + text.slice(label.length);
     return text;
@@ -63,7 +65,7 @@ export function fuelle(text, ...werte) {
 
 // A flight's time: its ticks of 50 ms as seconds with hundredths, "201,85 s".
 export function zeitText(takte) {
-    const hundertstel = takte * 5;
+    const hundertstel = takte * Tabellen.taktMillisekunden / 10; // as game/physik.h: hundertstelAus
     const text = `${Math.floor(hundertstel / 100)},${String(hundertstel % 100).padStart(2, '0')} s`;
     return sprache === 'en' ? text.replace(',', '.') : text;
 }

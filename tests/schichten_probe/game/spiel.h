@@ -1,0 +1,5 @@
+// The rules reaching up to the records, in angle brackets.
+#pragma once
+
+#include <rekorde/flug.h>
+#include <vector>

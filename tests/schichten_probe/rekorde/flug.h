@@ -1,0 +1,4 @@
+// A record, using the rules as its row grants.
+#pragma once
+
+#include "game/spiel.h"

@@ -1,0 +1,5 @@
+// The main window.
+#pragma once
+
+#include "kampagne/levelwahl.h"
+#include <QMainWindow>
