@@ -97,6 +97,7 @@ public:
     }
     void aufByte() { pos_ = (pos_ + 7) / 8 * 8; }
     std::size_t bytePos() const { return pos_ / 8; }
+    std::size_t bitPos() const { return pos_; }
     void ueberspringe(std::size_t bytes) { pos_ += bytes * 8; }
     std::span<const std::uint8_t> strom() const { return s_; }
 
@@ -359,6 +360,11 @@ std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> s
             return std::nullopt;
         }
     } while (letzter == 0);
+    // Nothing after the last block but zero bits up to its byte's end: one stream for one content.
+    std::uint32_t rest = 0;
+    const int restBits = static_cast<int>((8 - b.bitPos() % 8) % 8);
+    if (!b.bits(restBits, rest) || rest != 0 || b.bitPos() != strom.size() * 8)
+        return std::nullopt;
     return aus;
 }
 

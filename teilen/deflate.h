@@ -14,7 +14,8 @@ namespace quorvel::teilen {
 std::vector<std::uint8_t> deflate(std::span<const std::uint8_t> daten);
 
 // The bytes of a raw deflate stream (stored, fixed or dynamic blocks); none when the stream is
-// damaged, ends early, or would unpack to more than hoechstens bytes.
+// damaged, ends early, has anything but zero bits after its last block, or would unpack to more
+// than hoechstens bytes.
 std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> strom, std::size_t hoechstens);
 
 } // namespace quorvel::teilen

@@ -122,11 +122,6 @@ bool istSpielername(std::string_view n)
     return true;
 }
 
-bool istHex(std::string_view h)
-{
-    return h.size() == 16 && h.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
 std::string zweistellig(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A commands's number in the table of menu commands (the script word's).
