@@ -13,7 +13,7 @@
 namespace quorvel::tagesflug {
 namespace {
 
-std::variant<Tageslevel, std::string> baue(const Datum& datum, bool mitBild,
+std::variant<Tageslevel, std::string> baue(const Datum& datum, bool mitBild, std::uint64_t schritte,
                                            const std::function<void(const Fortschritt&)>& fortschritt)
 {
     const std::string name = levelbau::tagesname(datum);
@@ -38,7 +38,7 @@ std::variant<Tageslevel, std::string> baue(const Datum& datum, bool mitBild,
         // Only the steps may end the search: a time and a memory it never reaches.
         auftrag.budget.zeit = std::chrono::hours(24 * 365);
         auftrag.budget.speicherBytes = ~std::uint64_t{0} >> 1;
-        auftrag.budget.schritte = SuchSchritte;
+        auftrag.budget.schritte = schritte;
         std::uint64_t vorher = 0; // steps of the legs before
         int bein = 0;
         if (fortschritt)
@@ -74,12 +74,12 @@ std::variant<Tageslevel, std::string> baue(const Datum& datum, bool mitBild,
 
 std::variant<Tageslevel, std::string> baueTageslevel(const Datum& datum, const std::function<void(const Fortschritt&)>& fortschritt)
 {
-    return baue(datum, true, fortschritt);
+    return baue(datum, true, SuchSchritte, fortschritt);
 }
 
-std::variant<Tageslevel, std::string> pruefeTageslevel(const Datum& datum, const std::function<void(const Fortschritt&)>& fortschritt)
+std::variant<Tageslevel, std::string> pruefeTageslevel(const Datum& datum, std::uint64_t schritte)
 {
-    return baue(datum, false, fortschritt);
+    return baue(datum, false, schritte, {});
 }
 
 } // namespace quorvel::tagesflug

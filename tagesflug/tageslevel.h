@@ -43,8 +43,8 @@ struct Fortschritt {
 std::variant<Tageslevel, std::string> baueTageslevel(const Datum& datum,
                                                      const std::function<void(const Fortschritt&)>& fortschritt = {});
 
-// The level file and par script only, without the picture (as baueTageslevel, less the painting).
-std::variant<Tageslevel, std::string> pruefeTageslevel(const Datum& datum,
-                                                       const std::function<void(const Fortschritt&)>& fortschritt = {});
+// The level file and par script only, without the picture (as baueTageslevel, less the painting);
+// for the tests, with a budget of steps of their own.
+std::variant<Tageslevel, std::string> pruefeTageslevel(const Datum& datum, std::uint64_t schritte = SuchSchritte);
 
 } // namespace quorvel::tagesflug
