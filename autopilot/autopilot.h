@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <stop_token>
+#include "haltzeichen.h"
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,7 +47,7 @@ struct Auftrag {
     Wege wege;
     Budget budget;
     std::function<void(const Fortschritt&)> fortschritt; // called on the searching thread; may be empty
-    std::stop_token halt;                                // a stop request ends the search soon
+    Haltzeichen halt;                                // a stop request ends the search soon
     // Ways to search each leg once more after the first flight is found: the leg keeps the
     // flight with the fewest ticks. Each of these searches gets an even share of the time left.
     std::vector<Suchart> weitereArten;

@@ -306,11 +306,12 @@ std::variant<Fluglink, std::string> linkAusSkript(std::string_view skript, const
     return link;
 }
 
-std::string skriptAusLink(const Fluglink& link)
+std::string skriptAusLink(const Fluglink& link, const std::string& levelOrdner)
 {
     std::string t = "# Ein geteilter Flug auf " + link.level + ".qv" + (link.spieler.empty() ? "" : " von " + link.spieler) +
                     " (Level-SHA-256 " + link.hash + "…).\n";
-    t += std::string(zeileVon(Befehl::Levelladen).skriptwort) + " " + link.level + ".qv\n";
+    t += std::string(zeileVon(Befehl::Levelladen).skriptwort) + " " + (levelOrdner.empty() ? "" : levelOrdner + "/") +
+         link.level + ".qv\n";
     for (const skript::Skriptbefehl& c : link.befehle) {
         if (c.menue)
             t += std::string(skript::wort(c)) + "\n";

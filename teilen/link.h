@@ -46,8 +46,9 @@ std::variant<Fluglink, std::string> leseLink(std::string_view link);
 std::variant<Fluglink, std::string> linkAusSkript(std::string_view skript, const std::filesystem::path& skriptOrdner,
                                                   const std::string& spieler = {});
 
-// The replay script a link holds: a comment, "load LEVEL.qv", and its commands, one a line.
-std::string skriptAusLink(const Fluglink& link);
+// The replay script a link holds: a comment, "load LEVEL.qv" (in levelOrdner when one is given),
+// and its commands, one a line.
+std::string skriptAusLink(const Fluglink& link, const std::string& levelOrdner = {});
 
 // The line a chat takes: "Quorvel · Tagesflug 18.12.2026 · Gold · 41,35 s · Geld 173 · LINK"
 // (the medal left out when it is empty).

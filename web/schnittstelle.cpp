@@ -253,6 +253,8 @@ EMSCRIPTEN_KEEPALIVE const char* qv_sehe_an(const char* skript, int tempo)
 EMSCRIPTEN_KEEPALIVE void qv_schaue_weiter() { sitzung->schaueWeiter(); }
 EMSCRIPTEN_KEEPALIVE void qv_beende_zuschauen() { sitzung->beendeZuschauen(); }
 EMSCRIPTEN_KEEPALIVE void qv_geist(int an) { sitzung->setzeGeist(an != 0); }
+// A shared flight as the ghost on its level.
+EMSCRIPTEN_KEEPALIVE void qv_geist_skript(const char* skript, const char* level) { sitzung->setzeGeistSkript(skript, level); }
 
 // A record from elsewhere made to load the levels here; the levels a script loads, one a line.
 EMSCRIPTEN_KEEPALIVE const char* qv_verorte(const char* text, const char* ordner)

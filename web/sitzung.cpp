@@ -339,13 +339,19 @@ void Sitzung::starteGeist()
     assert(flug);
     if (flug->kopf.sha256.empty())
         return;
-    const std::optional<rekorde::Eintrag> best = buch_.schnellsterSieg(flug->kopf.sha256);
-    if (!best)
-        return;
-    const std::optional<std::string> text = leseDatei(best->datei.string());
+    std::filesystem::path datei;
+    if (!geistSkript_.empty() && flug->levelPfad == geistLevel_.lexically_normal().string())
+        datei = geistSkript_;
+    if (datei.empty()) {
+        const std::optional<rekorde::Eintrag> best = buch_.schnellsterSieg(flug->kopf.sha256);
+        if (!best)
+            return;
+        datei = best->datei;
+    }
+    const std::optional<std::string> text = leseDatei(datei.string());
     if (!text)
         return;
-    rekorde::GelesenesSkript skript = rekorde::leseSkript(*text, best->datei.string(), best->datei.parent_path());
+    rekorde::GelesenesSkript skript = rekorde::leseSkript(*text, datei.string(), datei.parent_path());
     if (!skript.folge)
         return;
     geist_ = std::make_unique<rekorde::Geist>(std::move(*skript.folge), flug->levelPfad);

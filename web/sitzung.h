@@ -110,6 +110,12 @@ public:
 
     void setzeGeist(bool an);
     bool geistAn() const { return geistAn_; }
+    // On the level of that file the ghost flies this script (a shared flight) instead of the best there.
+    void setzeGeistSkript(std::filesystem::path skript, std::filesystem::path level)
+    {
+        geistSkript_ = std::move(skript);
+        geistLevel_ = std::move(level);
+    }
     // The ghost's taxi while it flies.
     const rekorde::Geist* geist() const { return geist_.get(); }
 
@@ -134,6 +140,7 @@ private:
 
     bool geistAn_ = false;
     std::unique_ptr<rekorde::Geist> geist_;
+    std::filesystem::path geistSkript_, geistLevel_;
 };
 
 } // namespace quorvel::web
