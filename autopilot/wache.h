@@ -1,8 +1,10 @@
 // The search's limits that every stage asks now and then: the deadline and the caller's stop request.
 #pragma once
 
-#include <chrono>
 #include "haltzeichen.h"
+
+#include <chrono>
+#include <utility>
 
 namespace quorvel::autopilot {
 
