@@ -5,6 +5,7 @@
 
 #include "rekorde/sha256.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -122,6 +123,19 @@ bool istSpielername(std::string_view n)
     return true;
 }
 
+// The link's last bytes: the start of the SHA-256 of the others. A character changed in transit (a chat
+// that cut or rewrote it) then shows as a damaged link, never as another flight. It guards against
+// damage, not forgery: what a flight comes to is what the rules make of it when it is replayed.
+constexpr std::size_t Pruefbytes = 4;
+std::array<std::uint8_t, Pruefbytes> pruefsumme(std::span<const std::uint8_t> bytes)
+{
+    const std::string hex = rekorde::sha256(bytes);
+    std::array<std::uint8_t, Pruefbytes> p{};
+    for (std::size_t i = 0; i < Pruefbytes; ++i)
+        p[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    return p;
+}
+
 std::string zweistellig(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A commands's number in the table of menu commands (the script word's).
@@ -180,6 +194,8 @@ std::string fragment(const Fluglink& link)
     }
     const std::vector<std::uint8_t> gepackt = deflate(folge);
     b.insert(b.end(), gepackt.begin(), gepackt.end());
+    const std::array<std::uint8_t, Pruefbytes> pruef = pruefsumme(b);
+    b.insert(b.end(), pruef.begin(), pruef.end());
     return "#" + std::string(Kennung) + base64url(b);
 }
 
@@ -195,9 +211,13 @@ std::variant<Fluglink, std::string> leseLink(std::string_view text)
         nutzlast = nutzlast.substr(0, ende);
     const auto bytes = ausBase64url(nutzlast);
     const std::string beschaedigt = "Der Link ist beschädigt: der Flug lässt sich nicht lesen.";
-    if (!bytes || bytes->size() < 2)
+    if (!bytes || bytes->size() < 2 + Pruefbytes)
         return beschaedigt;
-    Leser l(*bytes);
+    const std::span<const std::uint8_t> inhalt = std::span(*bytes).first(bytes->size() - Pruefbytes);
+    const std::array<std::uint8_t, Pruefbytes> pruef = pruefsumme(inhalt);
+    if (!std::equal(pruef.begin(), pruef.end(), bytes->end() - Pruefbytes))
+        return beschaedigt;
+    Leser l(inhalt);
     if (*l.byte() != LinkVersion)
         return std::string("Der Link stammt aus einer anderen Version von Quorvel.");
     const std::uint8_t flags = *l.byte();

@@ -1,5 +1,6 @@
 // A flight as a link: "#flug=…" holds the version, the level (its name and a hash of its file, or the
-// date of a day's level), an optional player name and the flight's commands, packed and deflated.
+// date of a day's level), an optional player name and the flight's commands, packed and deflated,
+// and a check of its bytes.
 #pragma once
 
 #include "skript/skript.h"

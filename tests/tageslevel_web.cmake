@@ -1,10 +1,11 @@
 # The level of the day made natively and by the web build under node: for each date the same files, byte
 # for byte (level, picture, par flight), so that the page and every machine fly the same day.
-#   cmake -DNATIV=quorvel-levelbau -DNODE=node -DJS=build-web/quorvel-levelbau.js -DORDNER=DIR -DDATEN="D1;D2" -P tageslevel_web.cmake
+#   cmake -DNATIV=quorvel-levelbau -DNODE=node -DJS=build-web/quorvel-levelbau.js -DORDNER=DIR -DDATEN=D1,D2 -P tageslevel_web.cmake
 if(NOT EXISTS ${JS})
     message("no web build: ${JS} is missing")
     return()
 endif()
+string(REPLACE "," ";" DATEN "${DATEN}")
 foreach(datum IN LISTS DATEN)
     file(REMOVE_RECURSE ${ORDNER}/nativ ${ORDNER}/node)
     file(MAKE_DIRECTORY ${ORDNER}/nativ ${ORDNER}/node)

@@ -158,18 +158,12 @@ TEST(Fluglink, WasNichtGehtWirdAbgelehnt)
                                       frag.substr(0, frag.size() / 2), frag + "!", "#flug=" + std::string(70000, 'A'),
                                       "#flug=" + frag.substr(6, 10)})
         EXPECT_TRUE(std::holds_alternative<std::string>(leseLink(kaputt))) << kaputt;
-    // One character of the payload changed: refused, or a flight that is honestly another one.
-    int abgelehnt = 0;
+    // Any one character of the payload changed: a damaged link, never another flight.
     for (std::size_t i = 6; i < frag.size(); ++i) {
         std::string anders = frag;
         anders[i] = anders[i] == 'A' ? 'B' : 'A';
-        const auto r = leseLink(anders);
-        abgelehnt += std::holds_alternative<std::string>(r);
-        if (const auto* l = std::get_if<Fluglink>(&r)) {
-            EXPECT_NE(*l, std::get<Fluglink>(gut));
-        }
+        EXPECT_TRUE(std::holds_alternative<std::string>(leseLink(anders))) << i;
     }
-    EXPECT_GT(abgelehnt, 0);
 }
 
 TEST(Fluglink, Teiltext)

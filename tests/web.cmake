@@ -34,7 +34,7 @@ if(NOT QUORVEL_NUR_KERN)
     add_test(NAME web_tageslevel
              COMMAND ${CMAKE_COMMAND} -DNATIV=$<TARGET_FILE:quorvel-levelbau> -DNODE=${quorvel_node}
                      -DJS=${QUORVEL_WEB_ORDNER}/quorvel-levelbau.js -DORDNER=${CMAKE_CURRENT_BINARY_DIR}/web_tageslevel
-                     "-DDATEN=2026-12-21\\;2028-02-29\\;2027-01-01" -P ${CMAKE_CURRENT_SOURCE_DIR}/tageslevel_web.cmake)
+                     -DDATEN=2026-12-21,2028-02-29,2027-01-01 -P ${CMAKE_CURRENT_SOURCE_DIR}/tageslevel_web.cmake)
     set_tests_properties(web_tageslevel PROPERTIES SKIP_REGULAR_EXPRESSION "no web build" TIMEOUT 300)
 endif()
 

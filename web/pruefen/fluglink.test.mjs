@@ -57,9 +57,10 @@ test('a link with one payload character changed never shows a win', { skip: fehl
             const text = await seite.locator('dialog#box .text').textContent();
             assert.match(text, /beschädigt|geändert|gibt es hier nicht|anderen Version/, `position ${stelle}: ${text}`);
         } else {
-            // The rules' own result of the flight the link now holds: watched through, it never wins.
+            // The rules' own result of the flight the link now holds, which is no win; watched a while, none shows.
             assert.notEqual(ergebnis, 'gewonnen', `position ${stelle}`);
-            await seite.waitForFunction(() => !window.quorvel.kern.stand().werte[40], null, { timeout: 60000 });
+            assert.match(await seite.locator('#hinweis').textContent(), /Verloren|Abgebrochen/);
+            await seite.waitForTimeout(5000);
         }
         assert.equal(await seite.locator('dialog#gewinnfenster[open]').count(), 0, `position ${stelle}`);
         await seite.close();
