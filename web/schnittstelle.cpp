@@ -289,6 +289,17 @@ EMSCRIPTEN_KEEPALIVE const char* qv_levelwahl(const char* mitgeliefert, const ch
     seitenwahl = web::mitBildern(kampagne::stelleZusammen(orte, sitzung->flugbuch().bestleistungen(), *parbuch));
     return gib(web::levelwahlJson(seitenwahl));
 }
+// The levels of the day kept in that folder, as a chapter list of their own ("Tagesflug", by their [Info]),
+// with bests, par flights (beside each, checked once) and medals as for any level.
+EMSCRIPTEN_KEEPALIVE const char* qv_tageswahl(const char* ordner, const char* parOrdner)
+{
+    if (!parbuch)
+        parbuch = std::make_unique<kampagne::Parbuch>(parOrdner);
+    kampagne::Levelwahl tage = kampagne::stelleZusammen({ordner, {}, {}}, sitzung->flugbuch().bestleistungen(), *parbuch);
+    kampagne::ergaenzeParAusDateien(tage, *parbuch);
+    return gib(web::levelwahlJson(web::mitBildern(std::move(tage))));
+}
+
 // A listed level's par flight file beside it, checked by the rules and kept in the book once: the chooser
 // as qv_levelwahl gives it, with that level's par and medal when it won; "" when it did not. Some 50 ms a
 // level the first time; the page asks for one level at a time. No level file is read again.

@@ -66,3 +66,26 @@ test('a link with one payload character changed never shows a win', { skip: fehl
         await seite.close();
     }
 });
+
+test('the chooser\'s first chapter "Tagesflug": today\'s level made in a worker while it is open, then chosen', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(browser.kontext);
+    await seite.goto(server.url);
+    await warteBereit(seite);
+    await seite.keyboard.press('Control+l');
+    const tage = seite.locator('dialog#levelwahl[open] section.kapitel.tage');
+    await tage.waitFor();
+    assert.equal(await tage.locator('h3 > span:first-child').textContent(), 'Tagesflug');
+    assert.equal(await tage.locator('.kachel').count(), 8);
+    // Today's tile becomes a level of its own once the worker has made and proven it.
+    const heute = tage.locator('.kachel').first();
+    await seite.waitForFunction(() => document.querySelector('#levelwahl section.tage .kachel')?.dataset.level?.startsWith('/daten/tage/'),
+        null, { timeout: 120000 });
+    assert.match(await heute.locator('.name').textContent(), /^Tagesflug \d\d\.\d\d\.\d{4}$/);
+    assert.match(await heute.locator('.par').textContent(), /Autopilot: \d+,\d\d s$/);
+    const dauer = await seite.evaluate(() => performance.getEntriesByType('measure').find((m) => m.name.startsWith('quorvel-tagesflug-'))?.duration);
+    console.log(`today's level made and proven in the page's worker in ${Math.round(dauer)} ms`);
+    await heute.click();
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});

@@ -51,6 +51,7 @@ class Seite {
         this.klaenge.stumm = !this.einstellungen.ton;
         this.levels = new Levels(kern);
         this.tage = new Tage(kern);
+        this.levels.tage = this.tage; // the chooser's first chapter
         this.gewinnfenster = new Gewinnfenster(kern, (text) => t('Gewinnfenster', text));
         this.blockiert = false; // a box or the crash freeze holds the game
         this.uhr = null;
