@@ -236,8 +236,7 @@ export function waehle(levels) {
             const li = document.createElement('li');
             const knopf = Object.assign(document.createElement('button'), { type: 'button', className: 'kachel wartet' });
             knopf.dataset.tag = level.datum;
-            const bild = Object.assign(document.createElement('span'), { className: 'leer' });
-            knopf.append(bild, Object.assign(document.createElement('span'), { className: 'name', textContent: level.name }),
+            knopf.append(vorschau({}), Object.assign(document.createElement('span'), { className: 'name', textContent: level.name }),
                 Object.assign(document.createElement('span'), { className: 'beste', textContent: t('Levelwahl', 'Wird gebaut…') }),
                 Object.assign(document.createElement('span'), { className: 'par' }));
             knopf.addEventListener('click', () => nimm(() => levels.tage.hole(level.datum)));
