@@ -44,6 +44,14 @@ const char* medaillenText(kampagne::Medaille m)
                                              : "";
 }
 
+// The reasons teilen/ gives for a link it can't read, German as it writes them, for the translation.
+[[maybe_unused]] constexpr const char* LinkGruende[] = {
+    QT_TRANSLATE_NOOP("Fluglink", "Der Link ist zu lang."),
+    QT_TRANSLATE_NOOP("Fluglink", "Das ist kein Link auf einen Flug (es fehlt „#flug=“)."),
+    QT_TRANSLATE_NOOP("Fluglink", "Der Link ist beschädigt: der Flug lässt sich nicht lesen."),
+    QT_TRANSLATE_NOOP("Fluglink", "Der Link stammt aus einer anderen Version von Quorvel."),
+};
+
 } // namespace
 
 bool istFluglink(const QString& text)

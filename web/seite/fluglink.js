@@ -24,6 +24,8 @@ const Englisch = {
     'Der Link stammt aus einer anderen Version von Quorvel.': 'The link comes from another version of Quorvel.',
     'Das ist kein Link auf einen Flug (es fehlt „#flug=“).': 'This is no link to a flight (“#flug=” is missing).',
     'Der Tagesflug %1 lässt sich nicht bauen: %2': 'The flight of the day %1 can\'t be made: %2',
+    'Wird gebaut…': 'Being made…',
+    'Wird gebaut… Strecke %1 von 8': 'Being made… leg %1 of 8',
 };
 export function tt(text) { return aktuelleSprache() === 'en' ? Englisch[text] ?? text : text; }
 

@@ -6,6 +6,7 @@ import { Ordner } from './kern.js';
 import { t, tn, fuelle, zeitText } from './texte.js';
 import { leseZip, istZipfehler } from './zip.js';
 import { datumNach, Tageszahl } from './tagesflug.js';
+import { tt } from './fluglink.js';
 
 // The page's folder of par flights (kept in IndexedDB): a par checked once is not checked again.
 const ParOrdner = `${Ordner.daten}/par`;
@@ -237,7 +238,7 @@ export function waehle(levels) {
             const knopf = Object.assign(document.createElement('button'), { type: 'button', className: 'kachel wartet' });
             knopf.dataset.tag = level.datum;
             knopf.append(vorschau({}), Object.assign(document.createElement('span'), { className: 'name', textContent: level.name }),
-                Object.assign(document.createElement('span'), { className: 'beste', textContent: t('Levelwahl', 'Wird gebaut…') }),
+                Object.assign(document.createElement('span'), { className: 'beste', textContent: tt('Wird gebaut…') }),
                 Object.assign(document.createElement('span'), { className: 'par' }));
             knopf.addEventListener('click', () => nimm(() => levels.tage.hole(level.datum)));
             li.append(knopf);
@@ -323,7 +324,7 @@ export function waehle(levels) {
             const zeigeFortschritt = (datum, f) => {
                 const knopf = feld.querySelector(`button[data-tag="${datum}"] .beste`);
                 if (knopf && f)
-                    knopf.textContent = fuelle(t('Levelwahl', 'Wird gebaut… Strecke %1 von 8'), f.bein);
+                    knopf.textContent = fuelle(tt('Wird gebaut… Strecke %1 von 8'), f.bein);
             };
             levels.tage.beobachter.add(zeigeFortschritt);
             try {
