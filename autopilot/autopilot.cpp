@@ -141,6 +141,8 @@ std::string grundText(const Fehlgrund& f, const Teilstueck& teil, const Budget& 
     case Grund::SpeicherAus:
         return "the memory budget of " + megabyteText(budget.speicherBytes) + " ended after " + wieWeit;
     case Grund::Abgebrochen: return "the search was cancelled after " + wieWeit;
+    case Grund::SchritteAus:
+        return "the budget of " + std::to_string(budget.schritte) + " search steps ended after " + wieWeit;
     case Grund::Fehler: return f.text;
     }
     return f.text;
@@ -166,6 +168,7 @@ Fehlerangaben angabenZu(const Fehlgrund& f, const Flugzustand& von)
         break;
     case Grund::ZeitAus:
     case Grund::SpeicherAus:
+    case Grund::SchritteAus:
     case Grund::Abgebrochen: a.fall = Fehlerangaben::Fall::Budget; break;
     case Grund::Fehler: break;
     }
@@ -243,6 +246,7 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
     Padkarten padkarten(karte, *sim, wache);
 
     Siegflug flug;
+    std::uint64_t schritteUebrig = auftrag.budget.schritte;
     Flugzustand jetzt = sim->start();
     teil = {0, jetzt.ziel};
     // Eight legs at most; the guard only keeps a broken route from running on.
@@ -266,6 +270,19 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
         Suchgrenzen grenzen{wache.frist(), auftrag.budget.speicherBytes - belegt, auftrag.halt, {}};
         if (auftrag.fortschritt)
             grenzen.melde = [&](const Suchstand& stand) { auftrag.fortschritt({teil, nummer, stand}); };
+        // The steps left for the route: each search takes what it expanded from them.
+        const auto schritteVerbraucht = [&](const Suchstand& stand) {
+            if (auftrag.budget.schritte != 0)
+                schritteUebrig -= std::min(schritteUebrig, stand.erweitert);
+        };
+        if (auftrag.budget.schritte != 0) {
+            if (schritteUebrig == 0)
+                return Fehlschlag{teil, Grund::SchritteAus,
+                                  beschreibe(teil) + ": the budget of " + std::to_string(auftrag.budget.schritte) +
+                                      " search steps ended before the search of this leg began",
+                                  flug.schritte, {Fehlerangaben::Fall::Budget, {}, {}, 0, 0, 0, {}}};
+            grenzen.schritte = schritteUebrig;
+        }
 
         auto ergebnis = sucheTeilstrecke(*sim, jetzt, leitweg, werte, grenzen);
         if (const auto* fehl = std::get_if<Fehlgrund>(&ergebnis))
@@ -273,6 +290,7 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
                               beschreibe(teil) + ": " + grundText(*fehl, teil, auftrag.budget, jetzt), flug.schritte,
                               angabenZu(*fehl, jetzt)};
         auto& strecke = std::get<Teilstrecke>(ergebnis);
+        schritteVerbraucht(strecke.stand);
         Beinbericht bericht{teil, strecke.stand, 0, {}};
         // The other ways of searching, each with an even share of the time left: the leg keeps
         // the flight with the fewest ticks; a search that runs out of its share is passed over.
@@ -282,7 +300,13 @@ Suchergebnis fliegeRoute(const Auftrag& auftrag, const Wache& wache, Teilstueck&
             const auto suchenNoch = static_cast<long>((8 - nummer) * weitere + (weitere - i));
             Suchgrenzen eigene = grenzen;
             eigene.frist = jetztZeit + std::max(wache.frist() - jetztZeit, std::chrono::steady_clock::duration{}) / suchenNoch;
+            if (auftrag.budget.schritte != 0) {
+                eigene.schritte = schritteUebrig / static_cast<std::uint64_t>(suchenNoch);
+                if (eigene.schritte == 0)
+                    continue;
+            }
             auto anders = sucheTeilstrecke(*sim, jetzt, leitweg, werte, eigene, auftrag.weitereArten[i]);
+            std::visit([&](const auto& a) { schritteVerbraucht(a.stand); }, anders);
             if (auto* t = std::get_if<Teilstrecke>(&anders); t && takteVon(*t) < takteVon(strecke)) {
                 strecke = std::move(*t);
                 bericht = {teil, strecke.stand, 0, auftrag.weitereArten[i]};

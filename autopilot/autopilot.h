@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <stop_token>
+#include "haltzeichen.h"
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +23,10 @@ using Wege = std::map<int, std::vector<Punkt>>;
 struct Budget {
     std::chrono::milliseconds zeit{60'000};  // for the whole route
     std::uint64_t speicherBytes = 1024ull << 20; // for the map, its distances and the states of one leg
+    // Search steps (states expanded) for the whole route, 0 for no such limit. Unlike time and
+    // memory it ends a search at the same point on every machine: where every machine must
+    // decide alike whether a level is won, give this and a time that never ends first.
+    std::uint64_t schritte = 0;
 };
 
 // A leg of the route: from pad von (0: the start at the top) to pad nach.
@@ -43,7 +47,7 @@ struct Auftrag {
     Wege wege;
     Budget budget;
     std::function<void(const Fortschritt&)> fortschritt; // called on the searching thread; may be empty
-    std::stop_token halt;                                // a stop request ends the search soon
+    Haltzeichen halt;                                // a stop request ends the search soon
     // Ways to search each leg once more after the first flight is found: the leg keeps the
     // flight with the fewest ticks. Each of these searches gets an even share of the time left.
     std::vector<Suchart> weitereArten;
@@ -76,7 +80,7 @@ struct Fehlerangaben {
         KeinFreierWeg,       // no free way leads from the taxi at von to the space above the pad
         Landung,             // KeineWeicheLandung after the search: landefall, landungen, zustaende
         KarteZuGross,        // the memory budget ended before the search: the map takes bytes
-        Budget,              // the time or memory budget ended (grund) after gespeichert states, naechste pixels
+        Budget,              // the time, memory or step budget ended (grund) after gespeichert states, naechste pixels
         BeimKartieren,       // the time budget ended, or the search was cancelled, while the level was mapped
     };
     Fall fall = Fall::Sonstiges;

@@ -163,6 +163,8 @@ private:
             return Fehlgrund{Grund::Abgebrochen, "", stand()};
         if (std::chrono::steady_clock::now() > grenzen_.frist)
             return Fehlgrund{Grund::ZeitAus, "", stand()};
+        if (grenzen_.schritte != 0 && stand_.erweitert >= grenzen_.schritte)
+            return Fehlgrund{Grund::SchritteAus, "", stand()};
         return std::nullopt;
     }
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <stop_token>
+#include "haltzeichen.h"
 #include <string>
 #include <variant>
 #include <vector>
@@ -51,8 +51,9 @@ struct Suchstand {
 struct Suchgrenzen {
     std::chrono::steady_clock::time_point frist;
     std::uint64_t speicherBytes = 0;
-    std::stop_token halt;
+    Haltzeichen halt;
     std::function<void(const Suchstand&)> melde; // now and then while searching; may be empty
+    std::uint64_t schritte = 0; // states expanded at most (0: no such limit): the same on every machine
 };
 
 struct Teilstrecke {
@@ -70,6 +71,7 @@ enum class Grund {
     SpeicherAus,        // the memory budget ended
     Abgebrochen,        // the caller asked to stop
     Fehler,             // the level could not be set up for the search
+    SchritteAus,        // the budget of search steps ended
 };
 
 // KeineWeicheLandung's three cases, for a program that words them itself.

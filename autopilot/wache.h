@@ -1,8 +1,10 @@
 // The search's limits that every stage asks now and then: the deadline and the caller's stop request.
 #pragma once
 
+#include "haltzeichen.h"
+
 #include <chrono>
-#include <stop_token>
+#include <utility>
 
 namespace quorvel::autopilot {
 
@@ -14,7 +16,7 @@ struct Angehalten {
 class Wache {
 public:
     Wache() = default; // never stops
-    Wache(std::chrono::steady_clock::time_point frist, std::stop_token halt) : frist_(frist), halt_(std::move(halt)) {}
+    Wache(std::chrono::steady_clock::time_point frist, Haltzeichen halt) : frist_(frist), halt_(std::move(halt)) {}
 
     // Throws Angehalten when the caller asked to stop or the deadline has passed.
     void pruefe() const
@@ -29,7 +31,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point frist_ = std::chrono::steady_clock::time_point::max();
-    std::stop_token halt_;
+    Haltzeichen halt_;
 };
 
 } // namespace quorvel::autopilot

@@ -5,7 +5,7 @@
 #   <prefix>/share/games/quorvel/levels/                      levels, pictures, winning scripts, par flights,
 #                                                             the campaign (kampagne.txt)
 #   <prefix>/share/man/man6/quorvel.6, quorvel-replay.6, quorvel-editor.6, quorvel-autopilot.6
-#   <prefix>/share/applications/de.quorvel.quorvel.desktop, de.quorvel.editor.desktop
+#   <prefix>/share/applications/de.quorvel.quorvel.desktop, de.quorvel.editor.desktop, de.quorvel.quorvel-link.desktop
 #   <prefix>/share/icons/hicolor/{scalable,16x16,...,256x256}/apps/de.quorvel.quorvel.{svg,png}
 #   <prefix>/share/metainfo/de.quorvel.quorvel.metainfo.xml
 #   <prefix>/share/mime/packages/de.quorvel.quorvel.xml        level files (*.qv)
@@ -37,7 +37,9 @@ foreach(seite quorvel.6 quorvel-replay.6 quorvel-editor.6 quorvel-autopilot.6)
     install(FILES ${PROJECT_BINARY_DIR}/dist/${seite} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
 
+# de.quorvel.quorvel-link.desktop opens links of the scheme quorvel: (--ansehen %u), hidden from the menus.
 install(FILES ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.desktop ${PROJECT_SOURCE_DIR}/dist/de.quorvel.editor.desktop
+              ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel-link.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/dist/de.quorvel.quorvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.mime.xml

@@ -8,10 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#ifndef QUORVEL_OHNE_JPEG
 #include <jpeglib.h>
+#endif
 
 namespace quorvel::malerei {
 namespace {
+
+#ifndef QUORVEL_OHNE_JPEG
 
 struct Fehlerbehandlung {
     jpeg_error_mgr basis;
@@ -22,6 +26,7 @@ struct Fehlerbehandlung {
 {
     std::longjmp(reinterpret_cast<Fehlerbehandlung*>(info->err)->sprung, 1);
 }
+#endif
 
 void schreibe16(std::vector<std::uint8_t>& d, std::uint32_t w)
 {
@@ -37,6 +42,7 @@ void schreibe32(std::vector<std::uint8_t>& d, std::uint32_t w)
 
 } // namespace
 
+#ifndef QUORVEL_OHNE_JPEG
 std::vector<std::uint8_t> jpegBytes(const std::vector<std::uint8_t>& rgb, int breite, int hoehe, int qualitaet)
 {
     assert(breite > 0 && hoehe > 0 && rgb.size() == static_cast<std::size_t>(breite) * hoehe * 3);
@@ -74,6 +80,13 @@ std::vector<std::uint8_t> jpegBytes(const std::vector<std::uint8_t>& rgb, int br
     std::free(puffer);
     return bytes;
 }
+#else
+// A build without libjpeg (the browser's) writes bitmaps only.
+std::vector<std::uint8_t> jpegBytes(const std::vector<std::uint8_t>&, int, int, int)
+{
+    throw std::runtime_error("this build writes no JPEG pictures: use 'bild bmp'");
+}
+#endif
 
 std::vector<std::uint8_t> bmpBytes(const std::vector<std::uint8_t>& rgb, int breite, int hoehe)
 {

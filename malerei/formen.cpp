@@ -25,7 +25,7 @@ Farbe gestein(const Ort& o, Farbe grund, std::uint32_t s)
     const float n = fraktal(s, o.x / 22.0f, o.y / 22.0f);
     const float fein = fraktal(s + 7, o.x / 6.0f, o.y / 6.0f);
     float k = 0.7f + 0.45f * n + 0.16f * (fein - 0.5f);
-    k += 0.05f * std::sin((o.y + 10.0f * n) * 0.45f);
+    k += 0.05f * sinus((o.y + 10.0f * n) * 0.45f);
     if (std::abs(fraktal(s + 13, o.x / 34.0f, o.y / 34.0f) - 0.5f) < 0.005f)
         k *= 0.7f; // a crack
     const float korn = anteil(s + 3, o.x, o.y);
@@ -112,7 +112,7 @@ Farbe haus(const Ort& o, Farbe wand, Farbe licht, std::uint32_t s)
 Farbe saeule(const Ort& o, Farbe stein, std::uint32_t s)
 {
     const float p = (o.u + 0.5f) / o.w;
-    float k = 0.42f + 0.8f * std::pow(std::sin(std::numbers::pi_v<float> * p), 0.6f) * (1.08f - 0.4f * p);
+    float k = 0.42f + 0.8f * potenz(sinus(std::numbers::pi_v<float> * p), 0.6f) * (1.08f - 0.4f * p);
     k += 0.1f * (fraktal(s, o.x / 8.0f, o.y / 8.0f) - 0.5f);
     const int band = std::min(7, o.h / 4);
     if (o.v < band || o.unten() < band) {
@@ -143,7 +143,7 @@ Farbe rohr(const Ort& o, Farbe metall, std::uint32_t s)
 {
     const Laengs l(o);
     const float p = (l.quer + 0.5f) / l.dicke;
-    float k = 0.38f + 0.9f * std::pow(std::sin(std::numbers::pi_v<float> * p), 0.7f) * (1.1f - 0.45f * p);
+    float k = 0.38f + 0.9f * potenz(sinus(std::numbers::pi_v<float> * p), 0.7f) * (1.1f - 0.45f * p);
     if (std::abs(p - 0.28f) < 0.07f)
         k *= 1.22f; // the highlight
     k += 0.08f * (fraktal(s, o.x / 9.0f, o.y / 9.0f) - 0.5f);
@@ -170,7 +170,7 @@ Farbe balken(const Ort& o, Farbe holz, std::uint32_t s)
 {
     const Laengs l(o);
     const float maser = fraktal(s, l.entlang / 60.0f, l.quer / 3.0f);
-    float k = 0.78f + 0.22f * std::sin(l.quer * 1.3f + 9.0f * maser) + 0.1f * (fraktal(s + 3, o.x / 5.0f, o.y / 5.0f) - 0.5f);
+    float k = 0.78f + 0.22f * sinus(l.quer * 1.3f + 9.0f * maser) + 0.1f * (fraktal(s + 3, o.x / 5.0f, o.y / 5.0f) - 0.5f);
     const float ast = fraktal(s + 11, l.entlang / 14.0f, l.quer / 7.0f);
     if (ast > 0.7f)
         k *= 0.75f;

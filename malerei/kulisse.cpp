@@ -41,7 +41,7 @@ void maleGestirn(const Gestirn& g, std::uint32_t samen, Leinwand& l)
         for (int x = g.x - reichweite; x <= g.x + reichweite; ++x) {
             if (!Leinwand::innen(x, y))
                 continue;
-            const float d = std::hypot(static_cast<float>(x - g.x), static_cast<float>(y - g.y));
+            const float d = abstand(static_cast<float>(x - g.x), static_cast<float>(y - g.y));
             if (d <= g.radius) {
                 const float flecken = 0.9f + 0.12f * fraktal(samen + 41, x / 7.0f, y / 7.0f);
                 const float rand = 1.0f - 0.15f * (d / g.radius) * (d / g.radius);
@@ -60,7 +60,9 @@ void maleSterne(const Kulisse& b, Leinwand& l)
         const int x = z.bis(BildBreite);
         const int y = static_cast<int>(z.naechste() * z.naechste() * BildHoehe * 0.8f);
         const float hell = 0.35f + 0.65f * z.naechste();
-        const Farbe ton = zwischen(Weiss, z.naechste() < 0.5f ? Farbe{255, 226, 180} : Farbe{190, 210, 255}, z.naechste());
+        // One draw after the other, in the order GCC gave the arguments: the same stars with every compiler.
+        const float mass = z.naechste();
+        const Farbe ton = zwischen(Weiss, z.naechste() < 0.5f ? Farbe{255, 226, 180} : Farbe{190, 210, 255}, mass);
         l.mische(x, y, ton, hell);
         if (z.naechste() < 0.12f) // a bright one with a small cross of light
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
@@ -121,7 +123,7 @@ void maleGlimmer(const Kulisse& b, Leinwand& l)
             for (int dx = -2; dx <= 2; ++dx) {
                 if (!Leinwand::innen(x + dx, y + dy))
                     continue;
-                const float d = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+                const float d = abstand(static_cast<float>(dx), static_cast<float>(dy));
                 l.mische(x + dx, y + dy, ton, hell * std::max(0.0f, 1.0f - d / 2.6f) * (d < 0.5f ? 1.0f : 0.6f));
             }
     }

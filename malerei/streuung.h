@@ -39,6 +39,17 @@ private:
     std::int32_t zaehler_ = 0;
 };
 
+// sin, pow and hypot of floats, the same on every machine: computed in double and rounded once to float,
+// so that the float functions of different C libraries (glibc, the browser's musl), which may differ
+// in the last bit, never decide a pixel. A picture made from a description has the same bytes
+// natively and in WebAssembly.
+inline float sinus(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
+inline float potenz(float a, float b) { return static_cast<float>(std::pow(static_cast<double>(a), static_cast<double>(b))); }
+inline float abstand(float x, float y)
+{
+    return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+}
+
 // Smooth value noise in [0, 1) on a unit lattice.
 inline float rauschen(std::uint32_t samen, float x, float y)
 {

@@ -53,12 +53,29 @@ bool Geistlauf::setzeAutopilot(bool an)
     return true;
 }
 
+void Geistlauf::setzeFremdflug(std::filesystem::path skript, std::filesystem::path level)
+{
+    fremdSkript_ = std::move(skript);
+    fremdLevel_ = std::move(level);
+}
+
 void Geistlauf::starte(const rekorde::Flugbuch& buch)
 {
     const rekorde::Flug* flug = schreiber_.laufenderFlug();
     assert(flug);
     if (flug->kopf.sha256.empty())
         return;
+    // A flight shared for this level, when the player chose to race it.
+    if (geistAn_ && !fremdSkript_.empty() && flug->levelPfad == fremdLevel_.lexically_normal().string()) {
+        rekorde::GelesenesSkript fremd = rekorde::ladeSkript(fremdSkript_);
+        if (fremd.folge) {
+            fliegtPar_ = false;
+            geist_ = std::make_unique<rekorde::Geist>(std::move(*fremd.folge), flug->levelPfad);
+            if (!geist_->fliegt())
+                geist_.reset();
+            return;
+        }
+    }
     // The player's fastest win; without one, the autopilot's par flight when asked for.
     const std::optional<rekorde::Eintrag> best = buch.schnellsterSieg(flug->kopf.sha256);
     rekorde::GelesenesSkript skript;

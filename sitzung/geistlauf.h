@@ -4,6 +4,7 @@
 #include "game/spiel.h"
 #include "rekorde/geist.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     // the par flight): the window then draws anew.
     bool setzeGeist(bool an);
     bool setzeAutopilot(bool an);
+    // On the level of that file the ghost flies this script (a flight shared as a link) instead of
+    // the best there; an empty skript forgets it.
+    void setzeFremdflug(std::filesystem::path skript, std::filesystem::path level);
     bool geistAn() const { return geistAn_; }
     bool autopilotAn() const { return autopilotAn_; }
     // Whether the ghost flying now flies the par flight.
@@ -52,6 +56,7 @@ private:
     bool autopilotAn_ = false;
     bool fliegtPar_ = false;
     std::unique_ptr<rekorde::Geist> geist_;
+    std::filesystem::path fremdSkript_, fremdLevel_;
 };
 
 } // namespace quorvel::sitzung

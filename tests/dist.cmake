@@ -6,7 +6,8 @@ find_program(QUORVEL_DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(QUORVEL_DESKTOP_FILE_VALIDATE)
     add_test(NAME dist_desktop_eintrag
              COMMAND ${QUORVEL_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel.desktop
-                     ${PROJECT_SOURCE_DIR}/dist/de.quorvel.editor.desktop)
+                     ${PROJECT_SOURCE_DIR}/dist/de.quorvel.editor.desktop
+                     ${PROJECT_SOURCE_DIR}/dist/de.quorvel.quorvel-link.desktop)
     set_tests_properties(dist_desktop_eintrag PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning|hint")
 endif()
 

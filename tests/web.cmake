@@ -28,6 +28,16 @@ add_test(NAME web_zufallsspiele
                  ${CMAKE_CURRENT_BINARY_DIR}/web_zufallsspiele 24)
 set_tests_properties(web_zufallsspiele PROPERTIES SKIP_REGULAR_EXPRESSION "no web build" TIMEOUT 600)
 
+# The level of the day from the native and the node generator: the same bytes, the same variant (a Monday,
+# a leap day, the turn of the year; the native test tagesflug_test knows their variants and par).
+if(NOT QUORVEL_NUR_KERN)
+    add_test(NAME web_tageslevel
+             COMMAND ${CMAKE_COMMAND} -DNATIV=$<TARGET_FILE:quorvel-levelbau> -DNODE=${quorvel_node}
+                     -DJS=${QUORVEL_WEB_ORDNER}/quorvel-levelbau.js -DORDNER=${CMAKE_CURRENT_BINARY_DIR}/web_tageslevel
+                     -DDATEN=2026-12-21,2028-02-29,2027-01-01 -P ${CMAKE_CURRENT_SOURCE_DIR}/tageslevel_web.cmake)
+    set_tests_properties(web_tageslevel PROPERTIES SKIP_REGULAR_EXPRESSION "no web build" TIMEOUT 300)
+endif()
+
 # The built page in Debian's headless Chromium (web/pruefen/seite.test.mjs, node's test runner with
 # playwright-core from web/pruefen/node_modules: tools/install-web-deps.sh installs both).
 if(QUORVEL_NUR_KERN)

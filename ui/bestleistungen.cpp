@@ -1,5 +1,7 @@
 // The personal bests shown to the player: the list dialog with a button to watch each, and the short notice of a new best.
 #include "bestleistungen.h"
+#include "einstellungen.h"
+#include "fluglink.h"
 
 #include "levelorte.h"
 #include "medaillen.h"
@@ -16,6 +18,9 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,13 +99,13 @@ std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rek
         leer->setObjectName(QStringLiteral("KeineBestleistungen"));
         anordnung->addWidget(leer);
     } else {
-        auto* tabelle = new QTableWidget(static_cast<int>(beste.size()), 6, &dialog);
+        auto* tabelle = new QTableWidget(static_cast<int>(beste.size()), 7, &dialog);
         tabelle->setObjectName(QStringLiteral("Bestleistungsliste"));
         tabelle->setHorizontalHeaderLabels({QCoreApplication::translate("Flug", "Datum"),
                                             QCoreApplication::translate("Flug", "Level"),
                                             QCoreApplication::translate("Flug", "Bestleistung"),
                                             QCoreApplication::translate("Flug", "Geld"),
-                                            QCoreApplication::translate("Flug", "Zeit"), QString()});
+                                            QCoreApplication::translate("Flug", "Zeit"), QString(), QString()});
         tabelle->verticalHeader()->hide();
         tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tabelle->setSelectionMode(QAbstractItemView::NoSelection);
@@ -120,6 +125,25 @@ std::optional<QString> waehleBestleistung(QWidget* eltern, const std::vector<rek
                 dialog.accept();
             });
             tabelle->setCellWidget(zeile, 5, ansehen);
+            // The share text with its link to the clipboard: to paste into a chat.
+            auto* teilen = new QPushButton(QCoreApplication::translate("Flug", "Flug teilen"), tabelle);
+            teilen->setObjectName(QStringLiteral("Teilen%1").arg(zeile));
+            const std::filesystem::path skript = b.eintrag.datei;
+            QObject::connect(teilen, &QPushButton::clicked, &dialog, [&dialog, teilen, skript] {
+                const QString seite = Einstellungen(Einstellungen::standardDatei()).text(schluessel::TeilenSeite);
+                const auto text = teiltextFuer(skript, seite.startsWith(QStringLiteral("https://")) ||
+                                                               seite.startsWith(QStringLiteral("http://"))
+                                                           ? seite
+                                                           : QString());
+                if (text.gut()) {
+                    QGuiApplication::clipboard()->setText(text.wert);
+                    teilen->setText(QCoreApplication::translate("Flug", "Kopiert"));
+                    teilen->setToolTip(text.wert);
+                } else {
+                    QMessageBox::information(&dialog, QStringLiteral("Quorvel"), text.fehler);
+                }
+            });
+            tabelle->setCellWidget(zeile, 6, teilen);
         }
         tabelle->resizeColumnsToContents();
         tabelle->horizontalHeader()->setStretchLastSection(true);

@@ -250,6 +250,12 @@ int Einstellungen::zahl(const char* schluessel, int standard, int kleinste, int 
     return ok && z >= kleinste && z <= groesste ? z : standard;
 }
 
+QString Einstellungen::text(const char* schluessel) const
+{
+    const QVariant w = wert(schluessel);
+    return w.canConvert<QString>() ? w.toString() : QString();
+}
+
 QString Einstellungen::wort(const char* schluessel, const QString& standard, const QStringList& erlaubt) const
 {
     assert(erlaubt.contains(standard));

@@ -42,6 +42,8 @@ public:
     bool wahrheit(const char* schluessel, bool standard) const;
     int zahl(const char* schluessel, int standard, int kleinste, int groesste) const;
     QString wort(const char* schluessel, const QString& standard, const QStringList& erlaubt) const;
+    // A free text under schluessel (such as an address); empty when there is none.
+    QString text(const char* schluessel) const;
 
     // Remembers a choice and writes it to the file, unless the file couldn't be read.
     void setze(const char* schluessel, const QVariant& wert);

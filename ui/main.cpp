@@ -10,6 +10,7 @@
 #include "levelpaket.h"
 #include "spielablauf.h"
 #include "levelweg.h"
+#include "fluglink.h"
 #include "startoptionen.h"
 #include "zuschauen.h"
 
@@ -76,7 +77,14 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &fenster, [&fenster] { fenster.extras().levelweg().oeffne(); });
     if (const QString skript = auswertung.optionen.ansehen; !skript.isEmpty()) {
         const int tempo = auswertung.optionen.tempo;
-        QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.extras().zuschauen().seheAn(skript, tempo); });
+        if (istFluglink(skript)) // a shared flight: its level found or made, off the window's thread
+            imHintergrund(fenster, [skript] { return skriptFuerLink(skript); },
+                          [&fenster, tempo](const QString& s) { fenster.extras().zuschauen().seheAn(s, tempo); });
+        else
+            QTimer::singleShot(0, &fenster, [&fenster, skript, tempo] { fenster.extras().zuschauen().seheAn(skript, tempo); });
     }
+    if (const QString datum = auswertung.optionen.tagesflug; !datum.isEmpty())
+        imHintergrund(fenster, [datum] { return tageslevel(datum); },
+                      [&fenster](const QString& level) { fenster.ablauf().ladeLevelDatei(level); });
     return QApplication::exec();
 }

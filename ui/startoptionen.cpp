@@ -1,9 +1,10 @@
-// The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl and the level file, read with QCommandLineParser.
+// The game's command line: --help, --version, --zoom N, --fullscreen, --levelwahl, --tagesflug and the level file, read with QCommandLineParser.
 #include "startoptionen.h"
 
 #include "aufruf/qtbefehlszeile.h"
 
 #include <QCommandLineOption>
+#include <QDate>
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -27,8 +28,13 @@ struct Optionen {
                                                "the menu bar; F11 or Esc leave it.")};
     QCommandLineOption ansehen{QStringLiteral("ansehen"),
                                QStringLiteral("Watch the flight of a replay script, such as a recorded game, "
-                                              "in the window; Esc or any menu command stops it."),
+                                              "or of a shared link (quorvel:…, …#flug=…) in the window; Esc or "
+                                              "any menu command stops it."),
                                QStringLiteral("SCRIPT")};
+    QCommandLineOption tagesflug{QStringLiteral("tagesflug"),
+                                 QStringLiteral("Load the level of the day at start: today's by the local date, or "
+                                                "that of the date given as the argument (YYYY-MM-DD); a new day's "
+                                                "level is made and proven first.")};
     QCommandLineOption levelwahl{QStringLiteral("levelwahl"),
                                  QStringLiteral("Open the level chooser (Extras → Levelwahl…) at start: the levels "
                                                 "chapter by chapter with bests and medals.")};
@@ -44,7 +50,7 @@ struct Optionen {
 void richteEin(QCommandLineParser& parser, const Optionen& o)
 {
     aufruf::richteEin(parser, QStringLiteral("Quorvel: fly a taxi between landing pads and deliver passengers."),
-                      {o.zoom, o.vollbild, o.levelwahl, o.ansehen, o.tempo, o.paket});
+                      {o.zoom, o.vollbild, o.levelwahl, o.tagesflug, o.ansehen, o.tempo, o.paket});
     parser.addPositionalArgument(QStringLiteral("LEVEL"),
                                  QStringLiteral("A level file (.qv) to load at start, as if picked with \"Level laden\"."),
                                  QStringLiteral("[LEVEL]"));
@@ -119,6 +125,18 @@ Startauswertung werteStartoptionenAus(const QStringList& argumente)
         return fehler(QStringLiteral("--levelwahl chooses the level: no level file with it."));
     if (!level.isEmpty() && parser.isSet(o.ansehen))
         return fehler(QStringLiteral("--ansehen plays the level its script names: no level file with it."));
+    if (parser.isSet(o.tagesflug)) {
+        if (a.optionen.levelwahl || parser.isSet(o.ansehen))
+            return fehler(QStringLiteral("--tagesflug goes without --levelwahl and --ansehen."));
+        if (level.size() > 1)
+            return fehler(QStringLiteral("--tagesflug takes one date at most."));
+        a.optionen.tagesflug = level.isEmpty() ? QDate::currentDate().toString(Qt::ISODate) : level.constFirst();
+        const QDate datum = QDate::fromString(a.optionen.tagesflug, Qt::ISODate);
+        if (!datum.isValid() || datum.year() < 2000 || datum.year() > 9999 || a.optionen.tagesflug.size() != 10)
+            return fehler(QStringLiteral("--tagesflug takes a date YYYY-MM-DD from the year 2000 on, not '%1'.")
+                              .arg(a.optionen.tagesflug));
+        return a;
+    }
     if (level.size() > 1)
         return fehler(QStringLiteral("one level file at most, not %1.").arg(level.size()));
     if (!level.isEmpty())

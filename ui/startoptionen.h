@@ -21,6 +21,7 @@ struct Startoptionen {
     int tempo = 1;             // --tempo N: watched N times as fast, 1 to GroesstesTempo
     QString paket;             // --paket-installieren PAKET: the level pack to install, then end
     bool levelwahl = false;    // --levelwahl: the level chooser opens at start
+    QString tagesflug;         // --tagesflug [DATE]: the level of that day (YYYY-MM-DD) loaded at start; empty: none
 };
 
 // The outcome of reading the command line: start the game, or print a text and end.

@@ -10,6 +10,7 @@
 #include "game/texte.h"
 #include "kampagne/parbuch.h"
 #include "sitzung/hinweis.h"
+#include "rekorde/sha256.h"
 #include "replay/json.h"
 
 #include <emscripten/emscripten.h>
@@ -242,6 +243,8 @@ EMSCRIPTEN_KEEPALIVE const char* qv_sehe_an(const char* skript, int tempo)
 EMSCRIPTEN_KEEPALIVE void qv_schaue_weiter() { seitensitzung->schaueWeiter(); }
 EMSCRIPTEN_KEEPALIVE void qv_beende_zuschauen() { seitensitzung->beendeZuschauen(); }
 EMSCRIPTEN_KEEPALIVE void qv_geist(int an) { seitensitzung->setzeGeist(an != 0); }
+// A shared flight as the ghost on its level.
+EMSCRIPTEN_KEEPALIVE void qv_geist_skript(const char* skript, const char* level) { seitensitzung->setzeGeistSkript(skript, level); }
 
 // A record from elsewhere made to load the levels here; the levels a script loads, one a line.
 EMSCRIPTEN_KEEPALIVE const char* qv_verorte(const char* text, const char* ordner)
@@ -265,6 +268,9 @@ EMSCRIPTEN_KEEPALIVE const char* qv_geladene_level(const char* skript)
     return gib(liste);
 }
 
+// A file's SHA-256 (a shared flight's level checked against the link's hash).
+EMSCRIPTEN_KEEPALIVE const char* qv_sha256(const char* pfad) { return gib(rekorde::sha256VonDatei(pfad).value_or("")); }
+
 // The level chooser: every level by chapter with its bests, par flight and medal (web/levelwahl.h), the
 // par flights those the page's folder of par flights knows (made there on the first call).
 EMSCRIPTEN_KEEPALIVE const char* qv_levelwahl(const char* mitgeliefert, const char* eigene, const char* parOrdner)
@@ -275,6 +281,17 @@ EMSCRIPTEN_KEEPALIVE const char* qv_levelwahl(const char* mitgeliefert, const ch
     seitenwahl = web::mitBildern(kampagne::stelleZusammen(orte, seitensitzung->flugbuch().bestleistungen(), *parbuch));
     return gib(web::levelwahlJson(seitenwahl));
 }
+// The levels of the day kept in that folder, as a chapter list of their own ("Tagesflug", by their [Info]),
+// with bests, par flights (beside each, checked once) and medals as for any level.
+EMSCRIPTEN_KEEPALIVE const char* qv_tageswahl(const char* ordner, const char* parOrdner)
+{
+    if (!parbuch)
+        parbuch = std::make_unique<kampagne::Parbuch>(parOrdner);
+    kampagne::Levelwahl tage = kampagne::stelleZusammen({ordner, {}, {}}, seitensitzung->flugbuch().bestleistungen(), *parbuch);
+    kampagne::ergaenzeParAusDateien(tage, *parbuch);
+    return gib(web::levelwahlJson(web::mitBildern(std::move(tage))));
+}
+
 // A listed level's par flight file beside it, checked by the rules and kept in the book once: the chooser
 // as qv_levelwahl gives it, with that level's par and medal when it won; "" when it did not. Some 50 ms a
 // level the first time; the page asks for one level at a time. No level file is read again.

@@ -69,6 +69,11 @@ public:
 
     void setzeGeist(bool an) { geist_.setzeGeist(an); }
     bool geistAn() const { return geist_.geistAn(); }
+    // On the level of that file the ghost flies this script (a shared flight) instead of the best there.
+    void setzeGeistSkript(std::filesystem::path skript, std::filesystem::path level)
+    {
+        geist_.setzeFremdflug(std::move(skript), std::move(level));
+    }
     // The ghost's taxi while it flies.
     const rekorde::Geist* geist() const { return geist_.geist(); }
 

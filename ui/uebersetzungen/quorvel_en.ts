@@ -225,6 +225,85 @@
         <source>Wiedergabe ×%1 – %2 %</source>
         <translation>Replay ×%1 – %2 %</translation>
     </message>
+    <message>
+        <source>Flug teilen</source>
+        <translation>Share flight</translation>
+    </message>
+    <message>
+        <source>Kopiert</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>Fluglink</name>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Datum JJJJ-MM-TT.</source>
+        <translation>“%1” is no date YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Tagesflüge lässt sich nicht anlegen.</source>
+        <translation>The folder for the flights of the day can&apos;t be made.</translation>
+    </message>
+    <message>
+        <source>Der Tagesflug %1 lässt sich nicht bauen: %2</source>
+        <translation>The flight of the day %1 can&apos;t be made: %2</translation>
+    </message>
+    <message>
+        <source>Der Tagesflug lässt sich nicht speichern: %1</source>
+        <translation>The flight of the day can&apos;t be stored: %1</translation>
+    </message>
+    <message>
+        <source>Den Level „%1“ gibt es hier nicht.</source>
+        <translation>There is no level “%1” here.</translation>
+    </message>
+    <message>
+        <source>Der Level „%1“ hat sich geändert: der Flug gehört zu einer anderen Fassung von ihm.</source>
+        <translation>The level “%1” has changed: the flight belongs to another version of it.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für geteilte Flüge lässt sich nicht anlegen.</source>
+        <translation>The folder for shared flights can&apos;t be made.</translation>
+    </message>
+    <message>
+        <source>Der Flug lässt sich nicht speichern: %1</source>
+        <translation>The flight can&apos;t be stored: %1</translation>
+    </message>
+    <message>
+        <source>Der Flug lässt sich nicht lesen.</source>
+        <translation>The flight can&apos;t be read.</translation>
+    </message>
+    <message>
+        <source>Dieser Flug lässt sich nicht teilen: %1</source>
+        <translation>This flight can&apos;t be shared: %1</translation>
+    </message>
+    <message>
+        <source>Der Link ist zu lang.</source>
+        <translation>The link is too long.</translation>
+    </message>
+    <message>
+        <source>Das ist kein Link auf einen Flug (es fehlt „#flug=“).</source>
+        <translation>This is no link to a flight (“#flug=” is missing).</translation>
+    </message>
+    <message>
+        <source>Der Link ist beschädigt: der Flug lässt sich nicht lesen.</source>
+        <translation>The link is damaged: the flight can't be read.</translation>
+    </message>
+    <message>
+        <source>Der Link stammt aus einer anderen Version von Quorvel.</source>
+        <translation>The link comes from another version of Quorvel.</translation>
+    </message>
 </context>
 <context>
     <name>Gewinnfenster</name>

@@ -260,9 +260,9 @@ test('the chooser lists the campaign by chapters; a won level shows its best and
     const wahl = seite.locator('dialog#levelwahl[open]');
     // The chapters by the levels' Kapitel= in the campaign's order, and the levels in it.
     // (The player's own levels of other tests may follow them.)
-    assert.deepEqual((await wahl.locator('h3 > span:first-child').allTextContents()).slice(0, 3), ['Anflug', 'Enge Wege', 'Meisterstück']);
-    assert.equal(await wahl.locator('.kachel:not([data-level^="/"])').count(), 24);
-    assert.equal(await wahl.locator('.kachel').first().getAttribute('data-level'), '02-stadt');
+    assert.deepEqual((await wahl.locator('section.kapitel:not(.tage) h3 > span:first-child').allTextContents()).slice(0, 3), ['Anflug', 'Enge Wege', 'Meisterstück']);
+    assert.equal(await wahl.locator('.kachel[data-level]:not([data-level^="/"])').count(), 24);
+    assert.equal(await wahl.locator('section.kapitel:not(.tage) .kachel').first().getAttribute('data-level'), '02-stadt');
     const weite = wahl.locator('[data-level="01-weite"]');
     assert.match(await weite.locator('.beste').textContent(), /^Geld \d+ · \d+,\d\d s$/);
     // The medal comes with the par flight, checked by the rules while the chooser is open.
@@ -271,7 +271,7 @@ test('the chooser lists the campaign by chapters; a won level shows its best and
     // The medal held, and the time the next one asks for (none above the autopilot's).
     assert.match(await weite.locator('.par').textContent(),
         /^(Autopilot · Autopilot: \d+,\d\d s|(Gold|Silber|Bronze) · (Autopilot|Gold|Silber) bis \d+,\d\d s)$/);
-    assert.match(await wahl.locator('h3 .fortschritt').first().textContent(), /^1 von 8 gewonnen · (Autopilot|Gold|Silber|Bronze) 1$/);
+    assert.match(await wahl.locator('section.kapitel:not(.tage) h3 .fortschritt').first().textContent(), /^1 von 8 gewonnen · (Autopilot|Gold|Silber|Bronze) 1$/);
     await seite.keyboard.press('Escape');
     // After a reload every par flight is known at once: the page kept what it checked.
     await seite.reload();
@@ -279,7 +279,7 @@ test('the chooser lists the campaign by chapters; a won level shows its best and
     await seite.keyboard.press('Control+l');
     await seite.waitForSelector('dialog#levelwahl[open] .kachel');
     assert.equal(await seite.locator('#levelwahl .kapitelliste[aria-busy]').count(), 0);
-    assert.deepEqual((await seite.locator('#levelwahl .kachel:not([data-level^="/"]) .par').allTextContents()).filter((t) => t.endsWith('–')), []);
+    assert.deepEqual((await seite.locator('#levelwahl .kachel[data-level]:not([data-level^="/"]) .par').allTextContents()).filter((t) => t.endsWith('–')), []);
     await seite.locator('dialog#levelwahl [data-level="01-weite"]').click();
     await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
     assert.deepEqual(fehler, []);

@@ -13,7 +13,7 @@ export const Pfeil = {};    // the arrow keys
 
 // Where the page keeps its files in the module's file system: the shipped levels, the player's own
 // levels and the records (both kept in IndexedDB), and records opened from a file.
-export const Ordner = { levels: '/levels', daten: '/daten', eigene: '/daten/eigene', fluege: '/daten/fluege', offen: '/offen' };
+export const Ordner = { levels: '/levels', daten: '/daten', eigene: '/daten/eigene', fluege: '/daten/fluege', offen: '/offen', tage: '/daten/tage' };
 
 export class Kern {
     // Loads the module and starts the session. The player's data comes from IndexedDB meanwhile:
@@ -28,7 +28,7 @@ export class Kern {
         kern.datenBereit = kern.sync(true)
             .catch(() => {}) // no IndexedDB (a private window): records last until the page closes
             .then(() => {
-                for (const o of [Ordner.eigene, Ordner.fluege])
+                for (const o of [Ordner.eigene, Ordner.fluege, Ordner.tage])
                     if (!FS.analyzePath(o).exists)
                         FS.mkdir(o);
             });

@@ -5,6 +5,8 @@ import { zeigeBox } from './dialoge.js';
 import { Ordner, Tabellen } from './kern.js';
 import { t, tn, fuelle, zeitText } from './texte.js';
 import { lesePaket } from './zip.js';
+import { datumNach, Tageszahl } from './tagesflug.js';
+import { tt } from './fluglink.js';
 
 // The page's folder of par flights (kept in IndexedDB): a par checked once is not checked again.
 const ParOrdner = `${Ordner.daten}/par`;
@@ -172,6 +174,24 @@ function fuelleKachel(knopf, level) {
     knopf.title = [level.name, level.beschreibung].filter(Boolean).join('\n');
 }
 
+// The chapter "Tagesflug": today's level and the last seven days', those made so far with their bests, par and medal
+// as for any level, the others as tiles that say how far their making has come.
+function tageskapitel(levels) {
+    const gemacht = new Map();
+    for (const k of JSON.parse(levels.kern.text('qv_tageswahl', ['string', 'string'], [Ordner.tage, ParOrdner])))
+        for (const l of k.levels)
+            gemacht.set(l.pfad, { ...l, herkunft: 'tag' });
+    const liste = [];
+    for (let i = 0; i < Tageszahl; ++i) {
+        const datum = datumNach(-i);
+        liste.push(gemacht.get(levels.tage.pfad(datum)) ?? { platzhalter: true, datum, name: levels.tage.titel(datum) });
+    }
+    const da = liste.filter((l) => !l.platzhalter);
+    const zahl = (m) => da.filter((l) => l.medaille === m).length;
+    return { art: 'tage', name: 'Tagesflug', levels: liste,
+        fortschritt: { levels: liste.length, gewonnen: da.filter((l) => l.medaille).length, gold: zahl('gold'), silber: zahl('silber'), bronze: zahl('bronze') } };
+}
+
 // The chooser as a modal page: the chapters with their tiles, the chosen level's description, files dropped on it
 // or picked. Resolves with the level's path, or null when cancelled.
 export function waehle(levels) {
@@ -218,7 +238,20 @@ export function waehle(levels) {
             }
             return bild;
         };
+        const platzhalter = (level) => {
+            const li = document.createElement('li');
+            const knopf = Object.assign(document.createElement('button'), { type: 'button', className: 'kachel wartet' });
+            knopf.dataset.tag = level.datum;
+            knopf.append(vorschau({}), Object.assign(document.createElement('span'), { className: 'name', textContent: level.name }),
+                Object.assign(document.createElement('span'), { className: 'beste', textContent: tt('Wird gebaut…') }),
+                Object.assign(document.createElement('span'), { className: 'par' }));
+            knopf.addEventListener('click', () => nimm(() => levels.tage.hole(level.datum)));
+            li.append(knopf);
+            return li;
+        };
         const kachel = (level) => {
+            if (level.platzhalter)
+                return platzhalter(level);
             const li = document.createElement('li');
             const knopf = Object.assign(document.createElement('button'), { type: 'button', className: 'kachel', value: levelWert(level) });
             knopf.dataset.level = levelWert(level);
@@ -238,7 +271,7 @@ export function waehle(levels) {
             for (const k of kapitel) {
                 if (k.levels.length === 0)
                     continue;
-                const abschnitt = Object.assign(document.createElement('section'), { className: 'kapitel' });
+                const abschnitt = Object.assign(document.createElement('section'), { className: k.art === 'tage' ? 'kapitel tage' : 'kapitel' });
                 const kopf = document.createElement('h3');
                 kopf.append(Object.assign(document.createElement('span'), { textContent: kapitelName(k) }),
                     Object.assign(document.createElement('span'), { className: 'fortschritt', textContent: fortschrittText(k.fortschritt) }));
@@ -251,7 +284,7 @@ export function waehle(levels) {
         };
         // What became known since (a par flight checked): the tiles' texts and the chapters' progress in place.
         const erneuere = (kapitel) => {
-            const abschnitte = feld.querySelectorAll('section.kapitel');
+            const abschnitte = feld.querySelectorAll('section.kapitel:not(.tage)');
             let i = 0;
             for (const k of kapitel) {
                 if (k.levels.length === 0)
@@ -285,8 +318,32 @@ export function waehle(levels) {
         const fuelleListe = async () => {
             const kapitel = await levels.kapitel();
             if (offen)
-                zeige(kapitel);
+                zeige(levels.tage ? [tageskapitel(levels), ...kapitel] : kapitel);
             return kapitel;
+        };
+        // The days not made yet, today first, each in a worker while the chooser is open; its tile shows the
+        // autopilot's progress, and the chapter is listed anew when a day is whole.
+        const macheTage = async () => {
+            if (!levels.tage)
+                return;
+            const zeigeFortschritt = (datum, f) => {
+                const knopf = feld.querySelector(`button[data-tag="${datum}"] .beste`);
+                if (knopf && f)
+                    knopf.textContent = fuelle(tt('Wird gebaut… Strecke %1 von 8'), f.bein);
+            };
+            levels.tage.beobachter.add(zeigeFortschritt);
+            try {
+                for (let i = 0; i < Tageszahl && offen; ++i) {
+                    const datum = datumNach(-i);
+                    if (levels.tage.fertig(datum))
+                        continue;
+                    const gemacht = await levels.tage.hole(datum).then(() => true, () => false);
+                    if (gemacht && offen)
+                        await fuelleListe();
+                }
+            } finally {
+                levels.tage.beobachter.delete(zeigeFortschritt);
+            }
         };
         // Files can be picked or dropped from the first moment: the handlers before the list.
         const wahl = document.getElementById('dateiwahl');
@@ -316,5 +373,6 @@ export function waehle(levels) {
         if (offen)
             feld.querySelector('button')?.focus();
         ergaenzePar(kapitel);
+        macheTage();
     });
 }

@@ -1,6 +1,7 @@
 // The page: the game's window in the browser. Wires the menu bar, keys, gamepads, the game timer and the drawing to
 // the rules in the WebAssembly module; keeps the player's choices in localStorage and the records in IndexedDB.
-// Links: index.html?level=NAME loads a shipped level, index.html?ansehen=NAME&tempo=N watches its winning flight.
+// Links: index.html?level=NAME loads a shipped level, index.html?ansehen=NAME&tempo=N watches its winning flight,
+// index.html?tag=YYYY-MM-DD loads that day's level, index.html#flug=… opens a shared flight (fluglink.js).
 import { Kern, Tabellen, Befehl, Ereignis, Feld, Pfeil, Ordner } from './kern.js';
 import { Zeichner, ladeSprites, Breite, Hoehe } from './zeichnen.js';
 import { Menueleiste } from './menue.js';
@@ -8,6 +9,8 @@ import { Klaenge } from './klaenge.js';
 import { Levels, waehle } from './levelwahl.js';
 import { zeigeBox, boxOffen, Gewinnfenster, zeigeFlugliste, zeigeBestleistung, zeigeHinweis } from './dialoge.js';
 import { t, statusText, fuelle, setzeSprache, aktuelleSprache } from './texte.js';
+import { oeffneFluglink, tt } from './fluglink.js';
+import { Tage, istDatum } from './tagesflug.js';
 
 // The game's period, the top watching speed and the save delay (milliseconds from a game's end to
 // its record written, so that the win shows first) come from the module: Tabellen.taktMillisekunden,
@@ -45,6 +48,8 @@ class Seite {
         this.klaenge = new Klaenge();
         this.klaenge.stumm = !this.einstellungen.ton;
         this.levels = new Levels(kern);
+        this.tage = new Tage(kern);
+        this.levels.tage = this.tage; // the chooser's first chapter
         this.gewinnfenster = new Gewinnfenster(kern, (text) => t('Gewinnfenster', text));
         this.blockiert = false; // a box or the crash freeze holds the game
         this.uhr = null;
@@ -562,7 +567,29 @@ class Seite {
 
     // ------------------------------------------------------------------ links
 
+    // A shared flight raced as the ghost: its level loaded, the ghost on for this game (the setting stays).
+    async fliegeGegenGeist(levelPfad, skriptPfad) {
+        this.kern.m.ccall('qv_geist_skript', null, ['string', 'string'], [skriptPfad, levelPfad]);
+        this.kern.setzeGeist(true);
+        await this.ladeLevel(levelPfad);
+    }
+
     async folgeLink(parameter) {
+        const tempoWert = Number.parseInt(parameter.get('tempo') ?? '', 10);
+        if (location.hash.startsWith('#flug='))
+            return oeffneFluglink(this, location.hash, Number.isFinite(tempoWert) ? tempoWert : 0);
+        const tag = parameter.get('tag');
+        if (tag !== null) {
+            if (!istDatum(tag))
+                return zeigeBox(fuelle('Level „%1“ gibt es nicht.', tag), { fehler: true });
+            const pfad = await this.tage.hole(tag).catch((grund) => {
+                zeigeBox(fuelle(tt('Der Tagesflug %1 lässt sich nicht bauen: %2'), tag, String(grund.message ?? grund)), { fehler: true });
+                return null;
+            });
+            if (pfad)
+                await this.ladeLevel(pfad);
+            return;
+        }
         const ansehen = parameter.get('ansehen');
         const level = parameter.get('level');
         const name = ansehen ?? level;
