@@ -8,6 +8,10 @@ import { Klaenge } from './klaenge.js';
 import { Levels, waehle } from './levelwahl.js';
 import { zeigeBox, boxOffen, Gewinnfenster, zeigeFlugliste, zeigeBestleistung, zeigeHinweis } from './dialoge.js';
 import { t, statusText, fuelle, setzeSprache, aktuelleSprache } from './texte.js';
+import { Passform } from './passform.js';
+import { Beruehrung, grobeZeiger } from './beruehrung.js';
+import { Weiterleiste } from './weiter.js';
+import { zeigeHilfe } from './hilfe.js';
 
 const TaktMillisekunden = 50;
 const GroesstesTempo = 8;
@@ -18,13 +22,15 @@ const HoechstensNachholen = 20;
 const Befehl = { Levelladen: 0, Spielstarten: 1, Spielabbrechen: 2, Pause: 3, Fortsetzen: 4, Beenden: 5, Ueber: 6 };
 
 // The player's choices; a fresh browser has the game as it comes: 1x, sound on, no focus pause, German, no ghost.
-const Vorgaben = { groesse: 1, ton: true, fokuspause: false, sprache: 'de', geist: false };
+// groesse 0 is "Passend"; the touch controls (null: shown when the primary pointer is coarse) shake on a crash.
+const Vorgaben = { groesse: 1, ton: true, fokuspause: false, sprache: 'de', geist: false, beruehrung: null, ruetteln: true };
 function leseEinstellungen() {
     try {
         const gelesen = JSON.parse(localStorage.getItem('quorvel.einstellungen') ?? '{}');
         const e = { ...Vorgaben };
-        if ([1, 2, 3, 4].includes(gelesen.groesse)) e.groesse = gelesen.groesse;
-        for (const k of ['ton', 'fokuspause', 'geist'])
+        if ([0, 1, 2, 3, 4].includes(gelesen.groesse)) e.groesse = gelesen.groesse;
+        if (typeof gelesen.beruehrung === 'boolean') e.beruehrung = gelesen.beruehrung;
+        for (const k of ['ton', 'fokuspause', 'geist', 'ruetteln'])
             if (typeof gelesen[k] === 'boolean') e[k] = gelesen[k];
         if (['de', 'en'].includes(gelesen.sprache)) e.sprache = gelesen.sprache;
         return e;
@@ -44,6 +50,22 @@ class Seite {
         this.kern = kern;
         this.canvas = document.getElementById('spielfeld');
         this.zeichner = new Zeichner(this.canvas, sprites, (b, h) => kern.hintergrund(b, h), (text) => this.uebersetze(text));
+        this.passform = new Passform(kern, this.canvas);
+        this.zeichner.nachMalen = (region) => this.passform.uebertrage(region);
+        this.beruehrung = new Beruehrung(document.getElementById('steuerung'), {
+            taste: (pfeil, gehalten) => this.kern.taste(pfeil, gehalten),
+            starte: () => this.fuehreAus(Befehl.Spielstarten),
+            pausiere: () => this.pausiereOderSetzeFort(),
+            beende: () => this.fuehreAus(Befehl.Spielabbrechen),
+            an: (id) => ({ TippStart: this.leiste.istAn('Spielstarten1'), TippPause: this.leiste.istAn('PauseTaste'),
+                TippEnde: this.leiste.istAn('Spielabbrechen1') })[id],
+        });
+        this.weiterleiste = new Weiterleiste(document.getElementById('weiterleiste'), {
+            nochmal: () => this.spieleLevel(this.weg?.pfad),
+            naechstes: (level) => this.spieleNaechstes(level),
+            levelwahl: () => this.fuehreAus(Befehl.Levelladen),
+        }, () => this.passform.rechteck());
+        this.weg = null; // the level chosen in the chooser and started: {pfad, laeuft, gewonnen}
         this.klaenge = new Klaenge();
         this.klaenge.stumm = !this.einstellungen.ton;
         this.levels = new Levels(kern);
@@ -55,7 +77,9 @@ class Seite {
         this.richteTastenEin();
         this.richteGamepadsEin();
         kern.setzeGeist(this.einstellungen.geist);
+        this.beruehrung.zeige(this.einstellungen.beruehrung ?? grobeZeiger());
         this.setzeGroesse(this.einstellungen.groesse);
+        this.schlageQuerVor();
         this.gleicheAb();
         this.zeichner.zeige(kern.stand(), true);
         performance.mark('quorvel-erstes-bild');
@@ -97,6 +121,7 @@ class Seite {
         };
         for (const k of [1, 2, 3, 4])
             e(`Zoom${k}`, `${k}×`, () => this.setzeGroesse(k, true), { unter: 'Größe', haken: 'auswahl' });
+        e('ZoomPassend', 'Passend', () => this.setzeGroesse(0, true), { unter: 'Größe', haken: 'auswahl' });
         e('Vollbild', 'Vollbild', () => this.schalteVollbild(), { unter: 'Größe', haken: 'schalter', kuerzel: 'F11' });
         e('Ton', 'Ton', () => this.setzeTon(!this.einstellungen.ton), { kuerzel: 'M', haken: 'schalter' });
         e('PauseTaste', 'Pause / Fortsetzen', () => this.pausiereOderSetzeFort(), { kuerzel: 'P' });
@@ -109,6 +134,10 @@ class Seite {
         e('Geist', 'Geist', () => this.setzeGeist(!this.einstellungen.geist), { haken: 'schalter' });
         e('LetzteFluege', 'Letzte Flüge…', () => this.zeigeLetzteFluege());
         e('FlugOeffnen', 'Flug öffnen…', () => this.oeffneFlug());
+        leiste.trenner(extras);
+        e('Beruehrung', 'Touch-Steuerung', () => this.setzeBeruehrung(!this.beruehrung.sichtbar), { haken: 'schalter' });
+        e('Ruetteln', 'Vibration bei Absturz', () => this.merke('ruetteln', !this.einstellungen.ruetteln), { haken: 'schalter' });
+        e('Hilfe', 'Hilfe', () => this.zeigeHilfe(), { kuerzel: 'F1' });
         this.untermenueTitel = [['Größe', 'Extras'], ['Sprache', 'Extras']];
         this.beschrifte();
     }
@@ -130,6 +159,11 @@ class Seite {
         const e = this.einstellungen;
         for (const k of [1, 2, 3, 4])
             this.leiste.haken(`Zoom${k}`, e.groesse === k && !document.fullscreenElement);
+        this.leiste.haken('ZoomPassend', e.groesse === 0 && !document.fullscreenElement);
+        this.leiste.haken('Beruehrung', this.beruehrung.sichtbar);
+        this.leiste.haken('Ruetteln', e.ruetteln);
+        this.beruehrung.beschrifte();
+        this.weiterleiste.beschrifte();
         this.leiste.haken('Vollbild', !!document.fullscreenElement);
         this.leiste.haken('Ton', e.ton);
         this.leiste.haken('Fokuspause', e.fokuspause);
@@ -162,13 +196,24 @@ class Seite {
         this.merke('sprache', sprache);
         this.zeichner.zeige(this.kern.stand(), true);
     }
+    setzeBeruehrung(an) {
+        this.merke('beruehrung', an);
+        this.beruehrung.zeige(an);
+        this.wendeGroesseAn();
+    }
+    zeigeHilfe() {
+        const kuerzel = [...this.leiste.eintraege.values()].filter((e) => e.roh)
+            .map((e) => [e.kuerzel.textContent, e.titel.textContent]);
+        zeigeHilfe(this.kern, kuerzel, this.beruehrung.sichtbar);
+    }
+    // A phone held upright with the touch controls: a short word that across the playfield is larger; never forced.
+    schlageQuerVor() {
+        if (this.beruehrung.sichtbar && grobeZeiger() && innerHeight > innerWidth)
+            zeigeHinweis(t('', 'Quer halten: das Spielfeld wird größer.'));
+    }
 
     // ------------------------------------------------------------------ size and full screen
 
-    // Device pixels per pixel of the game: whole numbers, so that every pixel is a square block.
-    massstab(faktor) {
-        return Math.max(1, Math.floor(faktor * window.devicePixelRatio + 1e-9));
-    }
     setzeGroesse(faktor, merken = false) {
         if (merken)
             this.merke('groesse', faktor);
@@ -176,18 +221,30 @@ class Seite {
             document.exitFullscreen().catch(() => {});
         this.wendeGroesseAn();
     }
+    // The client area as large as the wish allows in the viewport beside the menu bar and the controls (the largest
+    // that fits in full screen, with the touch controls, and wherever 1x does not fit); the sizes that fit offered.
     wendeGroesseAn() {
-        const dpr = window.devicePixelRatio;
-        let m;
-        if (document.fullscreenElement) {
-            const leiste = document.getElementById('menueleiste').offsetHeight;
-            m = Math.max(1, Math.floor(Math.min(screen.width * dpr / Breite, (screen.height - leiste) * dpr / Hoehe)));
+        const voll = !!document.fullscreenElement;
+        const beruehrung = this.beruehrung.sichtbar;
+        const fenster = document.getElementById('fenster');
+        fenster.classList.toggle('gross', voll && !beruehrung);
+        fenster.classList.toggle('beruehrung', beruehrung);
+        let frei, zusatz;
+        if (beruehrung) {
+            const flaeche = document.getElementById('flaeche');
+            frei = { b: flaeche.clientWidth, h: flaeche.clientHeight };
+            zusatz = { b: 0, h: 0 };
         } else {
-            m = this.massstab(this.einstellungen.groesse);
+            frei = { b: document.documentElement.clientWidth, h: window.innerHeight };
+            zusatz = { b: 0, h: document.getElementById('menueleiste').offsetHeight };
         }
-        this.canvas.style.width = `${(Breite * m) / dpr}px`;
-        this.canvas.style.height = `${(Hoehe * m) / dpr}px`;
-        document.getElementById('fenster').classList.toggle('gross', !!document.fullscreenElement);
+        const masse = this.passform.berechne(voll || beruehrung ? -1 : this.einstellungen.groesse, frei, zusatz);
+        this.passform.wende(masse);
+        for (const k of [2, 3, 4])
+            this.leiste.biete(`Zoom${k}`, masse.ganze(k));
+        if (this.gewinnfenster.dialog.open)
+            this.passform.platziereGewinn(this.gewinnfenster.dialog);
+        this.weiterleiste.platziere();
         this.beschrifte();
     }
     async schalteVollbild() {
@@ -230,6 +287,12 @@ class Seite {
             } else if (e.key === 'F11') {
                 e.preventDefault();
                 this.schalteVollbild();
+            } else if (e.key === 'F1') {
+                e.preventDefault();
+                this.zeigeHilfe();
+            } else if (e.key === 'Enter' && !e.ctrlKey && !e.altKey && this.weiterleiste.sichtbar) {
+                e.preventDefault();
+                this.weiterleiste.waehleVorgabe();
             } else if (e.key === 'Escape' && this.stand().werte[Feld.SchautZu]) {
                 e.preventDefault();
                 this.kern.beendeZuschauen();
@@ -262,6 +325,7 @@ class Seite {
         }
         // Every key counts as released; "Pause bei Fokusverlust" pauses the game, or holds a watched flight.
         this.kern.loslassen();
+        this.beruehrung.allesLos();
         if (!this.einstellungen.fokuspause)
             return;
         if (this.stand().werte[Feld.SchautZu]) {
@@ -273,9 +337,11 @@ class Seite {
     }
 
     richteGamepadsEin() {
-        const achsen = [[Pfeil.Links, (p) => p.axes[0] < -0.5 || p.buttons[14]?.pressed],
-            [Pfeil.Rechts, (p) => p.axes[0] > 0.5 || p.buttons[15]?.pressed],
-            [Pfeil.Hoch, (p) => p.axes[1] < -0.5 || p.buttons[12]?.pressed || [0, 1, 2, 3].some((b) => p.buttons[b]?.pressed)]];
+        // The desktop's mapping (ui/gamepad.cpp): the stick beyond a third of its way, the pad's arrows, any face button lifts.
+        const Totzone = 1 / 3;
+        const achsen = [[Pfeil.Links, (p) => p.axes[0] < -Totzone || p.buttons[14]?.pressed],
+            [Pfeil.Rechts, (p) => p.axes[0] > Totzone || p.buttons[15]?.pressed],
+            [Pfeil.Hoch, (p) => p.axes[1] < -Totzone || p.buttons[12]?.pressed || [0, 1, 2, 3].some((b) => p.buttons[b]?.pressed)]];
         let start = false;
         let laeuft = false;
         const frage = () => {
@@ -322,11 +388,40 @@ class Seite {
                 await zeigeBox(gewaehlt.fehler, { fehler: true });
                 return;
             }
-            await this.ladeLevel(gewaehlt);
+            // A level from the chooser starts at once, as on the desktop.
+            await this.spieleLevel(gewaehlt);
             return;
         }
+        if (befehl === Befehl.Spielabbrechen && this.weg?.laeuft)
+            this.weg.abgebrochen = true;
         this.kern.befehl(befehl);
         await this.nachSchritt();
+    }
+
+    // A level of the chooser loaded and started; its game's end shows the panel "Nochmal", "Nächstes Level".
+    async spieleLevel(pfad) {
+        this.weiterleiste.verstecke();
+        this.gewinnfenster.schliesse();
+        await this.ladeLevel(pfad);
+        if (!pfad || this.blockiert || !this.leiste.istAn('Spielstarten1'))
+            return;
+        this.weg = { pfad, laeuft: true, gewonnen: false };
+        await this.fuehreAus(Befehl.Spielstarten);
+    }
+    async spieleNaechstes(level) {
+        const pfad = level.herkunft === 'mitgeliefert'
+            ? await this.levels.holeGeliefert(level.pfad.slice(Ordner.levels.length + 1).replace(/\.qv$/, '')).catch(() => null)
+            : level.pfad;
+        if (pfad)
+            await this.spieleLevel(pfad);
+    }
+    // The game of a level from the chooser ended: the panel, with the medal of a win and the next level.
+    async spielende(weg, takte) {
+        const ende = weg.gewonnen ? 'gewonnen' : weg.abgebrochen ? 'abgebrochen' : 'verloren';
+        await this.levels.kapitel();
+        const antwort = JSON.parse(this.kern.text('qv_weiter', ['string', 'number'], [weg.pfad, weg.gewonnen ? takte : -1]));
+        if (this.weg === weg)
+            this.weiterleiste.zeige(ende, antwort);
     }
 
     // "Level laden" with the chooser's answer: the picture decoded by the browser first.
@@ -378,7 +473,10 @@ class Seite {
     async zeigeEreignis(e) {
         switch (e.art) {
         case Ereignis.Klang: this.klaenge.spiele(Number(e.text)); break;
-        case Ereignis.Explosion: this.zeichner.zeigeTaxi(e.stand); break;
+        case Ereignis.Explosion:
+            this.zeichner.zeigeTaxi(e.stand);
+            this.beruehrung.ruettle(this.einstellungen.ruetteln);
+            break;
         case Ereignis.Frost:
             this.gewinnfenster.friere(true);
             await new Promise((weiter) => setTimeout(weiter, Number(e.text)));
@@ -392,7 +490,12 @@ class Seite {
             this.zeichner.zeige(e.stand);
             await zeigeBox(e.text, { fehler: true });
             break;
-        case Ereignis.Gewinn: this.gewinnfenster.zeige(); break;
+        case Ereignis.Gewinn:
+            if (this.weg?.laeuft)
+                this.weg.gewonnen = true;
+            this.passform.platziereGewinn(this.gewinnfenster.dialog);
+            this.gewinnfenster.zeige();
+            break;
         case Ereignis.Beenden: this.beende(); break;
         }
     }
@@ -404,6 +507,11 @@ class Seite {
             if (zeile.schaltbar)
                 this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
         this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
+        this.beruehrung.gleicheAb();
+        if (this.weg?.laeuft && !w[Feld.SchautZu] && !w[Feld.TimerAn] && (w[Feld.MenueBits] & (1 << Befehl.Levelladen))) {
+            this.weg.laeuft = false;
+            this.spielende(this.weg, w[Feld.Takte]).catch((f) => console.warn(`the panel could not be shown: ${f}`));
+        }
         this.zeichner.zeige(stand);
         if (w[Feld.Ausstehend] && !this.speicherUhr)
             this.speicherUhr = setTimeout(() => this.speichere(), SpeicherVerzug);
@@ -551,6 +659,8 @@ class Seite {
             if (this.kern.gibt(level))
                 await this.bereiteBildVor(level);
         }
+        this.weg = null;
+        this.weiterleiste.verstecke();
         const grund = this.kern.seheAn(skript, Math.max(1, Math.min(GroesstesTempo, tempo)));
         if (grund) {
             await zeigeBox(grund, { info: true });

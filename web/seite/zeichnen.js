@@ -201,5 +201,6 @@ export class Zeichner {
                 ctx.drawImage(this.lampe(w[Feld.Lampen + i]), LampenOrte[i][0], PanelTop + LampenOrte[i][1]);
         }
         ctx.restore();
+        this.nachMalen?.(region);
     }
 }
