@@ -179,6 +179,23 @@ EMSCRIPTEN_KEEPALIVE const char* qv_texte()
     return gib(a.lebenText + "\n" + a.geschwindigkeitText + "\n" + a.dauerText + "\n" + a.geldText);
 }
 
+// A number that changes whenever one of the status bar's texts changed since the last call: the page fetches
+// the texts only then (no string made for a tick that changed none).
+EMSCRIPTEN_KEEPALIVE std::int32_t qv_texte_nummer()
+{
+    static std::string gezeigteTexte, neueTexte;
+    static std::int32_t nummer = 0;
+    const Anzeige& a = sitzung->anzeige();
+    neueTexte.clear();
+    for (const std::string* t : {&a.lebenText, &a.geschwindigkeitText, &a.dauerText, &a.geldText})
+        neueTexte.append(*t).push_back('\n');
+    if (neueTexte != gezeigteTexte) {
+        gezeigteTexte.swap(neueTexte);
+        ++nummer;
+    }
+    return nummer;
+}
+
 // The picture shown, as RGBA bytes (HintergrundBreite x HintergrundHoehe).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qv_hintergrund()
 {

@@ -52,28 +52,52 @@ export class Beruehrung {
         return knopf;
     }
 
-    // A button held while any pointer is down on it (each finger its own pointer): the arrow held.
+    // A button held while any finger (touchstart to touchend, each finger its own) or other pointer is down on
+    // it: the arrow held.
     halte(knopf, pfeil) {
+        const finger = new Set();
         const zeiger = new Set();
-        const los = (e) => {
-            if (!zeiger.delete(e.pointerId) || zeiger.size > 0)
+        const gedrueckt = () => finger.size + zeiger.size > 0;
+        const setze = (vorher) => {
+            const jetzt = gedrueckt();
+            if (jetzt === vorher)
                 return;
-            knopf.classList.remove('gedrueckt');
-            this.handler.taste(pfeil, false);
+            knopf.classList.toggle('gedrueckt', jetzt);
+            this.handler.taste(pfeil, jetzt);
         };
+        const beruehrt = (hinzu) => (e) => {
+            if (e.cancelable)
+                e.preventDefault();
+            const vorher = gedrueckt();
+            for (const t of e.changedTouches)
+                hinzu ? finger.add(t.identifier) : finger.delete(t.identifier);
+            setze(vorher);
+        };
+        knopf.addEventListener('touchstart', beruehrt(true), { passive: false });
+        knopf.addEventListener('touchend', beruehrt(false), { passive: false });
+        knopf.addEventListener('touchcancel', beruehrt(false), { passive: false });
+        // A mouse or pen (touches come as touch events above).
         knopf.addEventListener('pointerdown', (e) => {
+            if (e.pointerType === 'touch')
+                return;
             e.preventDefault();
-            const neu = zeiger.size === 0;
+            const vorher = gedrueckt();
             zeiger.add(e.pointerId);
-            if (neu) {
-                knopf.classList.add('gedrueckt');
-                this.handler.taste(pfeil, true);
-            }
+            knopf.setPointerCapture?.(e.pointerId);
+            setze(vorher);
         });
+        const los = (e) => {
+            if (e.pointerType === 'touch')
+                return;
+            const vorher = gedrueckt();
+            zeiger.delete(e.pointerId);
+            setze(vorher);
+        };
         for (const art of ['pointerup', 'pointercancel', 'lostpointercapture'])
             knopf.addEventListener(art, los);
         this.loslassen ??= [];
         this.loslassen.push(() => {
+            finger.clear();
             zeiger.clear();
             knopf.classList.remove('gedrueckt');
         });

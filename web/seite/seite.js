@@ -306,7 +306,13 @@ class Seite {
         window.addEventListener('pointerdown', () => this.klaenge.wecke());
         window.addEventListener('blur', () => this.fokus(false));
         window.addEventListener('focus', () => this.fokus(true));
-        document.addEventListener('visibilitychange', () => this.fokus(document.visibilityState === 'visible' && document.hasFocus()));
+        document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible' && this.verdeckt) {
+                this.verdeckt = false;
+                this.zeichner.zeige(this.kern.standZumZeichnen(), true);
+            }
+            this.fokus(document.visibilityState === 'visible' && document.hasFocus());
+        });
         document.addEventListener('fullscreenchange', () => this.wendeGroesseAn());
         window.addEventListener('resize', () => this.wendeGroesseAn());
     }
@@ -394,6 +400,11 @@ class Seite {
         }
         if (befehl === Befehl.Spielabbrechen && this.weg?.laeuft)
             this.weg.abgebrochen = true;
+        // The chooser's level started again (after "Spiel abbrechen"): a game of it as well.
+        if (befehl === Befehl.Spielstarten && this.weg && !this.weg.laeuft) {
+            this.weg = { pfad: this.weg.pfad, laeuft: true, gewonnen: false };
+            this.weiterleiste.verstecke();
+        }
         this.kern.befehl(befehl);
         await this.nachSchritt();
     }
@@ -501,18 +512,25 @@ class Seite {
     }
 
     gleicheAb() {
-        const stand = this.stand();
+        const stand = this.kern.standZumZeichnen();
         const w = stand.werte;
-        for (const [nummer, zeile] of this.kern.befehle.entries())
-            if (zeile.schaltbar)
-                this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
-        this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
-        this.beruehrung.gleicheAb();
+        // The menu and the touch commands only when the enabled commands changed.
+        if (w[Feld.MenueBits] !== this.menueBits) {
+            this.menueBits = w[Feld.MenueBits];
+            for (const [nummer, zeile] of this.kern.befehle.entries())
+                if (zeile.schaltbar)
+                    this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
+            this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
+            this.beruehrung.gleicheAb();
+        }
         if (this.weg?.laeuft && !w[Feld.SchautZu] && !w[Feld.TimerAn] && (w[Feld.MenueBits] & (1 << Befehl.Levelladen))) {
             this.weg.laeuft = false;
             this.spielende(this.weg, w[Feld.Takte]).catch((f) => console.warn(`the panel could not be shown: ${f}`));
         }
-        this.zeichner.zeige(stand);
+        // A hidden page draws nothing; it draws everything when it shows again.
+        if (document.visibilityState !== 'hidden')
+            this.zeichner.zeige(stand, this.verdeckt);
+        this.verdeckt = document.visibilityState === 'hidden';
         if (w[Feld.Ausstehend] && !this.speicherUhr)
             this.speicherUhr = setTimeout(() => this.speichere(), SpeicherVerzug);
         const laufen = !this.blockiert && !this.beendet && !this.gehalten && (w[Feld.SchautZu] || w[Feld.TimerAn]);
