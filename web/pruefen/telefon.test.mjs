@@ -249,3 +249,34 @@ test('desktop: a tile starts its level, F1 opens the help, "Größe" offers only
     assert.deepEqual(fehler, []);
     await seite.close();
 });
+
+// Drawing only what changed leaves the picture that drawing everything gives, on the 1x canvas and, at a size
+// that is no whole multiple, on the sharp canvas (the 1x picture enlarged by whole pixels).
+test('drawing only what changed equals drawing everything, at 1x and sharp', { skip: fehlt ?? false }, async () => {
+    const { seite, fehler } = await neueSeite(await geraet({ name: 'desktop' }));
+    await seite.setViewportSize({ width: 1280, height: 800 });
+    await seite.goto(`${server.url}index.html?ansehen=07-hoehle&tempo=8`);
+    await warteBereit(seite);
+    await seite.evaluate(() => window.quorvel.setzeGroesse(0, true)); // Passend: 1.43, drawn at 2x, smoothed down
+    await seite.waitForFunction(() => window.quorvel.kern.stand().werte[43] > 300, null, { timeout: 60000 });
+    const bilder = await seite.evaluate(() => {
+        const q = window.quorvel;
+        q.starteUhr = () => {};
+        q.halteUhr();
+        const summe = (canvas) => {
+            const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let h = 0;
+            for (let i = 0; i < d.length; ++i)
+                h = (Math.imul(h, 31) + d[i]) | 0;
+            return h;
+        };
+        const schaerfe = document.getElementById('schaerfe');
+        const vorher = [summe(q.canvas), summe(schaerfe), schaerfe.width];
+        q.zeichner.zeige(q.kern.stand(), true);
+        return { vorher, nachher: [summe(q.canvas), summe(schaerfe), schaerfe.width] };
+    });
+    assert.equal(bilder.vorher[2], 1500, 'the sharp canvas at 2x');
+    assert.deepEqual(bilder.vorher, bilder.nachher);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+});
