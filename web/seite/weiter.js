@@ -63,7 +63,7 @@ export class Weiterleiste {
         this.knoepfe.ZurLevelwahl.textContent = t('Levelwahl', 'Levelwahl…');
     }
 
-    // Over the bottom of the playfield, centred, inside the viewport.
+    // Over the bottom of the playfield (under the client area on a phone held upright), centred, inside the viewport.
     platziere() {
         if (!this.sichtbar)
             return;
@@ -72,8 +72,11 @@ export class Weiterleiste {
         const e = this.element;
         e.style.maxWidth = `${Math.max(200, Math.min(innerWidth, r.width) - 8)}px`;
         const b = e.offsetWidth, h = e.offsetHeight;
-        const unten = r.top + 500 * s - Abstand;
+        // A phone held upright has room under the client area: there it hides neither the playfield nor the win window.
+        const darunter = document.getElementById('fenster').classList.contains('beruehrung') && innerHeight > innerWidth &&
+            r.bottom + Abstand + h <= innerHeight;
+        const oben = darunter ? r.bottom + Abstand : r.top + 500 * s - Abstand - h;
         e.style.left = `${Math.max(0, Math.min(innerWidth - b, r.left + (r.width - b) / 2))}px`;
-        e.style.top = `${Math.max(0, Math.min(innerHeight - h, unten - h))}px`;
+        e.style.top = `${Math.max(0, Math.min(innerHeight - h, oben))}px`;
     }
 }
