@@ -126,3 +126,29 @@ TEST(Groessenwahl, VollbildDasGroesstePassendeBild)
         EXPECT_NEAR(static_cast<double>(bild.breite) / 750, static_cast<double>(bild.hoehe) / 541, 1.0 / 541);
     }
 }
+
+// A screen smaller than 1x (a phone upright or across): the largest picture of the same
+// proportions, never a pixel beyond the screen; drawn sharp from the 1x picture.
+TEST(Groessenwahl, EingepasstAufKleinenBildschirmen)
+{
+    struct Fall {
+        Masse geraet;
+        Masse bild;
+    };
+    const std::vector<Fall> faelle{
+        {{390, 700}, {390, 281}},     // upright: the width decides
+        {{600, 300}, {415, 300}},     // across: the height decides
+        {{1170, 2000}, {1170, 843}},  // the same phone at three device pixels per pixel
+        {{750, 541}, {750, 541}},
+        {{0, 0}, {1, 1}},             // nothing left: still a picture
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(text(f.geraet));
+        const Masse bild = eingepasst(f.geraet);
+        EXPECT_EQ(bild, f.bild) << text(bild);
+        EXPECT_LE(bild.breite, std::max(1, f.geraet.breite));
+        EXPECT_LE(bild.hoehe, std::max(1, f.geraet.hoehe));
+    }
+    EXPECT_EQ(zwischenFaktor(eingepasst({390, 700})), 1);
+    EXPECT_EQ(zwischenFaktor(eingepasst({1170, 2000})), 2);
+}

@@ -95,6 +95,14 @@ Masse vollbildBild(Masse geraetepixel)
     return {static_cast<int>(std::lround(static_cast<double>(hoehe) * Flaeche.breite / Flaeche.hoehe)), hoehe};
 }
 
+Masse eingepasst(Masse geraetepixel)
+{
+    const long long b = std::max(1, geraetepixel.breite), h = std::max(1, geraetepixel.hoehe);
+    if (b * Flaeche.hoehe <= h * Flaeche.breite)
+        return {static_cast<int>(b), std::max(1, static_cast<int>(b * Flaeche.hoehe / Flaeche.breite))};
+    return {std::max(1, static_cast<int>(h * Flaeche.breite / Flaeche.hoehe)), static_cast<int>(h)};
+}
+
 int zwischenFaktor(Masse bild)
 {
     const int k = std::max(aufgerundet(static_cast<double>(bild.breite) / Flaeche.breite),

@@ -44,6 +44,9 @@ std::vector<int> ganzeFaktoren(Masse frei, Masse zusatz, double dpr);
 
 // Full screen: the largest picture with square pixels that fits that many device pixels.
 Masse vollbildBild(Masse geraetepixel);
+// A screen smaller than the client area at 1x (a phone): the largest picture of the client area's
+// proportions within that many device pixels, smaller than 1x too (at least one pixel each way).
+Masse eingepasst(Masse geraetepixel);
 
 // Drawing the picture at that size sharp: the 1x picture enlarged by this whole factor without
 // smoothing (the smallest at least as large as the picture), then brought to the picture's size

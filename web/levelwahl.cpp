@@ -1,6 +1,7 @@
 // The page's level chooser: the chooser's levels by chapter, with bests, par flights and medals, as JSON.
 #include "levelwahl.h"
 
+#include "kampagne/medaille.h"
 #include "level/bildpfad.h"
 #include "level/datei.h"
 #include "level/leveldatei.h"
@@ -108,6 +109,18 @@ std::string levelwahlJson(const Seitenwahl& seitenwahl)
         json += "]}";
     }
     return json + "]";
+}
+
+std::string weiterJson(const Seitenwahl& seitenwahl, const std::filesystem::path& pfad,
+                       std::optional<std::int64_t> siegTakte)
+{
+    const kampagne::Level* level = seitenwahl.wahl.finde(pfad);
+    const kampagne::Level* naechstes = seitenwahl.wahl.naechstes(pfad);
+    const kampagne::Medaille medaille =
+        siegTakte && level ? kampagne::medailleFuer(siegTakte, level->parTakte) : kampagne::Medaille::Keine;
+    return "{\"name\":" + jsonText(level ? level->name : pfad.filename().string()) + ",\"medaille\":\"" +
+           medaillenName(medaille) + "\",\"naechstes\":" +
+           (naechstes ? levelJson(*naechstes, seitenwahl.bilder.at(naechstes->pfad)) : std::string("null")) + "}";
 }
 
 } // namespace quorvel::web

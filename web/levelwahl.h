@@ -4,7 +4,9 @@
 #include "kampagne/levelwahl.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace quorvel::web {
@@ -30,5 +32,11 @@ std::string levelwahlJson(const Seitenwahl& seitenwahl);
 
 // A medal's name in the JSON ("" for none).
 const char* medaillenName(kampagne::Medaille medaille);
+
+// After a game of a listed level ended (the panel "Nochmal", "Nächstes Level", "Levelwahl…"):
+// {"name", "medaille", "naechstes": null | a level as above}; the medal that win earns (siegTakte:
+// the win's ticks; none after a loss), the next level as the desktop's chooser finds it.
+std::string weiterJson(const Seitenwahl& seitenwahl, const std::filesystem::path& pfad,
+                       std::optional<std::int64_t> siegTakte);
 
 } // namespace quorvel::web

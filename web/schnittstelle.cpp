@@ -7,11 +7,14 @@
 #include "tabellen.h"
 
 #include "bild/bildpruefung.h"
+#include "game/physik.h"
+#include "game/route.h"
 #include "game/texte.h"
 #include "kampagne/parbuch.h"
 #include "sitzung/hinweis.h"
 #include "rekorde/sha256.h"
 #include "replay/json.h"
+#include "ui/groessenwahl.h"
 
 #include <emscripten/emscripten.h>
 
@@ -155,6 +158,23 @@ EMSCRIPTEN_KEEPALIVE const char* qv_texte()
 {
     const Anzeige& a = seitensitzung->anzeige();
     return gib(a.lebenText + "\n" + a.geschwindigkeitText + "\n" + a.dauerText + "\n" + a.geldText);
+}
+
+// A number that changes whenever one of the status bar's texts changed since the last call: the page fetches
+// the texts only then (no string made for a tick that changed none).
+EMSCRIPTEN_KEEPALIVE std::int32_t qv_texte_nummer()
+{
+    static std::string gezeigteTexte, neueTexte;
+    static std::int32_t nummer = 0;
+    const Anzeige& a = sitzung->anzeige();
+    neueTexte.clear();
+    for (const std::string* t : {&a.lebenText, &a.geschwindigkeitText, &a.dauerText, &a.geldText})
+        neueTexte.append(*t).push_back('\n');
+    if (neueTexte != gezeigteTexte) {
+        gezeigteTexte.swap(neueTexte);
+        ++nummer;
+    }
+    return nummer;
 }
 
 // The picture shown, as RGBA bytes (HintergrundBreite x HintergrundHoehe).
@@ -302,6 +322,59 @@ EMSCRIPTEN_KEEPALIVE const char* qv_par_pruefen(const char* level, const char* s
         return gib("");
     seitenwahl.wahl.setzePar(sha256, *takte);
     return gib(web::levelwahlJson(seitenwahl));
+}
+
+// The numbers the help names, from the rules' tables: {"fahrten": "2 → 9, …", "sinken", "quer", "leben",
+// "fahrpreis", "letzterHalt"}.
+EMSCRIPTEN_KEEPALIVE const char* qv_hilfezahlen()
+{
+    std::string fahrten;
+    for (const Halt& halt : Route)
+        if (halt.einstieg)
+            fahrten += (fahrten.empty() ? "" : ", ") + std::to_string(halt.pad) + " \u2192 " + std::to_string(halt.naechstes);
+    const auto zahl = [](double x) { return replay::jsonZahl(x); };
+    return gib("{\"fahrten\":" + replay::jsonText(fahrten) + ",\"sinken\":" + zahl(HoechsteSinkGeschw) +
+               ",\"quer\":" + zahl(HoechsteQuerGeschw) + ",\"leben\":" + std::to_string(Spiel::StartLeben) +
+               ",\"fahrpreis\":" + std::to_string(Fahrpreis) + ",\"letzterHalt\":" + std::to_string(LetzterHalt) + "}");
+}
+
+// After a game of a level from the chooser (listed by qv_levelwahl): its name, the medal of the win
+// (siegTakte < 0: no win) and the next level (web/levelwahl.h: weiterJson).
+EMSCRIPTEN_KEEPALIVE const char* qv_weiter(const char* pfad, double siegTakte)
+{
+    return gib(web::weiterJson(seitenwahl, pfad,
+                               siegTakte < 0 ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(siegTakte))));
+}
+
+// The client area's size on the page by the desktop's rule (ui/groessenwahl.h): for the wish (1 to 4,
+// 0 "Passend", -1 full screen) in a viewport of frei CSS pixels, zusatz of them taken by the menu bar
+// and the touch controls, at dpr device pixels per CSS pixel. Four numbers: the picture's width and
+// height in device pixels, the whole factor the 1x picture is enlarged by before it is smoothed down
+// to them, and bit n set when the whole factor n fits. A viewport where 1x does not fit (a phone) gets
+// the largest picture that does, whatever the wish.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_einpassen(int wunsch, int freiB, int freiH, int zusatzB, int zusatzH, double dpr)
+{
+    namespace g = ui::groessen;
+    static std::int32_t masse[4];
+    const g::Masse frei{freiB, freiH}, zusatz{zusatzB, zusatzH};
+    const g::Masse geraet{static_cast<int>((freiB - zusatzB) * dpr), static_cast<int>((freiH - zusatzH) * dpr)};
+    g::Masse bild;
+    if (g::Flaeche.breite + zusatzB > freiB || g::Flaeche.hoehe + zusatzH > freiH)
+        bild = g::eingepasst(geraet);
+    else if (wunsch < 0)
+        bild = g::vollbildBild(geraet);
+    else if (wunsch == 0)
+        bild = g::bildInGeraetepixeln(g::passenderFaktor(frei, zusatz, dpr), dpr);
+    else
+        bild = g::bildInGeraetepixeln(g::angepasst(wunsch, frei, zusatz, dpr), dpr);
+    std::int32_t bits = 0;
+    for (const int n : g::ganzeFaktoren(frei, zusatz, dpr))
+        bits |= 1 << n;
+    masse[0] = bild.breite;
+    masse[1] = bild.hoehe;
+    masse[2] = g::zwischenFaktor(bild);
+    masse[3] = bits;
+    return masse;
 }
 
 // Level packs: each pack the page reads has an intake of its own (a number), so that packs dropped one

@@ -1,5 +1,5 @@
 # Puts the site together in SITE (cmake -P, run by the web build): the page's files, sprites, sounds,
-# the font, the shipped levels and their list, icons, and the service worker with every file it keeps.
+# the font, the shipped levels and their list, icons (web/symbole.mjs), and the service worker with every file it keeps.
 #   QUELLEN  the source tree   SITE  the site's folder (quorvel.js and quorvel.wasm already in it)
 #   SUBSET   pyftsubset (fonttools)   NODE  node (web/seitendaten.mjs)   VERSION  the game's version
 cmake_minimum_required(VERSION 3.25)
@@ -15,9 +15,13 @@ file(COPY ${seite} DESTINATION ${SITE})
 # The sprites go into sprites.js (web/seitendaten.mjs); the icons of the manifest.
 file(COPY ${QUELLEN}/dist/icons/128x128/de.quorvel.quorvel.png DESTINATION ${SITE}/bilder)
 file(RENAME ${SITE}/bilder/de.quorvel.quorvel.png ${SITE}/bilder/quorvel-128.png)
-file(COPY ${QUELLEN}/dist/icons/256x256/de.quorvel.quorvel.png DESTINATION ${SITE}/bilder/256)
-file(RENAME ${SITE}/bilder/256/de.quorvel.quorvel.png ${SITE}/bilder/quorvel-256.png)
-file(REMOVE_RECURSE ${SITE}/bilder/256)
+# The installed app's icons at 192 and 512 pixels, from the 256-pixel icon (web/symbole.mjs).
+execute_process(COMMAND ${NODE} ${QUELLEN}/web/symbole.mjs ${QUELLEN}/dist/icons/256x256/de.quorvel.quorvel.png ${SITE}/bilder
+                RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "web/symbole.mjs failed")
+endif()
+file(REMOVE ${SITE}/bilder/quorvel-256.png)
 file(GLOB klaenge ${QUELLEN}/assets/sounds/*.wav)
 file(COPY ${klaenge} DESTINATION ${SITE}/klaenge)
 

@@ -1,4 +1,5 @@
-// Pictures of the page for docs/: a level in flight, the level chooser, the win window.
+// Pictures of the page for docs/: a level in flight, the level chooser, the win window; a phone upright and across
+// with the touch controls, in flight.
 //   node web/pruefen/bildschirmfotos.mjs build-web/site docs
 import { serviere, starteBrowser, neueSeite, warteBereit } from './browser.mjs';
 
@@ -33,5 +34,21 @@ try {
     await seite.screenshot({ path: `${ziel}/web-gewonnen.png` });
 } finally {
     await browser.schliesse();
+}
+try {
+    for (const [name, width, height] of [['hochkant', 390, 844], ['quer', 844, 390]]) {
+        const telefon = await starteBrowser({ viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+        try {
+            const { seite } = await neueSeite(telefon.kontext);
+            await seite.goto(`${server.url}index.html?ansehen=07-hoehle&tempo=4`);
+            await warteBereit(seite);
+            await seite.waitForFunction(() => window.quorvel.kern.stand().werte[43] > 60, null, { timeout: 60000 });
+            await seite.evaluate(() => { document.getElementById('hinweis').hidden = true; });
+            await seite.screenshot({ path: `${ziel}/web-telefon-${name}.png` });
+        } finally {
+            await telefon.schliesse();
+        }
+    }
+} finally {
     await server.schliesse();
 }

@@ -40,11 +40,12 @@ export function serviere(ordner) {
     })));
 }
 
-// Chromium headless, as root, with a fresh profile of its own.
-export async function starteBrowser() {
+// Chromium headless, as root, with a fresh profile of its own; geraet: playwright's context options to emulate a
+// device ({viewport, isMobile, hasTouch, deviceScaleFactor}).
+export async function starteBrowser(geraet = {}) {
     const profil = mkdtempSync(join(tmpdir(), 'quorvel-chromium-'));
     const kontext = await chromium.launchPersistentContext(profil, {
-        executablePath: Chromium, headless: true, viewport: { width: 1000, height: 700 },
+        executablePath: Chromium, headless: true, viewport: { width: 1000, height: 700 }, ...geraet,
         args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
     });

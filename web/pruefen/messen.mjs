@@ -1,7 +1,7 @@
 // The web page's figures for docs/performance.md: the site's size per file (raw and gzip -9), the first frame
 // from a local server in headless Chromium (median of 10 fresh loads), and, watching 01-weite's winning flight
 // at normal speed for SECONDS: the game timer's periods against the clock (drift) and the CPU of the page's
-// main thread and of all of Chromium's processes.
+// main thread and of all of Chromium's processes; then a game paused for as long (at most 30 s).
 //   node web/pruefen/messen.mjs build-web/site [SECONDS]
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -91,8 +91,26 @@ try {
             `behind the clock at the end: ${(soll - startB.perioden).toFixed(2)} periods`);
     }
     console.log(`CPU watching a flight: page main thread ${(100 * (b.TaskDuration - a.TaskDuration) / wand).toFixed(2)} % ` +
-        `(script ${(100 * (b.ScriptDuration - a.ScriptDuration) / wand).toFixed(2)} %), all Chromium processes ` +
+        `(script ${(100 * (b.ScriptDuration - a.ScriptDuration) / wand).toFixed(2)} %, style ` +
+        `${(100 * (b.RecalcStyleDuration - a.RecalcStyleDuration) / wand).toFixed(2)} %, layout ` +
+        `${(100 * (b.LayoutDuration - a.LayoutDuration) / wand).toFixed(2)} %), all Chromium processes ` +
         `${(100 * (cpuB - cpuA) / wand).toFixed(2)} % of one core`);
+    // A game paused: nothing should run at all.
+    await seite.goto(`${server.url}index.html?level=01-weite`);
+    await warteBereit(seite);
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.keyboard.press('Control+s');
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Pause1'));
+    await seite.keyboard.press('p');
+    await seite.waitForTimeout(1000);
+    const p = await metrik();
+    const cpuP = chromiumCpu();
+    const anfangP = Date.now();
+    await seite.waitForTimeout(Math.min(sekunden, 30) * 1000);
+    const q = await metrik();
+    const wandP = (Date.now() - anfangP) / 1000;
+    console.log(`CPU paused: page main thread ${(100 * (q.TaskDuration - p.TaskDuration) / wandP).toFixed(3)} %, all Chromium ` +
+        `processes ${(100 * (chromiumCpu() - cpuP) / wandP).toFixed(2)} % of one core`);
     if (fehler.length)
         console.log(`console errors: ${fehler.join('; ')}`);
 } finally {

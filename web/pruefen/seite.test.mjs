@@ -209,12 +209,10 @@ test('an own level comes in with its picture; a damaged bitmap is refused by our
     await seite.locator('#dateiwahl').setInputFiles([
         { name: 'eigen.bmp', mimeType: 'image/bmp', buffer: bild },
         { name: 'eigen.qv', mimeType: 'text/plain', buffer: Buffer.from(level, 'latin1') }]);
-    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1')); // the chooser started it
     const s = await stand(seite);
     assert.ok(s.werte[33] > 0 && s.werte[34] === 750 && s.werte[35] === 500, 'the picture is shown');
     // The same picture cut short: the header check refuses it before the browser decodes anything.
-    await seite.locator('#Spiel1 > button').click();
-    await seite.locator('#Spielstarten1').click();
     await seite.keyboard.press('Control+a');
     await seite.locator('#Spiel1 > button').click();
     await seite.locator('#Levelladen1').click();
@@ -281,7 +279,7 @@ test('the chooser lists the campaign by chapters; a won level shows its best and
     assert.equal(await seite.locator('#levelwahl .kapitelliste[aria-busy]').count(), 0);
     assert.deepEqual((await seite.locator('#levelwahl .kachel[data-level]:not([data-level^="/"]) .par').allTextContents()).filter((t) => t.endsWith('–')), []);
     await seite.locator('dialog#levelwahl [data-level="01-weite"]').click();
-    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1'));
     assert.deepEqual(fehler, []);
     await seite.close();
 });
@@ -330,7 +328,7 @@ test('a level pack is installed from the chooser as the desktop installs it; a h
                 `${quellen}/02-stadt.qv`, `${quellen}/05-ueberhang.qv`], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
             assert.match(await gibPaket('zwei.qvpaket', readFileSync(`${ordner}/zwei.qvpaket`)),
                 /^„Zwei Städte“ ist installiert: 2 Level in \/daten\/eigene\/zwei\. Der erste wird geladen\.$/);
-            await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+            await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1'));
             // Kept over a reload, and installed once only.
             await seite.reload();
             await warteBereit(seite);
@@ -418,7 +416,7 @@ test('a record of the desktop game is opened and watched, and can be downloaded'
     // A game of the player's own, downloaded from the list of the last flights.
     await seite.keyboard.press('Control+l');
     await seite.locator('dialog#levelwahl [data-level="05-ueberhang"]').click();
-    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1'));
     await seite.keyboard.press('Control+s');
     await seite.keyboard.press('Control+a');
     await seite.waitForFunction(() => window.quorvel.kern.fluege().some((f) => f.level === '05-ueberhang.qv'));

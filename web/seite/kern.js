@@ -65,6 +65,24 @@ export class Kern {
         const werte = this.m.HEAP32.slice(zeiger, zeiger + Feld.Felder);
         return { werte, texte: this.text('qv_texte').split('\n') };
     }
+    // The visible state for drawing it, without allocating while nothing but numbers changed: two blocks used in turn
+    // (the drawing compares the last one it drew with the new one), the texts fetched only when one changed.
+    standZumZeichnen() {
+        this.bloecke ??= [new Int32Array(Feld.Felder), new Int32Array(Feld.Felder)];
+        this.naechsterBlock = 1 - (this.naechsterBlock ?? 0);
+        const werte = this.bloecke[this.naechsterBlock];
+        const zeiger = this.m._qv_anzeige() >> 2;
+        werte.set(this.m.HEAP32.subarray(zeiger, zeiger + Feld.Felder));
+        const nummer = this.m._qv_texte_nummer();
+        if (nummer !== this.texteNummer) {
+            this.texteNummer = nummer;
+            this.texte = this.text('qv_texte').split('\n');
+        }
+        this.staende ??= [{ werte: this.bloecke[0], texte: null }, { werte: this.bloecke[1], texte: null }];
+        const stand = this.staende[this.naechsterBlock];
+        stand.texte = this.texte;
+        return stand;
+    }
     // One field of the visible state, without the texts.
     feld(nummer) { return this.m.HEAP32[(this.m._qv_anzeige() >> 2) + nummer]; }
     // The picture shown, as ImageData (with the number it has in the state).

@@ -69,6 +69,8 @@ export class Menueleiste {
 
     an(name, an) { this.eintraege.get(name).knopf.disabled = !an; }
     istAn(name) { return !this.eintraege.get(name).knopf.disabled; }
+    // An item offered or not (a size that does not fit).
+    biete(name, an) { this.eintraege.get(name).knopf.parentElement.hidden = !an; }
     haken(name, an) { this.eintraege.get(name).knopf.setAttribute('aria-checked', an ? 'true' : 'false'); }
     beschrifte(name, titel) { this.eintraege.get(name).titel.textContent = titel; }
     // The shortcuts as the language writes them: "Strg+L" in German, "Ctrl+L" in English.

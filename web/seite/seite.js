@@ -11,6 +11,10 @@ import { zeigeBox, boxOffen, Gewinnfenster, zeigeFlugliste, zeigeBestleistung, z
 import { t, statusText, fuelle, setzeSprache, aktuelleSprache } from './texte.js';
 import { oeffneFluglink, tt } from './fluglink.js';
 import { Tage, istDatum } from './tagesflug.js';
+import { Passform } from './passform.js';
+import { Beruehrung, grobeZeiger } from './beruehrung.js';
+import { Weiterleiste } from './weiter.js';
+import { zeigeHilfe } from './hilfe.js';
 
 // The game's period, the top watching speed and the save delay (milliseconds from a game's end to
 // its record written, so that the win shows first) come from the module: Tabellen.taktMillisekunden,
@@ -19,13 +23,15 @@ import { Tage, istDatum } from './tagesflug.js';
 const HoechstensNachholen = 20;
 
 // The player's choices; a fresh browser has the game as it comes: 1x, sound on, no focus pause, German, no ghost.
-const Vorgaben = { groesse: 1, ton: true, fokuspause: false, sprache: 'de', geist: false };
+// groesse 0 is "Passend"; the touch controls (null: shown when the primary pointer is coarse) shake on a crash.
+const Vorgaben = { groesse: 1, ton: true, fokuspause: false, sprache: 'de', geist: false, beruehrung: null, ruetteln: true };
 function leseEinstellungen() {
     try {
         const gelesen = JSON.parse(localStorage.getItem('quorvel.einstellungen') ?? '{}');
         const e = { ...Vorgaben };
-        if ([1, 2, 3, 4].includes(gelesen.groesse)) e.groesse = gelesen.groesse;
-        for (const k of ['ton', 'fokuspause', 'geist'])
+        if ([0, 1, 2, 3, 4].includes(gelesen.groesse)) e.groesse = gelesen.groesse;
+        if (typeof gelesen.beruehrung === 'boolean') e.beruehrung = gelesen.beruehrung;
+        for (const k of ['ton', 'fokuspause', 'geist', 'ruetteln'])
             if (typeof gelesen[k] === 'boolean') e[k] = gelesen[k];
         if (['de', 'en'].includes(gelesen.sprache)) e.sprache = gelesen.sprache;
         return e;
@@ -45,6 +51,22 @@ class Seite {
         this.kern = kern;
         this.canvas = document.getElementById('spielfeld');
         this.zeichner = new Zeichner(this.canvas, sprites, (b, h) => kern.hintergrund(b, h), (text) => this.uebersetze(text));
+        this.passform = new Passform(kern, this.canvas);
+        this.zeichner.nachMalen = (region) => this.passform.uebertrage(region);
+        this.beruehrung = new Beruehrung(document.getElementById('steuerung'), {
+            taste: (pfeil, gehalten) => this.kern.taste(pfeil, gehalten),
+            starte: () => this.fuehreAus(Befehl.Spielstarten),
+            pausiere: () => this.pausiereOderSetzeFort(),
+            beende: () => this.fuehreAus(Befehl.Spielabbrechen),
+            an: (id) => ({ TippStart: this.leiste.istAn('Spielstarten1'), TippPause: this.leiste.istAn('PauseTaste'),
+                TippEnde: this.leiste.istAn('Spielabbrechen1') })[id],
+        });
+        this.weiterleiste = new Weiterleiste(document.getElementById('weiterleiste'), {
+            nochmal: () => this.spieleLevel(this.weg?.pfad),
+            naechstes: (level) => this.spieleNaechstes(level),
+            levelwahl: () => this.fuehreAus(Befehl.Levelladen),
+        }, () => this.passform.rechteck());
+        this.weg = null; // the level chosen in the chooser and started: {pfad, laeuft, gewonnen}
         this.klaenge = new Klaenge();
         this.klaenge.stumm = !this.einstellungen.ton;
         this.levels = new Levels(kern);
@@ -58,7 +80,9 @@ class Seite {
         this.richteTastenEin();
         this.richteGamepadsEin();
         kern.setzeGeist(this.einstellungen.geist);
+        this.beruehrung.zeige(this.einstellungen.beruehrung ?? grobeZeiger());
         this.setzeGroesse(this.einstellungen.groesse);
+        this.schlageQuerVor();
         this.gleicheAb();
         this.zeichner.zeige(kern.stand(), true);
         performance.mark('quorvel-erstes-bild');
@@ -100,6 +124,7 @@ class Seite {
         };
         for (const k of [1, 2, 3, 4])
             e(`Zoom${k}`, `${k}×`, () => this.setzeGroesse(k, true), { unter: 'Größe', haken: 'auswahl' });
+        e('ZoomPassend', 'Passend', () => this.setzeGroesse(0, true), { unter: 'Größe', haken: 'auswahl' });
         e('Vollbild', 'Vollbild', () => this.schalteVollbild(), { unter: 'Größe', haken: 'schalter', kuerzel: 'F11' });
         e('Ton', 'Ton', () => this.setzeTon(!this.einstellungen.ton), { kuerzel: 'M', haken: 'schalter' });
         e('PauseTaste', 'Pause / Fortsetzen', () => this.pausiereOderSetzeFort(), { kuerzel: 'P' });
@@ -112,6 +137,10 @@ class Seite {
         e('Geist', 'Geist', () => this.setzeGeist(!this.einstellungen.geist), { haken: 'schalter' });
         e('LetzteFluege', 'Letzte Flüge…', () => this.zeigeLetzteFluege());
         e('FlugOeffnen', 'Flug öffnen…', () => this.oeffneFlug());
+        leiste.trenner(extras);
+        e('Beruehrung', 'Touch-Steuerung', () => this.setzeBeruehrung(!this.beruehrung.sichtbar), { haken: 'schalter' });
+        e('Ruetteln', 'Vibration bei Absturz', () => this.merke('ruetteln', !this.einstellungen.ruetteln), { haken: 'schalter' });
+        e('Hilfe', 'Hilfe', () => this.zeigeHilfe(), { kuerzel: 'F1' });
         this.untermenueTitel = [['Größe', 'Extras'], ['Sprache', 'Extras']];
         this.beschrifte();
     }
@@ -133,6 +162,11 @@ class Seite {
         const e = this.einstellungen;
         for (const k of [1, 2, 3, 4])
             this.leiste.haken(`Zoom${k}`, e.groesse === k && !document.fullscreenElement);
+        this.leiste.haken('ZoomPassend', e.groesse === 0 && !document.fullscreenElement);
+        this.leiste.haken('Beruehrung', this.beruehrung.sichtbar);
+        this.leiste.haken('Ruetteln', e.ruetteln);
+        this.beruehrung.beschrifte();
+        this.weiterleiste.beschrifte();
         this.leiste.haken('Vollbild', !!document.fullscreenElement);
         this.leiste.haken('Ton', e.ton);
         this.leiste.haken('Fokuspause', e.fokuspause);
@@ -165,13 +199,24 @@ class Seite {
         this.merke('sprache', sprache);
         this.zeichner.zeige(this.kern.stand(), true);
     }
+    setzeBeruehrung(an) {
+        this.merke('beruehrung', an);
+        this.beruehrung.zeige(an);
+        this.wendeGroesseAn();
+    }
+    zeigeHilfe() {
+        const kuerzel = [...this.leiste.eintraege.values()].filter((e) => e.roh)
+            .map((e) => [e.kuerzel.textContent, e.titel.textContent]);
+        zeigeHilfe(this.kern, kuerzel, this.beruehrung.sichtbar);
+    }
+    // A phone held upright with the touch controls: a short word that across the playfield is larger; never forced.
+    schlageQuerVor() {
+        if (this.beruehrung.sichtbar && grobeZeiger() && innerHeight > innerWidth)
+            zeigeHinweis(t('', 'Quer halten: das Spielfeld wird größer.'));
+    }
 
     // ------------------------------------------------------------------ size and full screen
 
-    // Device pixels per pixel of the game: whole numbers, so that every pixel is a square block.
-    massstab(faktor) {
-        return Math.max(1, Math.floor(faktor * window.devicePixelRatio + 1e-9));
-    }
     setzeGroesse(faktor, merken = false) {
         if (merken)
             this.merke('groesse', faktor);
@@ -179,18 +224,30 @@ class Seite {
             document.exitFullscreen().catch(() => {});
         this.wendeGroesseAn();
     }
+    // The client area as large as the wish allows in the viewport beside the menu bar and the controls (the largest
+    // that fits in full screen, with the touch controls, and wherever 1x does not fit); the sizes that fit offered.
     wendeGroesseAn() {
-        const dpr = window.devicePixelRatio;
-        let m;
-        if (document.fullscreenElement) {
-            const leiste = document.getElementById('menueleiste').offsetHeight;
-            m = Math.max(1, Math.floor(Math.min(screen.width * dpr / Breite, (screen.height - leiste) * dpr / Hoehe)));
+        const voll = !!document.fullscreenElement;
+        const beruehrung = this.beruehrung.sichtbar;
+        const fenster = document.getElementById('fenster');
+        fenster.classList.toggle('gross', voll && !beruehrung);
+        fenster.classList.toggle('beruehrung', beruehrung);
+        let frei, zusatz;
+        if (beruehrung) {
+            const flaeche = document.getElementById('flaeche');
+            frei = { b: flaeche.clientWidth, h: flaeche.clientHeight };
+            zusatz = { b: 0, h: 0 };
         } else {
-            m = this.massstab(this.einstellungen.groesse);
+            frei = { b: document.documentElement.clientWidth, h: window.innerHeight };
+            zusatz = { b: 0, h: document.getElementById('menueleiste').offsetHeight };
         }
-        this.canvas.style.width = `${(Breite * m) / dpr}px`;
-        this.canvas.style.height = `${(Hoehe * m) / dpr}px`;
-        document.getElementById('fenster').classList.toggle('gross', !!document.fullscreenElement);
+        const masse = this.passform.berechne(voll || beruehrung ? -1 : this.einstellungen.groesse, frei, zusatz);
+        this.passform.wende(masse);
+        for (const k of [2, 3, 4])
+            this.leiste.biete(`Zoom${k}`, masse.ganze(k));
+        if (this.gewinnfenster.dialog.open)
+            this.passform.platziereGewinn(this.gewinnfenster.dialog);
+        this.weiterleiste.platziere();
         this.beschrifte();
     }
     async schalteVollbild() {
@@ -234,6 +291,12 @@ class Seite {
             } else if (e.key === 'F11') {
                 e.preventDefault();
                 this.schalteVollbild();
+            } else if (e.key === 'F1') {
+                e.preventDefault();
+                this.zeigeHilfe();
+            } else if (e.key === 'Enter' && !e.ctrlKey && !e.altKey && this.weiterleiste.sichtbar) {
+                e.preventDefault();
+                this.weiterleiste.waehleVorgabe();
             } else if (e.key === 'Escape' && this.stand().werte[Feld.SchautZu]) {
                 e.preventDefault();
                 this.kern.beendeZuschauen();
@@ -247,7 +310,13 @@ class Seite {
         window.addEventListener('pointerdown', () => this.klaenge.wecke());
         window.addEventListener('blur', () => this.fokus(false));
         window.addEventListener('focus', () => this.fokus(true));
-        document.addEventListener('visibilitychange', () => this.fokus(document.visibilityState === 'visible' && document.hasFocus()));
+        document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible' && this.verdeckt) {
+                this.verdeckt = false;
+                this.zeichner.zeige(this.kern.standZumZeichnen(), true);
+            }
+            this.fokus(document.visibilityState === 'visible' && document.hasFocus());
+        });
         document.addEventListener('fullscreenchange', () => this.wendeGroesseAn());
         window.addEventListener('resize', () => this.wendeGroesseAn());
     }
@@ -266,6 +335,7 @@ class Seite {
         }
         // Every key counts as released; "Pause bei Fokusverlust" pauses the game, or holds a watched flight.
         this.kern.loslassen();
+        this.beruehrung.allesLos();
         if (!this.einstellungen.fokuspause)
             return;
         if (this.stand().werte[Feld.SchautZu]) {
@@ -327,11 +397,45 @@ class Seite {
                 await zeigeBox(gewaehlt.fehler, { fehler: true });
                 return;
             }
-            await this.ladeLevel(gewaehlt);
+            // A level from the chooser starts at once, as on the desktop.
+            await this.spieleLevel(gewaehlt);
             return;
+        }
+        if (befehl === Befehl.Spielabbrechen && this.weg?.laeuft)
+            this.weg.abgebrochen = true;
+        // The chooser's level started again (after "Spiel abbrechen"): a game of it as well.
+        if (befehl === Befehl.Spielstarten && this.weg && !this.weg.laeuft) {
+            this.weg = { pfad: this.weg.pfad, laeuft: true, gewonnen: false };
+            this.weiterleiste.verstecke();
         }
         this.kern.befehl(befehl);
         await this.nachSchritt();
+    }
+
+    // A level of the chooser loaded and started; its game's end shows the panel "Nochmal", "Nächstes Level".
+    async spieleLevel(pfad) {
+        this.weiterleiste.verstecke();
+        this.gewinnfenster.schliesse();
+        await this.ladeLevel(pfad);
+        if (!pfad || this.blockiert || !this.leiste.istAn('Spielstarten1'))
+            return;
+        this.weg = { pfad, laeuft: true, gewonnen: false };
+        await this.fuehreAus(Befehl.Spielstarten);
+    }
+    async spieleNaechstes(level) {
+        const pfad = level.herkunft === 'mitgeliefert'
+            ? await this.levels.holeGeliefert(level.pfad.slice(Ordner.levels.length + 1).replace(/\.qv$/, '')).catch(() => null)
+            : level.pfad;
+        if (pfad)
+            await this.spieleLevel(pfad);
+    }
+    // The game of a level from the chooser ended: the panel, with the medal of a win and the next level.
+    async spielende(weg, takte) {
+        const ende = weg.gewonnen ? 'gewonnen' : weg.abgebrochen ? 'abgebrochen' : 'verloren';
+        await this.levels.kapitel();
+        const antwort = JSON.parse(this.kern.text('qv_weiter', ['string', 'number'], [weg.pfad, weg.gewonnen ? takte : -1]));
+        if (this.weg === weg)
+            this.weiterleiste.zeige(ende, antwort);
     }
 
     // "Level laden" with the chooser's answer: the picture decoded by the browser first.
@@ -383,7 +487,10 @@ class Seite {
     async zeigeEreignis(e) {
         switch (e.art) {
         case Ereignis.Klang: this.klaenge.spiele(Number(e.text)); break;
-        case Ereignis.Explosion: this.zeichner.zeigeTaxi(e.stand); break;
+        case Ereignis.Explosion:
+            this.zeichner.zeigeTaxi(e.stand);
+            this.beruehrung.ruettle(this.einstellungen.ruetteln);
+            break;
         case Ereignis.Frost:
             this.gewinnfenster.friere(true);
             await new Promise((weiter) => setTimeout(weiter, Number(e.text)));
@@ -397,19 +504,36 @@ class Seite {
             this.zeichner.zeige(e.stand);
             await zeigeBox(e.text, { fehler: true });
             break;
-        case Ereignis.Gewinn: this.gewinnfenster.zeige(); break;
+        case Ereignis.Gewinn:
+            if (this.weg?.laeuft)
+                this.weg.gewonnen = true;
+            this.passform.platziereGewinn(this.gewinnfenster.dialog);
+            this.gewinnfenster.zeige();
+            break;
         case Ereignis.Beenden: this.beende(); break;
         }
     }
 
     gleicheAb() {
-        const stand = this.stand();
+        const stand = this.kern.standZumZeichnen();
         const w = stand.werte;
-        for (const [nummer, zeile] of this.kern.befehle.entries())
-            if (zeile.schaltbar)
-                this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
-        this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
-        this.zeichner.zeige(stand);
+        // The menu and the touch commands only when the enabled commands changed.
+        if (w[Feld.MenueBits] !== this.menueBits) {
+            this.menueBits = w[Feld.MenueBits];
+            for (const [nummer, zeile] of this.kern.befehle.entries())
+                if (zeile.schaltbar)
+                    this.leiste.an(zeile.name, !!(w[Feld.MenueBits] & (1 << nummer)));
+            this.leiste.an('PauseTaste', this.leiste.istAn('Pause1') || this.leiste.istAn('Fortsetzen1'));
+            this.beruehrung.gleicheAb();
+        }
+        if (this.weg?.laeuft && !w[Feld.SchautZu] && !w[Feld.TimerAn] && (w[Feld.MenueBits] & (1 << Befehl.Levelladen))) {
+            this.weg.laeuft = false;
+            this.spielende(this.weg, w[Feld.Takte]).catch((f) => console.warn(`the panel could not be shown: ${f}`));
+        }
+        // A hidden page draws nothing; it draws everything when it shows again.
+        if (document.visibilityState !== 'hidden')
+            this.zeichner.zeige(stand, this.verdeckt);
+        this.verdeckt = document.visibilityState === 'hidden';
         if (w[Feld.Ausstehend] && !this.speicherUhr)
             this.speicherUhr = setTimeout(() => this.speichere(), Tabellen.speicherVerzug);
         const laufen = !this.blockiert && !this.beendet && !this.gehalten && (w[Feld.SchautZu] || w[Feld.TimerAn]);
@@ -556,6 +680,8 @@ class Seite {
             if (this.kern.gibt(level))
                 await this.bereiteBildVor(level);
         }
+        this.weg = null;
+        this.weiterleiste.verstecke();
         const grund = this.kern.seheAn(skript, Math.max(1, Math.min(Tabellen.groesstesTempo, tempo)));
         if (grund) {
             await zeigeBox(fuelle(t(grund.kontext, grund.muster), ...grund.werte), { info: true });

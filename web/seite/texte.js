@@ -19,6 +19,14 @@ const SeitenEnglisch = {
     'Neu starten': 'Start again',
     'Die Datei ist kein Level (.qv).': 'The file is not a level (.qv).',
     'Der Flug lässt sich nicht speichern: %1': 'The flight can\'t be stored: %1',
+    'Links': 'Left', 'Schub': 'Lift', 'Rechts': 'Right', 'Start': 'Start', 'Pause': 'Pause', 'Ende': 'End',
+    'Steuerung': 'Controls',
+    'Passend': 'Fit',
+    'Touch-Steuerung': 'Touch controls',
+    'Vibration bei Absturz': 'Vibrate on a crash',
+    'Quer halten: das Spielfeld wird größer.': 'Hold it sideways: the playfield gets larger.',
+    'Auf einem Touchscreen: „Links“, „Schub“ und „Rechts“ halten wie die Pfeiltasten, auch zwei zugleich.':
+        'On a touch screen: hold “Left”, “Lift” and “Right” as the arrow keys, two at once too.',
 };
 
 let sprache = 'de';

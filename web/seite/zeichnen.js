@@ -32,6 +32,12 @@ const Weitab = 1 << 20;
 function klemme(v) { return Math.max(-Weitab, Math.min(Weitab, v)); }
 function rechteck(left, top, breite, hoehe) { return [klemme(left), klemme(top), breite, hoehe]; }
 function schneidet(a, b) { return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3]; }
+function trifft(region, r) {
+    for (const q of region)
+        if (schneidet(q, r))
+            return true;
+    return false;
+}
 
 // A sprite picture with its transparent colour taken out: every pixel of that colour fully transparent.
 async function sprite(name, transparent) {
@@ -91,37 +97,62 @@ export class Zeichner {
         this.ausserDerReihe = (this.ausserDerReihe ?? []).concat([rechteck(w[Feld.TaxiLeft], w[Feld.TaxiTop], TaxiBreite, TaxiHoehe)]);
     }
 
+    // The rectangles that changed from a to b: each the old and the new place of what moved, the status bar when a
+    // text or a lamp changed. Kept in arrays reused from one drawing to the next (nothing allocated per frame).
     aenderungen(a, b) {
         const x = a.werte, y = b.werte;
-        const region = [];
-        if (x[Feld.Hintergrund] !== y[Feld.Hintergrund])
-            return [Flaeche];
-        const vergleiche = (l, t, bildFeld, breite, hoehe) => {
-            if (x[l] !== y[l] || x[t] !== y[t] || (bildFeld !== null && x[bildFeld] !== y[bildFeld])) {
-                region.push(rechteck(x[l], x[t], breite, hoehe), rechteck(y[l], y[t], breite, hoehe));
-            }
-        };
-        vergleiche(Feld.TaxiLeft, Feld.TaxiTop, Feld.TaxiBild, TaxiBreite, TaxiHoehe);
-        vergleiche(Feld.MarkerLeft, Feld.MarkerTop, Feld.MarkerBild, MarkerGroesse, MarkerGroesse);
+        const region = this.region ??= [];
+        this.vorrat ??= [];
+        region.length = 0;
+        this.genommen = 0;
+        if (x[Feld.Hintergrund] !== y[Feld.Hintergrund]) {
+            region.push(Flaeche);
+            return region;
+        }
+        this.vergleiche(x, y, Feld.TaxiLeft, Feld.TaxiTop, Feld.TaxiBild, TaxiBreite, TaxiHoehe);
+        this.vergleiche(x, y, Feld.MarkerLeft, Feld.MarkerTop, Feld.MarkerBild, MarkerGroesse, MarkerGroesse);
         for (let i = 0; i < 8; ++i)
-            vergleiche(Feld.Pads + 2 * i, Feld.Pads + 2 * i + 1, null, PadBreite, PadHoehe);
+            this.vergleiche(x, y, Feld.Pads + 2 * i, Feld.Pads + 2 * i + 1, -1, PadBreite, PadHoehe);
         if (x[Feld.PauseSichtbar] !== y[Feld.PauseSichtbar])
             region.push(PauseRechteck);
-        let panel = a.texte.some((t, i) => t !== b.texte[i]);
+        let panel = false;
+        if (a.texte !== b.texte)
+            for (let i = 0; i < a.texte.length; ++i)
+                panel ||= a.texte[i] !== b.texte[i];
         for (let i = 0; i < 8; ++i)
             panel ||= x[Feld.Lampen + i] !== y[Feld.Lampen + i];
         if (panel)
             region.push(Panel);
         if (x[Feld.GeistFliegt] !== y[Feld.GeistFliegt] || x[Feld.GeistLeft] !== y[Feld.GeistLeft] ||
             x[Feld.GeistTop] !== y[Feld.GeistTop] || x[Feld.GeistBild] !== y[Feld.GeistBild]) {
-            if (x[Feld.GeistFliegt]) region.push(rechteck(x[Feld.GeistLeft], x[Feld.GeistTop], TaxiBreite, TaxiHoehe));
-            if (y[Feld.GeistFliegt]) region.push(rechteck(y[Feld.GeistLeft], y[Feld.GeistTop], TaxiBreite, TaxiHoehe));
+            if (x[Feld.GeistFliegt]) this.nimm(x[Feld.GeistLeft], x[Feld.GeistTop], TaxiBreite, TaxiHoehe);
+            if (y[Feld.GeistFliegt]) this.nimm(y[Feld.GeistLeft], y[Feld.GeistTop], TaxiBreite, TaxiHoehe);
         }
         if (this.ausserDerReihe) {
-            region.push(...this.ausserDerReihe);
+            for (const r of this.ausserDerReihe)
+                this.nimm(r[0], r[1], r[2], r[3]);
             this.ausserDerReihe = null;
         }
-        return region.filter((r) => schneidet(r, Flaeche));
+        return region;
+    }
+    // Both places of a sprite when its place or picture (bildFeld, -1: none) changed.
+    vergleiche(x, y, l, t, bildFeld, breite, hoehe) {
+        if (x[l] !== y[l] || x[t] !== y[t] || (bildFeld >= 0 && x[bildFeld] !== y[bildFeld])) {
+            this.nimm(x[l], x[t], breite, hoehe);
+            this.nimm(y[l], y[t], breite, hoehe);
+        }
+    }
+    // A rectangle to draw again, from the reused ones; none outside the client area.
+    nimm(left, top, breite, hoehe) {
+        const r = this.vorrat[this.genommen] ??= [0, 0, 0, 0];
+        r[0] = klemme(left);
+        r[1] = klemme(top);
+        r[2] = breite;
+        r[3] = hoehe;
+        if (schneidet(r, Flaeche)) {
+            this.genommen += 1;
+            this.region.push(r);
+        }
     }
 
     // A lamp of that colour value (-1: grey), drawn once and kept.
@@ -181,7 +212,7 @@ export class Zeichner {
             ctx.drawImage(this.sprites.pads[i], klemme(w[Feld.Pads + 2 * i]), klemme(w[Feld.Pads + 2 * i + 1]));
         ctx.drawImage(this.sprites.marker[w[Feld.MarkerBild]], klemme(w[Feld.MarkerLeft]), klemme(w[Feld.MarkerTop]));
 
-        if (w[Feld.PauseSichtbar] && region.some((r) => schneidet(r, PauseRechteck))) {
+        if (w[Feld.PauseSichtbar] && trifft(region, PauseRechteck)) {
             ctx.font = 'bold 32px "Liberation Sans"';
             ctx.fillStyle = '#ff0000';
             ctx.textAlign = 'center';
@@ -189,7 +220,7 @@ export class Zeichner {
             ctx.fillText(this.uebersetze('PAUSE'), PauseRechteck[0] + PauseRechteck[2] / 2, PauseRechteck[1] + PauseRechteck[3] / 2);
         }
 
-        if (region.some((r) => schneidet(r, Panel))) {
+        if (trifft(region, Panel)) {
             ctx.fillStyle = Silber;
             ctx.fillRect(0, PanelTop, Breite, PanelHoehe);
             ctx.font = '11px "Liberation Sans"';
@@ -201,5 +232,6 @@ export class Zeichner {
                 ctx.drawImage(this.lampe(w[Feld.Lampen + i]), LampenOrte[i][0], PanelTop + LampenOrte[i][1]);
         }
         ctx.restore();
+        this.nachMalen?.(region);
     }
 }
