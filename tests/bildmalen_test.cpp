@@ -286,7 +286,7 @@ TEST(Dateigruppe, BehaeltDieRechte)
     EXPECT_EQ(fs::status(ordner.pfad() / "level.qv").permissions(), fs::perms(0644));
     EXPECT_EQ(fs::status(ordner.pfad() / "bild.bmp").permissions(), fs::perms(0640));
     EXPECT_EQ(fs::status(ordner.pfad() / "neu.bmp").permissions(), fs::perms(0644));
-    EXPECT_EQ(lies(ordner.pfad() / "level.qv"), "neu");
+    EXPECT_EQ(liesDatei(ordner.pfad() / "level.qv"), "neu");
 }
 
 } // namespace
