@@ -343,7 +343,7 @@ TEST(PaketKorpus, GleichesUrteilWieDieSeite)
     const char* korpus = std::getenv("QUORVEL_PAKETKORPUS");
     if (!korpus)
         GTEST_SKIP() << "QUORVEL_PAKETKORPUS names no folder (ctest runs this as paket_korpus)";
-    std::istringstream zeilen(leseDatei(fs::path(korpus) / "erwartet.txt"));
+    std::istringstream zeilen(liesDatei(fs::path(korpus) / "erwartet.txt"));
     const test::TempOrdner ordner("paketkorpus");
     int gelesen = 0;
     for (std::string zeile; std::getline(zeilen, zeile); ++gelesen) {

@@ -44,10 +44,10 @@ struct Werkstatt {
     {
         fs::create_directories(ordner.pfad() / "level" / "bilder");
         const fs::path levels = QUORVEL_LEVELS_DIR;
-        ordner.schreibe("level/rand.qv", ersetzt(lies(levels / "01-weite.qv"), "Bitmap=01-weite.jpg", "Bitmap=rand.bmp"));
+        ordner.schreibe("level/rand.qv", ersetzt(liesDatei(levels / "01-weite.qv"), "Bitmap=01-weite.jpg", "Bitmap=rand.bmp"));
         ordner.schreibe("level/rand.bmp", "BM rand");
-        ordner.schreibe("level/rand-sieg.txt", ersetzt(lies(levels / "01-weite-sieg.txt"), "load 01-weite.qv", "load rand.qv"));
-        ordner.schreibe("level/rand-par.txt", ersetzt(lies(levels / "01-weite-par.txt"), "load 01-weite.qv", "load rand.qv"));
+        ordner.schreibe("level/rand-sieg.txt", ersetzt(liesDatei(levels / "01-weite-sieg.txt"), "load 01-weite.qv", "load rand.qv"));
+        ordner.schreibe("level/rand-par.txt", ersetzt(liesDatei(levels / "01-weite-par.txt"), "load 01-weite.qv", "load rand.qv"));
         ordner.schreibe("level/kante.qv", "[Level]\nBitmap=bilder/rand.bmp\n[3]\nLeft=7\n");
         ordner.schreibe("level/bilder/rand.bmp", "BM kante");
     }
@@ -118,7 +118,7 @@ TEST(Paketbau, VomEditorGepacktVomSpielBytefuerByteInstalliert)
 TEST(Paketbau, NurSkripteDieDenLevelGewinnen)
 {
     const Werkstatt w;
-    const std::string level = lies(w.pfad("level/rand.qv"));
+    const std::string level = liesDatei(w.pfad("level/rand.qv"));
     std::ofstream(w.pfad("level/rand.qv"), std::ios::binary) << ersetzt(level, "[2]\nLeft=80\n", "[2]\nLeft=380\n");
     std::vector<std::string> weggelassen;
     const auto gebaut = baueLevelpaket({w.pfad("level/rand.qv")}, "x", "", "", &weggelassen);
@@ -130,7 +130,7 @@ TEST(Paketbau, NurSkripteDieDenLevelGewinnen)
     // Back as it was, but the par script flies another file of the same folder.
     std::ofstream(w.pfad("level/rand.qv"), std::ios::binary) << level;
     std::ofstream(w.pfad("level/anders.qv"), std::ios::binary) << level;
-    const std::string par = ersetzt(lies(w.pfad("level/rand-par.txt")), "load rand.qv", "load anders.qv");
+    const std::string par = ersetzt(liesDatei(w.pfad("level/rand-par.txt")), "load rand.qv", "load anders.qv");
     std::ofstream(w.pfad("level/rand-par.txt"), std::ios::binary) << par;
     weggelassen.clear();
     const auto wieder = baueLevelpaket({w.pfad("level/rand.qv")}, "x", "", "", &weggelassen);
@@ -145,7 +145,7 @@ TEST(Paketbau, NurSkripteDieDenLevelGewinnen)
     ASSERT_EQ(fuehreAus("cd '" + w.pfad("level") + "' && " + ohneBildschirm + "'" QUORVEL_EDITOR "'" +
                         " --paket ../Rand.qvpaket rand.qv >/dev/null 2>'" + w.pfad("fehler.txt") + "'"),
               0);
-    EXPECT_NE(lies(w.pfad("fehler.txt")).find("rand-sieg.txt left out"), std::string::npos) << lies(w.pfad("fehler.txt"));
+    EXPECT_NE(liesDatei(w.pfad("fehler.txt")).find("rand-sieg.txt left out"), std::string::npos) << liesDatei(w.pfad("fehler.txt"));
     ASSERT_EQ(fuehreAus(ohneBildschirm + "'" QUORVEL_SPIEL "' --paket-installieren '" + w.pfad("Rand.qvpaket") +
                         "' >/dev/null"),
               0);

@@ -166,7 +166,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t qv_texte_nummer()
 {
     static std::string gezeigteTexte, neueTexte;
     static std::int32_t nummer = 0;
-    const Anzeige& a = sitzung->anzeige();
+    const Anzeige& a = seitensitzung->anzeige();
     neueTexte.clear();
     for (const std::string* t : {&a.lebenText, &a.geschwindigkeitText, &a.dauerText, &a.geldText})
         neueTexte.append(*t).push_back('\n');
