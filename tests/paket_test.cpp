@@ -231,10 +231,12 @@ TEST(Paket, GrenzenGeltenFuerDasEntpackte)
     const auto einzeln = lesePaket(alsSpan(zip({Manifest, Level, {"gross.bmp", std::string(1001, 'a')}})), eng);
     ASSERT_TRUE(std::holds_alternative<Paketfehler>(einzeln));
     EXPECT_EQ(std::get<Paketfehler>(einzeln).art, Art::EintragZuGross);
-    eng.bytesJeEintrag = 1000;
-    eng.bytesGesamt = 1500;
-    const auto zusammen = lesePaket(
-        alsSpan(zip({Manifest, Level, {"a.bmp", std::string(900, 'a')}, {"b.bmp", std::string(900, 'b')}})), eng);
+    // Each entry within its limit, the pack file itself well within the whole's, but not what it unpacks to.
+    eng.bytesJeEintrag = 10000;
+    eng.bytesGesamt = 15000;
+    const std::string klein = zip({Manifest, Level, {"a.bmp", std::string(9000, 'a')}, {"b.bmp", std::string(9000, 'b')}});
+    ASSERT_LT(klein.size(), eng.bytesGesamt);
+    const auto zusammen = lesePaket(alsSpan(klein), eng);
     ASSERT_TRUE(std::holds_alternative<Paketfehler>(zusammen));
     EXPECT_EQ(std::get<Paketfehler>(zusammen).art, Art::ZuGross);
 }

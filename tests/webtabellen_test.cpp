@@ -122,7 +122,7 @@ TEST(WebTabellen, EinGepflanzterUnterschiedFaellt)
         {"seite.js", std::regex_replace(echt, std::regex("Feld\\.SchautZu"), "Feld.SchautZue", std::regex_constants::format_first_only), "Feld.SchautZue"},
         {"seite.js", echt + "\nconst Ereignis = { Klang: 1 };\n", "types the table Ereignis again"},
         {"seite.js", echt + "\nconst x = Tabellen.totzonen;\n", "Tabellen.totzonen"},
-        {"levelwahl.js", std::regex_replace(liesDatei(seite / "levelwahl.js"), std::regex("silber:"), "silver:", std::regex_constants::format_first_only), "medals"},
+        {"texte.js", std::regex_replace(liesDatei(seite / "texte.js"), std::regex("silber:"), "silver:", std::regex_constants::format_first_only), "medals"},
     };
     for (const auto& f : faelle) {
         const std::vector<std::string> fehler = pruefe(f.datei, f.text, tabellen);

@@ -3,6 +3,8 @@
 
 #include "levelwahl.h"
 
+#include "kampagne/medaille.h"
+
 #include "bild/bildpruefung.h"
 #include "game/befehle.h"
 #include "game/klang.h"
@@ -92,8 +94,10 @@ std::string tabellenJson()
     char totzone[32];
     std::snprintf(totzone, sizeof totzone, "%.17g", sitzung::GamepadTotzone);
     std::string medaillen = "[";
-    for (const kampagne::Medaille m : {kampagne::Medaille::Gold, kampagne::Medaille::Silber, kampagne::Medaille::Bronze})
-        medaillen += std::string(medaillen.size() > 1 ? "," : "") + "\"" + medaillenName(m) + "\"";
+    // The ladder from the summit down, then Bronze (any win).
+    for (const kampagne::Medaillenstufe& stufe : kampagne::Medaillenstufen)
+        medaillen += std::string(medaillen.size() > 1 ? "," : "") + "\"" + medaillenName(stufe.medaille) + "\"";
+    medaillen += std::string(medaillen.size() > 1 ? "," : "") + "\"" + medaillenName(kampagne::Medaille::Bronze) + "\"";
     return "{\"befehle\":" + befehle + "],\"befehlsnamen\":" + objekt(nummern) + ",\"klaenge\":" + klaenge +
            "],\"ereignisse\":" + objekt(Ereignisnamen) + ",\"felder\":" + objekt(Feldnamen) +
            ",\"pfeile\":" + objekt(Pfeilnamen) + ",\"statuslabels\":" + labels + "],\"dateiarten\":" + arten +

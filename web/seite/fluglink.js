@@ -3,7 +3,7 @@
 // watched at any speed or raced as the ghost.
 import { Ordner } from './kern.js';
 import { zeigeBox, zeigeHinweis } from './dialoge.js';
-import { aktuelleSprache, fuelle, zeitText } from './texte.js';
+import { aktuelleSprache, fuelle, zeitText, Medaillen } from './texte.js';
 
 const Englisch = {
     'Geteilter Flug': 'Shared flight',
@@ -29,7 +29,6 @@ const Englisch = {
 };
 export function tt(text) { return aktuelleSprache() === 'en' ? Englisch[text] ?? text : text; }
 
-const Medaillen = { gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
 const Ausgaenge = { gewonnen: 'Gewonnen', verloren: 'Verloren', abgebrochen: 'Abgebrochen' };
 const SkriptPfad = `${Ordner.offen}/geteilter-flug.txt`;
 

@@ -3,7 +3,7 @@
 // par flights and medals, as the rules' campaign core lists them (web/levelwahl.h); files dropped on it or picked.
 import { zeigeBox } from './dialoge.js';
 import { Ordner, Tabellen } from './kern.js';
-import { t, tn, fuelle, zeitText } from './texte.js';
+import { t, tn, fuelle, zeitText, Medaillen } from './texte.js';
 import { lesePaket } from './zip.js';
 import { datumNach, Tageszahl } from './tagesflug.js';
 import { tt } from './fluglink.js';
@@ -138,8 +138,6 @@ function kapitelName(k) {
     return k.name || t('Levelwahl', 'Weitere Levels');
 }
 
-// The medals' names, from the summit down (the ladder itself is the module's: kampagne/medaille.h).
-const Medaillen = { autopilot: 'Autopilot', gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
 
 function fortschrittText(f) {
     let text = fuelle(t('Levelwahl', '%1 von %2 gewonnen'), f.gewonnen, f.levels);
@@ -189,7 +187,7 @@ function tageskapitel(levels) {
     const da = liste.filter((l) => !l.platzhalter);
     const zahl = (m) => da.filter((l) => l.medaille === m).length;
     return { art: 'tage', name: 'Tagesflug', levels: liste,
-        fortschritt: { levels: liste.length, gewonnen: da.filter((l) => l.medaille).length, gold: zahl('gold'), silber: zahl('silber'), bronze: zahl('bronze') } };
+        fortschritt: { levels: liste.length, gewonnen: da.filter((l) => l.medaille).length, autopilot: zahl('autopilot'), gold: zahl('gold'), silber: zahl('silber'), bronze: zahl('bronze') } };
 }
 
 // The chooser as a modal page: the chapters with their tiles, the chosen level's description, files dropped on it

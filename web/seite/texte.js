@@ -32,6 +32,10 @@ const SeitenEnglisch = {
 let sprache = 'de';
 let englisch = {};
 
+// The medals' names, from the summit down (the ladder itself is the module's: kampagne/medaille.h;
+// webtabellen_test holds these keys against the module's list).
+export const Medaillen = { autopilot: 'Autopilot', gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
+
 export async function setzeSprache(neu) {
     if (neu === 'en' && Object.keys(englisch).length === 0) {
         const antwort = await fetch('texte-en.json');

@@ -2,9 +2,8 @@
 // "Levelwahl…" over the bottom of the client area, with what became of the game and the medal of a win. The
 // next level and the medal come from the chooser's core in the module (qv_weiter); the panel changes nothing
 // of the game.
-import { t, fuelle } from './texte.js';
+import { t, fuelle, Medaillen } from './texte.js';
 
-const Medaillen = { gold: 'Gold', silber: 'Silber', bronze: 'Bronze' };
 // Pixels between the panel and the status bar (ui/weiterleiste.cpp: Abstand).
 const Abstand = 6;
 
