@@ -81,11 +81,12 @@ test('the chooser\'s first chapter "Tagesflug": today\'s level made in a worker 
     await seite.waitForFunction(() => document.querySelector('#levelwahl section.tage .kachel')?.dataset.level?.startsWith('/daten/tage/'),
         null, { timeout: 120000 });
     assert.match(await heute.locator('.name').textContent(), /^Tagesflug \d\d\.\d\d\.\d{4}$/);
-    assert.match(await heute.locator('.par').textContent(), /Autopilot: \d+,\d\d s$/);
+    // Not won yet: the time the first medal with a time asks for (the autopilot's par is known).
+    assert.match(await heute.locator('.par').textContent(), /^(Autopilot|Gold|Silber) bis \d+,\d\d s$/);
     const dauer = await seite.evaluate(() => performance.getEntriesByType('measure').find((m) => m.name.startsWith('quorvel-tagesflug-'))?.duration);
     console.log(`today's level made and proven in the page's worker in ${Math.round(dauer)} ms`);
     await heute.click();
-    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
+    await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1'));
     assert.deepEqual(fehler, []);
     await seite.close();
 });

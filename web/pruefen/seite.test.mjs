@@ -370,7 +370,7 @@ test('the hostile packs of tests/paketkorpus give the desktop\'s verdicts word f
         const text = await box();
         if (erwartet === 'installiert') {
             assert.match(text, /ist installiert: 1 Level in \/daten\/eigene\//, datei);
-            await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1')); // its first level loaded
+            await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1')); // its first level loaded and started, as a tile's
             await seite.reload();
             await warteBereit(seite);
         } else

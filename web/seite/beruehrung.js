@@ -4,8 +4,9 @@
 import { Pfeil } from './kern.js';
 import { t } from './texte.js';
 
-// The three arrows' buttons, in the order they stand: id, caption, arrow.
-const Pfeilknoepfe = [['TasteLinks', 'Links', Pfeil.Links], ['TasteRechts', 'Rechts', Pfeil.Rechts], ['TasteSchub', 'Schub', Pfeil.Hoch]];
+// The three arrows' buttons, in the order they stand: id, caption, the arrow's name in the module's table
+// (Pfeil is filled when the module has loaded, so it is looked up when the buttons are made).
+const Pfeilknoepfe = [['TasteLinks', 'Links', 'Links'], ['TasteRechts', 'Rechts', 'Rechts'], ['TasteSchub', 'Schub', 'Hoch']];
 // The commands' buttons: id, caption, what it does (a method of the page's handlers).
 const Befehlsknoepfe = [['TippStart', 'Start', 'starte'], ['TippPause', 'Pause', 'pausiere'], ['TippEnde', 'Ende', 'beende']];
 // How long a crash shakes the device.
@@ -30,7 +31,9 @@ export class Beruehrung {
         const seiten = Object.assign(document.createElement('div'), { className: 'seiten' });
         const seite = Object.assign(document.createElement('div'), { className: 'seite' });
         const schub = Object.assign(document.createElement('div'), { className: 'schub' });
-        for (const [id, titel, pfeil] of Pfeilknoepfe) {
+        for (const [id, titel, name] of Pfeilknoepfe) {
+            const pfeil = Pfeil[name];
+            console.assert(pfeil !== undefined, `the arrow ${name} is in the module's table`);
             const knopf = this.knopf(id, titel);
             knopf.classList.add('pfeil');
             this.halte(knopf, pfeil);
