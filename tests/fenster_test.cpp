@@ -69,6 +69,7 @@ struct Box {
     QString text;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QMessageBox::StandardButtons knoepfe;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Closes every message box that opens, with its OK button, and remembers it.
@@ -92,7 +93,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        const Box gesehen{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        const Box gesehen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
         if (waehrendOffen) {
             const auto einmal = std::move(waehrendOffen);
             waehrendOffen = nullptr;
@@ -1105,7 +1106,8 @@ TEST_F(FensterTest, LevelpaketWirdInstalliertUndGeladen)
     } aufraeumen{ziel};
     paket::Paket p;
     p.manifest.kennung = kennung;
-    p.manifest.name = "Probe";
+    // A name from a stranger's pack that would be markup: shown as the characters it is.
+    p.manifest.name = "<b>Probe</b>";
     const std::string levelName = kennung + ".qv";
     p.manifest.level = {{levelName, ""}};
     p.eintraege = {{levelName, level({{2, 351, 300}, {3, 600, 200}}).toStdString()}};
@@ -1121,6 +1123,7 @@ TEST_F(FensterTest, LevelpaketWirdInstalliertUndGeladen)
     EXPECT_TRUE(schliesser.boxen[0].text.startsWith(
         QStringLiteral("„kaputt.qvpaket“ wird nicht installiert.\n\nDie Datei ist kein Levelpaket (kein lesbares Zip-Archiv): ")))
         << schliesser.boxen[0].text.toStdString();
+    EXPECT_EQ(schliesser.boxen[0].format, Qt::PlainText);
     EXPECT_EQ(menue(), menueMit({"Levelladen1"}));
 
     schliesser.boxen.clear();
@@ -1129,7 +1132,8 @@ TEST_F(FensterTest, LevelpaketWirdInstalliertUndGeladen)
     EXPECT_EQ(schliesser.boxen[0].titel, QStringLiteral("Quorvel"));
     EXPECT_EQ(schliesser.boxen[0].symbol, QMessageBox::Information);
     EXPECT_EQ(schliesser.boxen[0].text,
-              QStringLiteral("„Probe“ ist installiert: 1 Level in %1. Der erste wird geladen.").arg(ziel));
+              QStringLiteral("„<b>Probe</b>“ ist installiert: 1 Level in %1. Der erste wird geladen.").arg(ziel));
+    EXPECT_EQ(schliesser.boxen[0].format, Qt::PlainText);
     EXPECT_EQ(menue(), menueMit({"Spielstarten1"}));
     EXPECT_EQ(anzeige().pad(3), (Punkt{600, 200}));
     EXPECT_TRUE(QFileInfo(ziel + QLatin1Char('/') + QString::fromStdString(levelName)).isFile());
