@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -28,11 +27,8 @@ std::optional<Gruppenfehler> schreibeTemp(const NeueDatei& d, fs::path& temp)
         temp.clear();
         return Gruppenfehler{Gruppenfehler::Schritt::Anlegen, ordnerVon(d.pfad), grund};
     }
-    // The new file keeps the permissions of the one it replaces (a new one: 0666 less the umask).
-    struct stat alt {};
-    int fehler = 0;
-    if (::lstat(d.pfad.c_str(), &alt) == 0 && S_ISREG(alt.st_mode) && ::fchmod(fd, alt.st_mode & 07777) != 0)
-        fehler = errno;
+    // The new file keeps the permissions of the one it replaces, as every file we write.
+    int fehler = uebernimmRechte(fd, d.pfad);
     if (!fehler)
         fehler = schreibeAlles(fd, d.bytes);
     if (!fehler && ::fsync(fd) != 0)

@@ -40,6 +40,14 @@ int legeTempAn(const std::filesystem::path& ordner, const std::filesystem::path&
     return -1;
 }
 
+int uebernimmRechte(const int fd, const std::filesystem::path& pfad)
+{
+    struct stat alt {};
+    if (::lstat(pfad.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode))
+        return 0;
+    return ::fchmod(fd, alt.st_mode & 07777) == 0 ? 0 : errno;
+}
+
 void schreibfehlerStattSignal()
 {
     struct sigaction ignorieren {};
@@ -111,8 +119,8 @@ std::optional<Schreibfehler> schreibeDatei(const std::filesystem::path& pfad, co
         ::unlink(temp.c_str());
         return fehlerBei(schritt, was, temp, fehler);
     };
-    if (gibtEs && ::fchmod(fd, alt.st_mode & 07777) != 0)
-        return scheitere(S::Anlegen, "cannot set the permissions of", errno);
+    if (const int fehler = uebernimmRechte(fd, pfad))
+        return scheitere(S::Anlegen, "cannot set the permissions of", fehler);
     if (const int fehler = schreibeAlles(fd, text))
         return scheitere(S::Schreiben, "cannot write", fehler);
     if (::fsync(fd) != 0)

@@ -12,6 +12,10 @@ namespace quorvel {
 // opened (O_EXCL, 0666 less the umask): its descriptor, its name in temp; -1 with errno when none.
 int legeTempAn(const std::filesystem::path& ordner, const std::filesystem::path& pfad, std::filesystem::path& temp);
 
+// The new file fd takes the permissions of the regular file at pfad, where there is one (else it
+// keeps 0666 less the umask): 0, or the errno of the failure.
+int uebernimmRechte(int fd, const std::filesystem::path& pfad);
+
 // Writes all of text to the open file; 0, or the errno of the failure (ENOSPC on a full disk,
 // EFBIG past the file size limit).
 int schreibeAlles(int fd, std::string_view text);
