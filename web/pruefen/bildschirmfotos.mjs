@@ -1,7 +1,7 @@
 // Pictures of the page for docs/: a level in flight, the level chooser, the win window; a phone upright and across
 // with the touch controls, in flight.
 //   node web/pruefen/bildschirmfotos.mjs build-web/site docs
-import { serviere, starteBrowser, neueSeite, warteBereit } from './browser.mjs';
+import { serviere, starteBrowser, neueSeite, warteBereit, felder } from './browser.mjs';
 
 const [site, ziel] = process.argv.slice(2);
 if (!site || !ziel) {
@@ -15,7 +15,7 @@ try {
     await seite.setViewportSize({ width: 750, height: 563 });
     await seite.goto(`${server.url}index.html?ansehen=07-hoehle&tempo=4`);
     await warteBereit(seite);
-    await seite.waitForFunction(() => window.quorvel.kern.stand().werte[43] > 60, null, { timeout: 60000 });
+    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) > 60, (await felder(seite)).Takte, { timeout: 60000 });
     await seite.screenshot({ path: `${ziel}/web-flug.png` });
     await seite.keyboard.press('Escape');
     await seite.locator('#Spiel1 > button').click();
@@ -42,7 +42,7 @@ try {
             const { seite } = await neueSeite(telefon.kontext);
             await seite.goto(`${server.url}index.html?ansehen=07-hoehle&tempo=4`);
             await warteBereit(seite);
-            await seite.waitForFunction(() => window.quorvel.kern.stand().werte[43] > 60, null, { timeout: 60000 });
+            await seite.waitForFunction((f) => window.quorvel.kern.feld(f) > 60, (await felder(seite)).Takte, { timeout: 60000 });
             await seite.evaluate(() => { document.getElementById('hinweis').hidden = true; });
             await seite.screenshot({ path: `${ziel}/web-telefon-${name}.png` });
         } finally {

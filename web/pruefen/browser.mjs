@@ -72,6 +72,11 @@ export async function warteBereit(seite) {
     await seite.waitForSelector('body[data-bereit="ja"]', { timeout: 30000 });
 }
 
+// The visible state's field numbers by name, as the page's module hands them over (web/seite/kern.js: Feld).
+export function felder(seite) {
+    return seite.evaluate(async () => ({ ...(await import('./kern.js')).Feld }));
+}
+
 // The game's visible state from the page: {werte: [...], texte: [...]}.
 export function stand(seite) {
     return seite.evaluate(() => {

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { Chromium, serviere, starteBrowser, neueSeite, warteBereit, stand } from './browser.mjs';
+import { Chromium, serviere, starteBrowser, neueSeite, warteBereit, stand, felder } from './browser.mjs';
 
 const site = process.env.QUORVEL_SITE;
 const fehlt = !site || !existsSync(`${site}/index.html`) ? `no web build: ${site ?? 'QUORVEL_SITE'} has no index.html`
@@ -156,7 +156,7 @@ for (const [level, perioden] of [['04-stapel', 1], ['04-stapel', 260], ['01-weit
         await seite.goto(`${server.url}index.html?level=${level}`);
         await warteBereit(seite);
         await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielstarten1'));
-        const ergebnis = await seite.evaluate(async ([skript, n, desktopUrl, texte]) => {
+        const ergebnis = await seite.evaluate(async ([skript, n, desktopUrl, texte, takteFeld]) => {
             const q = window.quorvel;
             await q.seheAn(skript, 1);
             q.halteUhr();
@@ -186,8 +186,8 @@ for (const [level, perioden] of [['04-stapel', 1], ['04-stapel', 260], ['01-weit
                     else if (ausserhalb.length < 20)
                         ausserhalb.push(`(${x},${y}) page ${spiel[i]},${spiel[i + 1]},${spiel[i + 2]} desktop ${soll[i]},${soll[i + 1]},${soll[i + 2]}`);
                 }
-            return { inTexten, ausserhalb, takte: q.kern.stand().werte[43] };
-        }, [`/levels/${level}-sieg.txt`, perioden, desktop, Texte]);
+            return { inTexten, ausserhalb, takte: q.kern.stand().werte[takteFeld] };
+        }, [`/levels/${level}-sieg.txt`, perioden, desktop, Texte, (await felder(seite)).Takte]);
         console.log(`${level} after ${perioden} periods: ${ergebnis.inTexten} pixels differ inside the status texts, ` +
             `${ergebnis.ausserhalb.length} elsewhere`);
         assert.deepEqual(ergebnis.ausserhalb, []);
@@ -210,8 +210,8 @@ test('an own level comes in with its picture; a damaged bitmap is refused by our
         { name: 'eigen.bmp', mimeType: 'image/bmp', buffer: bild },
         { name: 'eigen.qv', mimeType: 'text/plain', buffer: Buffer.from(level, 'latin1') }]);
     await seite.waitForFunction(() => window.quorvel.leiste.istAn('Spielabbrechen1')); // the chooser started it
-    const s = await stand(seite);
-    assert.ok(s.werte[33] > 0 && s.werte[34] === 750 && s.werte[35] === 500, 'the picture is shown');
+    const s = await stand(seite), f = await felder(seite);
+    assert.ok(s.werte[f.Hintergrund] > 0 && s.werte[f.HintergrundBreite] === 750 && s.werte[f.HintergrundHoehe] === 500, 'the picture is shown');
     // The same picture cut short: the header check refuses it before the browser decodes anything.
     await seite.keyboard.press('Control+a');
     await seite.locator('#Spiel1 > button').click();

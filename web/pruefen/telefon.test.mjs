@@ -7,15 +7,13 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Chromium, serviere, starteBrowser, neueSeite, warteBereit } from './browser.mjs';
+import { Chromium, serviere, starteBrowser, neueSeite, warteBereit, felder } from './browser.mjs';
 
 const site = process.env.QUORVEL_SITE;
 const fehlt = !site || !existsSync(`${site}/index.html`) ? `no web build: ${site ?? 'QUORVEL_SITE'} has no index.html`
     : !existsSync(Chromium) ? `no Chromium at ${Chromium}` : null;
 const quellen = process.env.QUORVEL_QUELLEN ?? join(dirname(fileURLToPath(import.meta.url)), '../..');
 
-// Fields of the visible state (web/seite/kern.js: Feld).
-const TimerAn = 31;
 const Telefone = [{ name: 'upright', width: 390, height: 844 }, { name: 'across', width: 844, height: 390 }];
 
 let server = null;
@@ -128,7 +126,7 @@ test('upright phone: 01-weite won by touches alone, recorded, its record replaye
     await seite.locator('#Spiel1 > button').tap();
     await seite.locator('#Levelladen1').tap();
     await seite.locator('dialog#levelwahl .kachel[data-level="01-weite"]').tap();
-    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) === 1, TimerAn); // the tile started the level
+    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) === 1, (await felder(seite)).TimerAn); // the tile started the level
 
     // Two fingers at once, real touches through the browser: lift and right held together move the taxi up and right.
     const cdp = await kontext.newCDPSession(seite);
@@ -156,7 +154,7 @@ test('upright phone: 01-weite won by touches alone, recorded, its record replaye
     await seite.locator('#weiterleiste #Nochmal').waitFor({ state: 'visible' });
     assert.match(await seite.locator('#weiterleiste .text').textContent(), /abgebrochen/);
     await seite.locator('#weiterleiste #Nochmal').tap();
-    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) === 1, TimerAn);
+    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) === 1, (await felder(seite)).TimerAn);
 
     // The winning flight, by touchstart and touchend on the three buttons before each tick (fingers put down and
     // lifted one at a time, each its own identifier), as the committed winning script presses the keys.
@@ -229,7 +227,7 @@ test('desktop: a tile starts its level, F1 opens the help, "Größe" offers only
     await seite.locator('#Spiel1 > button').click();
     await seite.locator('#Levelladen1').click();
     await seite.locator('dialog#levelwahl .kachel[data-level="02-stadt"]').click();
-    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) === 1, TimerAn);
+    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) === 1, (await felder(seite)).TimerAn);
     await seite.keyboard.press('F1');
     await seite.waitForSelector('dialog#hilfe[open]');
     assert.match(await seite.locator('dialog#hilfe').textContent(), /Pfeil hoch.*Strg\+S/s);
@@ -258,7 +256,7 @@ test('drawing only what changed equals drawing everything, at 1x and sharp', { s
     await seite.goto(`${server.url}index.html?ansehen=07-hoehle&tempo=8`);
     await warteBereit(seite);
     await seite.evaluate(() => window.quorvel.setzeGroesse(0, true)); // Passend: 1.43, drawn at 2x, smoothed down
-    await seite.waitForFunction(() => window.quorvel.kern.stand().werte[43] > 300, null, { timeout: 60000 });
+    await seite.waitForFunction((f) => window.quorvel.kern.feld(f) > 300, (await felder(seite)).Takte, { timeout: 60000 });
     const bilder = await seite.evaluate(() => {
         const q = window.quorvel;
         q.starteUhr = () => {};
